@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite libqt6sql6-odbc libqt6serialport6-dev
+  qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev sqlite3 unixodbc-dev tdsodbc libzint-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth
   libreoffice-calc-nogui python3-uno
