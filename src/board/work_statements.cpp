@@ -11,7 +11,7 @@ const QString kNotStarted = QStringLiteral("1");
 const QString kRunning = QStringLiteral("2");
 }  // namespace
 
-Batch startBatch(const RunStart& run) {
+Batch runInsertBatch(const RunStart& run) {
     Batch batch;
     const QDate orderDate = QDate::fromString(run.orderDate, QStringLiteral("yyyy-MM-dd"));
     if (!orderDate.isValid()) return batch;
@@ -47,6 +47,12 @@ Batch startBatch(const RunStart& run) {
                         run.machineCode, run.productCode, run.orderQty, 0, 0, run.startDate, QString(), run.startTime,
                         QString(), 0, run.orderDate, run.orderDate, run.headcount, run.worker, run.auditDate,
                         run.auditTime, gsUserID}};
+    return batch;
+}
+
+Batch startBatch(const RunStart& run) {
+    Batch batch = runInsertBatch(run);
+    if (batch.isEmpty()) return batch;
     batch << Statement{QStringLiteral("\nUPDATE B_JAKUPJISI_MASTER "
                                       "\nSET"
                                       "\n    end_yn = ?"

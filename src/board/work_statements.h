@@ -23,6 +23,10 @@ struct RunStart {
     QString auditTime;  // "hhmmss"
 };
 
+// The run record under a run number drawn from the order's date (key = number + "001"), as
+// the first statement of a transaction. Empty (no statements) when the order's date is no date.
+Batch runInsertBatch(const RunStart& run);
+
 // One transaction: the run record under a run number drawn from the order's date (key = number
 // + "001"), and the order marked running. Each statement must touch one row: the order moves
 // to running only from not started, so an order that another terminal has started since the

@@ -18,6 +18,7 @@ int gnFTPPort = 0;
 QString gsFTPUser;
 QString gsFTPPass;
 QString gsUserID;
+QString gsMasterCode;
 PlatformSettings gPlatform;
 
 namespace {
@@ -81,6 +82,8 @@ void gfREAD_SETTINGS() {
     gnFTPPort = readKey(f, "FTP_SETTING", "FTPPort", QString()).toInt();
     gsFTPUser = readKey(f, "FTP_SETTING", "FTPUser", QString());
     gsFTPPass = readKey(f, "FTP_SETTING", "FTPPass", QString());
+    const ProfileFile defaults(AppPath::file(QStringLiteral("defaults.ini")));
+    gsMasterCode = readKey(f, "LOGIN", "MASTERCODE", readKey(defaults, "LOGIN", "MASTERCODE", QString()));
 
     const QString app = AppPath::dir();
     const auto platform = [&f](const char* key, const QString& fallback) {

@@ -13,8 +13,14 @@ extern QString gsFTPServer;
 extern int gnFTPPort;
 extern QString gsFTPUser;
 extern QString gsFTPPass;
-// The user id written into audit columns; nothing sets it, so it stays empty.
+// The user id written into audit columns. Only the employee login sets it, and no path of the
+// running terminal opens that screen, so it stays empty there.
 extern QString gsUserID;
+// Section LOGIN, key MASTERCODE: the code that the employee login admits when it is typed as
+// both the employee code and the password. Read from conf.ini, else from defaults.ini beside the
+// program; never written into conf.ini. Empty when neither names one: then no code is admitted
+// without a database check.
+extern QString gsMasterCode;
 
 // Keys of section PLATFORM: how this installation reaches its database, update source,
 // printers and shares. The terminal reads them and never writes them.
