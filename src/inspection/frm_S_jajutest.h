@@ -1,38 +1,84 @@
 #pragma once
-// The self-inspection screen, as far as its callers need it so far: the context labels the run
-// screen writes, the overall judgement, the confirmation dialog's answer, and lsQuery. Touching
-// it loads it hidden; the screen itself is still to be built.
+// The self-inspection screen (자주검사등록): the first, middle and last article inspection of
+// a work order's product for one shift, against the product's registered standard.
+//
+// Its opener (the run screen's inspection button) writes the context labels and one of the
+// judgement options, calls lsQuery and shows it modeless. The screen saves, changes and
+// deletes the record of its product, shift and work order; it closes on its exit button and
+// after a delete, and after a save it unloads and loads itself again, hidden.
 #include <QWidget>
 
+class QDateEdit;
 class QLabel;
+class QPushButton;
 class QRadioButton;
+class QTableWidget;
+class QTimer;
+class clsSpread;
 
 class frm_S_jajutest : public QWidget {
     Q_OBJECT
 public:
     frm_S_jajutest();
 
-    // The inspection context the run screen writes before calling lsQuery.
-    QLabel* lbl_seq;
-    QLabel* lblipha_su;
-    QLabel* lbltest_num;
+    static inline const QString kLocation = QStringLiteral("frm_S_jajutest");
+
+    // The inspection context the opener writes before calling lsQuery.
+    QLabel* lbl_seq;          // work order (seq)
+    QLabel* lblipha_su;       // inspected quantity
+    QLabel* lbltest_num;      // the product's registered standard
     QLabel* lblProduct_code;
     QLabel* lblPumbun;
     QLabel* lblCar_name;
     QLabel* lblProduct_name;
     QLabel* lblStandard;
     QLabel* lblJisi_Cnt;
-    QLabel* lbl_employee;
-    QLabel* lblemployee_no;
-    QLabel* lbljuya;
-    QLabel* lbl_jaju_num;
+    QLabel* lbl_employee;     // inspector's name; touching it opens the inspector picker
+    QLabel* lblemployee_no;   // inspector's employee number
+    QLabel* lbljuya;          // shift: "주간" day, any other text night
+    QLabel* lbl_jaju_num;     // record number the opener found, "" when none
 
     // The confirmation dialog's answer: "OK" or the empty text.
     QLabel* lbldelete_type;
 
-    QRadioButton* optPass;
-    QRadioButton* optNotpass;
+    QRadioButton* optCheck;    // 입력완료: every reading entered
+    QRadioButton* optPass;     // 합격
+    QRadioButton* optNotpass;  // 불합격
 
-    // Loads the inspection items and results of the context just written.
+    QDateEdit* dtptest_date;  // inspection date
+    QDateEdit* dtpSt_date;
+    QLabel* lblDate;
+    QLabel* lblTime;
+    QLabel* imgProduct;  // the product picture; touching it opens the picture viewer
+    QTableWidget* ss;
+    clsSpread* clsSS;
+    QTimer* Timer1;
+    QPushButton* btn_Savejaju;
+    QPushButton* btn_deletejaju;
+    QPushButton* btnExit;
+
+    // Loads the items of the product's standard with this shift's readings, the picture, the
+    // inspector and the completion option.
     void lsQuery();
+
+    void btn_Savejaju_Click();
+    void btn_deletejaju_Click();
+    void btnExit_Click();
+    void Timer1_Timer();
+    // A touch on a reading cell opens the value keypad; the entered value is judged at once.
+    void ss_Click(int col, int row);
+    // Judges the row again after one of its readings changed.
+    void ss_Change(int col, int row);
+    void lbl_employee_Click();
+    void imgProduct_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void lsGridInit();
+    void lsLoadImage(const QString& standard);
+    void lsTotalJudge();
+    void lsReload();
 };

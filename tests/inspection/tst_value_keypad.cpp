@@ -1,0 +1,90 @@
+// The inspection value keypad driven through its own keys.
+#include "inspection/frmKey2_jaju.h"
+#include "platform/forms.h"
+#include "platform/modal.h"
+#include "support/testenv.h"
+#include "dialogs/clicks.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+QString entryShown(QWidget& form) { return form.findChild<QLineEdit*>(QStringLiteral("Text2"))->text(); }
+}  // namespace
+
+class TestValueKeypad : public QObject {
+    Q_OBJECT
+private slots:
+    void keys_data();
+    void keys();
+    void closeBoxAnswersEmpty();
+    void secondShowingStartsEmpty();
+};
+
+void TestValueKeypad::keys_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("entry");  // the entry shown after the keys
+    QTest::addColumn<QString>("value");  // lsValue after the keys ("previous" = untouched)
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("decimal") << "cmd1 Command3 cmd5 Command13" << "1.5" << "1.5" << true;
+    QTest::newRow("every digit key") << "cmd1 cmd2 cmd3 cmd4 cmd5 cmd6 cmd7 cmd8 cmd9 cmd0 Command13" << "1234567890"
+                                     << "1234567890" << true;
+    QTest::newRow("point on empty ignored") << "Command3 cmd5 Command13" << "5" << "5" << true;
+    QTest::newRow("second point kept") << "cmd1 Command3 Command3 cmd2 Command13" << "1..2" << "1..2" << true;
+    QTest::newRow("leading zeros kept") << "cmd0 cmd0 cmd1 cmd2 Command13" << "0012" << "0012" << true;
+    QTest::newRow("digit replaces OK") << "cmdOK cmd3" << "3" << "previous" << false;
+    QTest::newRow("point after NG ignored") << "cmd_NG Command3" << "" << "previous" << false;
+    QTest::newRow("verdict replaces digits") << "cmd1 cmd2 cmd_NG" << "NG" << "previous" << false;
+    QTest::newRow("OK entered") << "cmdOK Command13" << "OK" << "OK" << true;
+    QTest::newRow("NG entered") << "cmd4 cmdOK cmd_NG Command13" << "NG" << "NG" << true;
+    QTest::newRow("back space drops a verdict whole") << "cmd_NG cmdBackSpace Command13" << "" << "previous" << false;
+    QTest::newRow("back space drops a digit") << "cmd1 cmd2 cmdBackSpace Command13" << "1" << "1" << true;
+    QTest::newRow("back space on empty") << "cmdBackSpace cmd7 Command13" << "7" << "7" << true;
+    QTest::newRow("enter on empty stays open") << "Command13" << "" << "previous" << false;
+    QTest::newRow("close after typing") << "cmd1 cmd2 Command14" << "12" << "" << true;
+}
+
+void TestValueKeypad::keys() {
+    QFETCH(QString, keys);
+    QFETCH(QString, entry);
+    QFETCH(QString, value);
+    QFETCH(bool, closed);
+
+    testenv::Sandbox sandbox;
+    frmKey2_jaju::lsValue = QStringLiteral("previous");
+    modal::script::onNext([&](QWidget& form) {
+        clicks::press(form, keys);
+        QCOMPARE(entryShown(form), entry);
+        QCOMPARE(form.isVisible(), !closed);
+    });
+    QCOMPARE(frmKey2_jaju::ask(), value);
+    QCOMPARE(modal::script::shownForms(), QStringList{QStringLiteral("frmKey2_jaju")});
+    QCOMPARE(Forms::isLoaded<frmKey2_jaju>(), !closed);
+}
+
+void TestValueKeypad::closeBoxAnswersEmpty() {
+    testenv::Sandbox sandbox;
+    frmKey2_jaju::lsValue = QStringLiteral("previous");
+    modal::script::onNext([](QWidget& form) {
+        clicks::press(form, QStringLiteral("cmd9"));
+        QVERIFY(form.close());
+    });
+    QCOMPARE(frmKey2_jaju::ask(), QString());
+    QVERIFY(!Forms::isLoaded<frmKey2_jaju>());
+}
+
+void TestValueKeypad::secondShowingStartsEmpty() {
+    testenv::Sandbox sandbox;
+    modal::script::onNext([](QWidget& form) { clicks::press(form, QStringLiteral("cmd4 cmd2 Command13")); });
+    QCOMPARE(frmKey2_jaju::ask(), QStringLiteral("42"));
+    modal::script::onNext([](QWidget& form) {
+        QCOMPARE(entryShown(form), QString());
+        QCOMPARE(frmKey2_jaju::lsValue, QStringLiteral("42"));
+        clicks::press(form, QStringLiteral("Command14"));
+    });
+    QCOMPARE(frmKey2_jaju::ask(), QString());
+}
+
+QTEST_MAIN(TestValueKeypad)
+#include "tst_value_keypad.moc"
