@@ -58,9 +58,6 @@ public:
     // Key code of Enter as KeyUpdateChk takes it.
     static constexpr int kKeyReturn = 13;
 
-    // Error number of the provider's unspecified failure, after which binding reconnects.
-    static constexpr long kErrUnspecified = -2147467259L;
-
     explicit clsSpread(QObject* parent = nullptr);
     ~clsSpread() override;
 

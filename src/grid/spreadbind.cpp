@@ -1,6 +1,7 @@
 // Filling the grid wrapper from a query: by position, field i into column i.
 #include "grid/clsSpread.h"
 
+#include "core/db/bound_query.h"
 #include "core/db/database.h"
 #include "grid/cellitem.h"
 #include "platform/pointer.h"
@@ -8,21 +9,10 @@
 using namespace gridcell;
 
 int clsSpread::SetbindRS(const Statement& sql, const QString& location) {
-    pointer::hourglass();
-    if (!gCon->isOpen()) {
-        pointer::normal();
-        return -99;
-    }
-    gCon->useDefaultDatabase();
-    gRs.close();
-    DbError error;
-    if (!gCon->query(sql, &gRs, &error)) {
-        gRs.close();
-        pointer::normal();
-        // The provider's unspecified failure follows a lost connection: connect again at once.
-        if (error.number == kErrUnspecified) gfDB_CONNECT();
-        gfERR_LOG(error, error.description, location);
-        return 0;
+    switch (boundquery::open(sql, location)) {
+    case boundquery::Opened::NotConnected: return -99;
+    case boundquery::Opened::Failed: return 0;
+    case boundquery::Opened::Rows: break;
     }
     load(gRs);
     gRs.close();

@@ -23,6 +23,7 @@ struct ScriptState {
     bool active = false;
     QList<spreadsheet::script::Job> jobs;
     QStringList failures;
+    QString previewPdf;
 };
 
 ScriptState& scriptState() {
@@ -89,6 +90,8 @@ bool Spreadsheet::open(const QString& templatePath, QString* error) {
     return true;
 }
 
+void Spreadsheet::selectSheet(const QString& name) { sheet_ = name; }
+
 void Spreadsheet::setCell(int row, int col, const QString& text) { cells_.append({row, col, text}); }
 
 void Spreadsheet::placePicture(int row, int col, const QImage& image) { pictures_.append({row, col, image}); }
@@ -97,6 +100,7 @@ void Spreadsheet::close() {
     work_.reset();
     workbook_.clear();
     templatePath_.clear();
+    sheet_.clear();
     cells_.clear();
     pictures_.clear();
 }
@@ -108,23 +112,42 @@ bool Spreadsheet::print(int copies, const QString& target, QString* error) {
     ScriptState& s = scriptState();
     if (s.active) {
         if (!s.failures.isEmpty()) return failWith(error, s.failures.takeFirst());
-        s.jobs.append({templatePath_, cells_, pictures_, copies, target});
+        s.jobs.append({templatePath_, cells_, pictures_, copies, target, sheet_, false});
         return true;
     }
 
     QJsonObject job;
-    job[QStringLiteral("workbook")] = workbook_;
     job[QStringLiteral("copies")] = copies;
     if (report::isPdfTarget(target)) {
-        const QString pdf = QFileInfo(target).absoluteFilePath();
-        if (!QDir().mkpath(QFileInfo(pdf).absolutePath()))
-            return failWith(error, QStringLiteral("cannot create the folder of %1").arg(pdf));
-        job[QStringLiteral("pdf")] = pdf;
+        job[QStringLiteral("pdf")] = QFileInfo(target).absoluteFilePath();
     } else {
         const QPrinterInfo printer = QPrinterInfo::printerInfo(target);
         if (printer.isNull()) return failWith(error, QStringLiteral("no printer named \"%1\"").arg(target));
         job[QStringLiteral("printer")] = printer.printerName();
     }
+    return run(job, kPrintTimeoutMs, error);
+}
+
+bool Spreadsheet::preview(QString* error) {
+    if (!work_) return failWith(error, QStringLiteral("no workbook is open"));
+
+    ScriptState& s = scriptState();
+    if (s.active) {
+        if (!s.failures.isEmpty()) return failWith(error, s.failures.takeFirst());
+        s.jobs.append({templatePath_, cells_, pictures_, 1, QString(), sheet_, true});
+        return true;
+    }
+    if (!s.previewPdf.isEmpty())
+        return run(QJsonObject{{QStringLiteral("copies"), 1}, {QStringLiteral("pdf"), QFileInfo(s.previewPdf).absoluteFilePath()}},
+                   kPrintTimeoutMs, error);
+    // The user takes the time the preview needs.
+    return run(QJsonObject{{QStringLiteral("preview"), true}}, -1, error);
+}
+
+bool Spreadsheet::run(QJsonObject job, int timeoutMs, QString* error) {
+    const QString pdf = job.value(QStringLiteral("pdf")).toString();
+    if (!pdf.isEmpty() && !QDir().mkpath(QFileInfo(pdf).absolutePath()))
+        return failWith(error, QStringLiteral("cannot create the folder of %1").arg(pdf));
 
     const QString office = findOffice();
     if (office.isEmpty()) return failWith(error, QStringLiteral("LibreOffice (soffice) is not installed"));
@@ -132,6 +155,8 @@ bool Spreadsheet::print(int copies, const QString& target, QString* error) {
     if (python.isEmpty()) return failWith(error, QStringLiteral("no Python for LibreOffice's UNO bridge"));
     if (!QFileInfo::exists(helperPath())) return failWith(error, QStringLiteral("%1 is missing").arg(helperPath()));
     job[QStringLiteral("soffice")] = office;
+    job[QStringLiteral("workbook")] = workbook_;
+    if (!sheet_.isEmpty()) job[QStringLiteral("sheet")] = sheet_;
 
     QJsonArray cells;
     for (const Cell& c : std::as_const(cells_))
@@ -161,10 +186,10 @@ bool Spreadsheet::print(int copies, const QString& target, QString* error) {
     helper.setArguments({helperPath(), jobFile});
     helper.start();
     if (!helper.waitForStarted()) return failWith(error, QStringLiteral("cannot start %1").arg(python));
-    if (!helper.waitForFinished(kPrintTimeoutMs)) {
+    if (!helper.waitForFinished(timeoutMs)) {
         helper.kill();
         helper.waitForFinished();
-        return failWith(error, QStringLiteral("printing took longer than %1 seconds").arg(kPrintTimeoutMs / 1000));
+        return failWith(error, QStringLiteral("printing took longer than %1 seconds").arg(timeoutMs / 1000));
     }
     if (helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0) {
         const QString reason = QString::fromUtf8(helper.readAllStandardError()).trimmed();
@@ -181,4 +206,5 @@ void begin() {
 void end() { scriptState() = ScriptState{}; }
 void failNext(const QString& reason) { scriptState().failures.append(reason); }
 QList<Job> jobs() { return scriptState().jobs; }
+void previewInto(const QString& pdf) { scriptState().previewPdf = pdf; }
 }  // namespace spreadsheet::script

@@ -11,8 +11,10 @@
 //
 // The template itself is never changed: open() works on a private copy, which is never saved.
 // A target that ends in ".pdf" receives one PDF file with one page per copy; any other target
-// names a printer, which receives one print job per copy. Only the first sheet is printed.
+// names a printer, which receives one print job per copy. Only the first sheet is printed, or
+// the sheet that selectSheet() names; preview() shows it on screen instead of printing it.
 #include <QImage>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -43,18 +45,29 @@ public:
 
     // Takes a private copy of the template. False, with the reason, when it cannot be read.
     bool open(const QString& templatePath, QString* error = nullptr);
+    // Cells go into, and print() and preview() show, the sheet of this name instead of the first;
+    // they fail when the workbook has no such sheet.
+    void selectSheet(const QString& name);
     void setCell(int row, int col, const QString& text);
     void placePicture(int row, int col, const QImage& image);
-    // Prints the filled first sheet; nothing for copies of 0 or less. False, with the reason,
+    // Prints the filled sheet; nothing for copies of 0 or less. False, with the reason,
     // when nothing is open, LibreOffice or the printer is missing, or the print fails.
     bool print(int copies, const QString& target, QString* error = nullptr);
+    // Shows the filled sheet in LibreOffice's print preview and returns when the user leaves it
+    // (or closes the window); printing happens only if the user prints from there. False, with
+    // the reason, when nothing is open, LibreOffice is missing or the sheet cannot be shown.
+    bool preview(QString* error = nullptr);
     // Drops the copy and everything set; open() starts afresh.
     void close();
 
 private:
+    // Runs the helper on the job (what to do with the filled sheet) within timeoutMs (-1: no limit).
+    bool run(QJsonObject job, int timeoutMs, QString* error);
+
     std::unique_ptr<QTemporaryDir> work_;
     QString workbook_;
     QString templatePath_;
+    QString sheet_;
     QList<Cell> cells_;
     QList<Picture> pictures_;
 };
@@ -68,14 +81,19 @@ struct Job {
     QString templatePath;
     QList<Spreadsheet::Cell> cells;
     QList<Spreadsheet::Picture> pictures;
-    int copies;
-    QString target;
+    int copies;       // 1 for a preview
+    QString target;   // empty for a preview
+    QString sheet;    // the selected sheet; empty for the first
+    bool preview;
 };
 void begin();
 void end();
-// The next print fails with this reason.
+// The next print or preview fails with this reason.
 void failNext(const QString& reason);
 QList<Job> jobs();
+// Without begin(): until end(), preview() has LibreOffice export the filled sheet into this PDF
+// instead of showing it, so that a test can read what the user would have seen.
+void previewInto(const QString& pdf);
 }  // namespace script
 
 }  // namespace spreadsheet

@@ -12,11 +12,14 @@ JOB.json:
     cells     [{"row": 2, "col": 2, "text": "..."}], written in this order as texts
     pictures  [{"row": 7, "col": 2, "image": "/path/x.png"}], each fitted into its cell's
               merged area, keeping its proportions, centred and anchored to the cell
+    sheet     the name of the sheet to fill and print (optional; the first sheet otherwise)
     copies    how many copies
     printer   a printer name: one print job per copy
     pdf       or a PDF path: one file holding one page per copy
+    preview   or true: LibreOffice shows the sheet in its print preview, and the helper returns
+              when the user leaves the preview or closes the window
 
-Only the first sheet is printed; other sheets are hidden first. Exit code 0 on success;
+Only the filled sheet is printed; other sheets are hidden first. Exit code 0 on success;
 otherwise the reason on standard error and exit code 1.
 """
 import contextlib
@@ -63,12 +66,14 @@ def _connect(pipe, process):
 
 
 @contextlib.contextmanager
-def office(soffice):
-    """A private headless LibreOffice (own profile, own pipe) for the length of the block."""
+def office(soffice, visible=False):
+    """A private LibreOffice (own profile, own pipe) for the length of the block; headless unless
+    it has to show a window."""
     profile = tempfile.mkdtemp(prefix="terminal-office-")
     pipe = "terminal_" + uuid.uuid4().hex
+    hidden = [] if visible else ["--headless", "--invisible"]
     process = subprocess.Popen(
-        [soffice, "--headless", "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
+        [soffice] + hidden + ["--norestore", "--nologo", "--nodefault", "--nolockcheck",
          "-env:UserInstallation=" + uno.systemPathToFileUrl(profile), "--accept=pipe,name=%s;urp;" % pipe],
         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     desktop = None
@@ -135,30 +140,74 @@ def _print(document, copies, printer):
         document.print(props(Wait=True))
 
 
+def _select_sheet(document, name):
+    """The sheet to fill and print, made the active one; every other sheet is hidden."""
+    sheets = document.Sheets
+    if name is None:
+        sheet = sheets.getByIndex(0)
+    elif sheets.hasByName(name):
+        sheet = sheets.getByName(name)
+    else:
+        raise RuntimeError("the workbook has no sheet named %s" % name)
+    sheet.IsVisible = True
+    document.CurrentController.setActiveSheet(sheet)
+    for index in range(sheets.Count):
+        other = sheets.getByIndex(index)
+        if other.Name != sheet.Name:
+            other.IsVisible = False
+    return sheet
+
+
+def _view(frame):
+    """What the frame shows: "sheet", "preview", or "closed" once the user closed the window."""
+    try:
+        controller = frame.getController()
+    except Exception:  # the frame went with its window
+        return "closed"
+    if controller is None:
+        return "closed"
+    return "sheet" if controller.supportsService("com.sun.star.sheet.SpreadsheetView") else "preview"
+
+
+def _preview(context, document):
+    frame = document.CurrentController.getFrame()
+    dispatcher = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.DispatchHelper", context)
+    dispatcher.executeDispatch(frame, ".uno:PrintPreview", "", 0, ())
+    # The view turns into the preview shortly after the request; then the user takes their time.
+    deadline = time.monotonic() + START_TIMEOUT_SECONDS
+    while _view(frame) == "sheet" and time.monotonic() < deadline:
+        time.sleep(0.1)
+    while _view(frame) == "preview":
+        time.sleep(0.3)
+
+
 def run(job):
-    with office(job["soffice"]) as (context, desktop):
+    preview = bool(job.get("preview"))
+    with office(job["soffice"], visible=preview) as (context, desktop):
         url = uno.systemPathToFileUrl(job["workbook"])
-        document = desktop.loadComponentFromURL(url, "_blank", 0, props(Hidden=True))
+        document = desktop.loadComponentFromURL(url, "_blank", 0, props(Hidden=not preview))
         if document is None:
-            raise RuntimeError("cannot open %s" % job["workbook"])
+            raise RuntimeError("cannot open %s%s" % (job["workbook"], " on screen" if preview else ""))
         try:
-            sheets = document.Sheets
-            sheet = sheets.getByIndex(0)
-            for index in range(1, sheets.Count):
-                sheets.getByIndex(index).IsVisible = False
+            sheet = _select_sheet(document, job.get("sheet"))
             for cell in job.get("cells", []):
                 sheet.getCellByPosition(cell["col"] - 1, cell["row"] - 1).setString(cell["text"])
             for picture in job.get("pictures", []):
                 place_picture(context, document, sheet, picture["row"], picture["col"], picture["image"])
             document.calculateAll()
             copies = int(job.get("copies", 1))
-            if copies > 0:
+            if preview:
+                _preview(context, document)
+            elif copies > 0:
                 if job.get("pdf"):
                     _export_pdf(document, sheet, copies, job["pdf"])
                 else:
                     _print(document, copies, job["printer"])
         finally:
-            document.close(True)
+            try:
+                document.close(True)
+            except Exception:  # the user closed the window already
+                pass
 
 
 def main(argv):
