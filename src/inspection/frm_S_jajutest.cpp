@@ -268,11 +268,10 @@ void frm_S_jajutest::lsQuery() {
     const inspection::RecordKey key = recordKey(*this);
     gnSpreadRows = clsSS->SetbindRS(inspection::itemsQuery(key), kLocation);
     lsLoadImage(lbltest_num->text());
-    // Without items there is nothing to inspect or save: the opener's inspector stays shown.
-    if (clsSS->MaxRows() >= 1) {
-        lbl_employee->setText(clsSS->TextWithColID(kInspector, 1).toString());
-        lblemployee_no->setText(clsSS->TextWithColID(kInspectorNo, 1).toString());
-    }
+    // Row 1 names this shift's inspector, else the work order's worker; without items both
+    // labels are emptied.
+    lbl_employee->setText(clsSS->TextWithColID(kInspector, 1).toString());
+    lblemployee_no->setText(clsSS->TextWithColID(kInspectorNo, 1).toString());
     optCheck->setChecked(clsSS->TextWithColID(kComplete, 1).toString() == QLatin1String("1"));
 }
 
@@ -363,7 +362,7 @@ void frm_S_jajutest::ss_Change(int col, int row) {
     clsSS->SetTextWithColID(kVerdict, row, result.verdict);
     clsSS->SetForeColor(clsSS->GetColFromID(kVerdict), row, failed ? kRed : kBlack);
     for (int i = 0; i < kJudged; ++i)
-        clsSS->SetForeColor(clsSS->GetColFromID(kReadings[i]), row, result.failing[i] ? kRed : kBlack);
+        clsSS->SetForeColor(clsSS->GetColFromID(kReadings[i]), row, result.marked[i] ? kRed : kBlack);
 
     QList<judgement::Readings> all;
     for (int r = 1; r <= clsSS->MaxRows(); ++r) all << readingsOf(r);

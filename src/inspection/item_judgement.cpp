@@ -19,13 +19,18 @@ std::optional<double> number(const QString& text) {
 
 namespace {
 
-bool readingFails(const std::optional<double>& min, const std::optional<double>& max, const QString& reading) {
+enum class Reading { Passes, Fails, FailsMarked };
+
+Reading judgeReading(const std::optional<double>& min, const std::optional<double>& max, const QString& reading) {
     if (const std::optional<double> v = number(reading)) {
-        if (!min && !max) return true;
-        return (min && *v < *min) || (max && *v > *max);
+        if (min && max) return *v < *min || *v > *max ? Reading::FailsMarked : Reading::Passes;
+        if (max) return *v <= *max ? Reading::Passes : Reading::Fails;
+        if (min) return *v >= *min ? Reading::Passes : Reading::Fails;
+        return Reading::Fails;
     }
     const QString word = reading.toUpper();
-    return !(word.isEmpty() || word == QLatin1String("OK") || word == QStringLiteral("양호"));
+    const bool good = word.isEmpty() || word == QLatin1String("OK") || word == QStringLiteral("양호");
+    return good ? Reading::Passes : Reading::FailsMarked;
 }
 
 }  // namespace
@@ -34,9 +39,13 @@ RowResult judgeRow(const QString& min, const QString& max, const Readings& readi
     const std::optional<double> low = number(min);
     const std::optional<double> high = number(max);
     RowResult result;
-    for (std::size_t i = 0; i < readings.size(); ++i) result.failing[i] = readingFails(low, high, readings[i]);
-    const bool anyFails = std::any_of(result.failing.begin(), result.failing.end(), [](bool f) { return f; });
-    result.verdict = anyFails ? kFail : kPass;
+    bool fails = false;
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        const Reading outcome = judgeReading(low, high, readings[i]);
+        fails = fails || outcome != Reading::Passes;
+        result.marked[i] = outcome == Reading::FailsMarked;
+    }
+    result.verdict = fails ? kFail : kPass;
     return result;
 }
 

@@ -20,14 +20,15 @@ std::optional<double> number(const QString& text);
 using Readings = std::array<QString, 3>;
 
 struct RowResult {
-    QString verdict;                 // kPass or kFail
-    std::array<bool, 3> failing{};   // which readings failed (shown red)
+    QString verdict;               // kPass or kFail
+    std::array<bool, 3> marked{};  // which readings are shown red
 };
 
 // One item row. A limit counts only when its text is a number; both limits belong to the
 // passing range. A number fails outside the limits that count, and fails when no limit counts.
 // A text fails unless it is "", "OK" or "양호" (compared in upper case). Any failing reading
-// fails the row, whichever order the readings came in.
+// fails the row, whichever order the readings came in. Only a number outside both limits and
+// a failing text are marked; a number failing a single limit, or no limit, fails the row only.
 RowResult judgeRow(const QString& min, const QString& max, const Readings& readings);
 
 // True when no reading of any row is empty.

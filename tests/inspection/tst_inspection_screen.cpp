@@ -128,6 +128,7 @@ class TestInspectionScreen : public QObject {
     Q_OBJECT
 private slots:
     void listsTheStandardsItems();
+    void noItems_data();
     void noItems();
     void touchingACell_data();
     void touchingACell();
@@ -174,18 +175,39 @@ void TestInspectionScreen::listsTheStandardsItems() {
     QCOMPARE(msgbox::script::texts(), QStringList());
 }
 
+void TestInspectionScreen::noItems_data() {
+    QTest::addColumn<QString>("cause");  // run on the fixture
+    QTest::newRow("standard without items") << "DELETE FROM Q_CHOJUNGJONGTEST_STD_SUB";
+    QTest::newRow("product without car model") << "DELETE FROM B_CAR";
+    QTest::newRow("work order not found") << "DELETE FROM B_JAKUPJISI_MASTER";
+}
+
 void TestInspectionScreen::noItems() {
+    QFETCH(QString, cause);
     testenv::Sandbox sandbox;
     openDatabase();
     gPlatform.pictureRoot = sandbox.path(QStringLiteral("pictures"));
     testenv::exec(QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_STD SET path = 'missing.png'"));
-    auto& f = openScreen(kDay, QString(), QStringLiteral("IW-NONE"));
+    insertRecord(1, QStringLiteral("20240304001"));
+    testenv::exec(cause);
+    Forms::get<frm_S_jajutest>().optCheck->setChecked(true);
+    auto& f = openScreen(kDay, QStringLiteral("20240304001"));
 
     QCOMPARE(f.clsSS->MaxRows(), 0);
+    // The opener's worker is not taken for the inspector.
+    QCOMPARE(f.lbl_employee->text(), QString());
+    QCOMPARE(f.lblemployee_no->text(), QString());
+    QVERIFY(!f.optCheck->isChecked());
     f.btn_Savejaju->click();
-    QCOMPARE(testenv::scalar(QStringLiteral("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT")).toInt(), 0);
     QCOMPARE(lastMessage(), QString());
+    QCOMPARE(testenv::scalar(QStringLiteral("SELECT process_test_su FROM Q_CHOJUNGJONGTEST_RESULT")).toInt(), 50);
     QCOMPARE(msgbox::script::texts(), QStringList());  // no picture looked for
+
+    // The record can still be deleted.
+    modal::script::onNext([](QWidget& dialog) { clicks::press(dialog, QStringLiteral("Command14")); });
+    f.btn_deletejaju->click();
+    QCOMPARE(lastMessage(), QStringLiteral("초중종검사가 삭제되었습니다."));
+    QCOMPARE(testenv::scalar(QStringLiteral("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT")).toInt(), 0);
 }
 
 void TestInspectionScreen::touchingACell_data() {
@@ -237,11 +259,11 @@ void TestInspectionScreen::judging_data() {
     QTest::newRow("NG stays failed after a good number") << QStringList{"3 x1 NG", "3 x2 7"}
                                                          << QStringList{"", "", "불합격"}
                                                          << QStringList{"3 x1", "3 판정"} << true << false;
+    // A reading failing a single limit or no limit leaves its cell black; only 판정 is red.
     QTest::newRow("minimum only, below") << QStringList{"3 x1 4"} << QStringList{"", "", "불합격"}
-                                         << QStringList{"3 x1", "3 판정"} << true << false;
+                                         << QStringList{"3 판정"} << true << false;
     QTest::newRow("no limits: OK passes, a number fails")
-        << QStringList{"1 x1 OK", "1 x2 3"} << QStringList{"불합격", "", ""} << QStringList{"1 x2", "1 판정"} << true
-        << false;
+        << QStringList{"1 x1 OK", "1 x2 3"} << QStringList{"불합격", "", ""} << QStringList{"1 판정"} << true << false;
     QTest::newRow("keypad closed changes nothing") << QStringList{"2 x1 25", "2 x2 "} << QStringList{"", "불합격", ""}
                                                    << QStringList{"2 x1", "2 판정"} << true << false;
     QTest::newRow("a typed value is judged") << QStringList{"2 x3 ~ng"} << QStringList{"", "불합격", ""}

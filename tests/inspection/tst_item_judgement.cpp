@@ -52,37 +52,37 @@ void TestItemJudgement::row_data() {
     QTest::addColumn<QString>("max");
     QTest::addColumn<QStringList>("readings");  // x1, x2, x3
     QTest::addColumn<QString>("verdict");
-    QTest::addColumn<QString>("failing");  // one character per reading: 'F' failed (red), '.' not
+    QTest::addColumn<QString>("marked");  // one character per reading: 'R' shown red, '.' not
 
     const QString pass = judgement::kPass;
     const QString fail = judgement::kFail;
     // Both limits.
     QTest::newRow("on both limits") << "10" << "20" << QStringList{"10", "20", "15"} << pass << "...";
-    QTest::newRow("just below the minimum") << "10" << "20" << QStringList{"9.9", "", ""} << fail << "F..";
-    QTest::newRow("just above the maximum") << "10" << "20" << QStringList{"", "", "20.1"} << fail << "..F";
+    QTest::newRow("just below the minimum") << "10" << "20" << QStringList{"9.9", "", ""} << fail << "R..";
+    QTest::newRow("just above the maximum") << "10" << "20" << QStringList{"", "", "20.1"} << fail << "..R";
     QTest::newRow("limits stored as decimals") << "1.52" << "1.68" << QStringList{"1.52", "1.6", "1.681"} << fail
-                                               << "..F";
+                                               << "..R";
     // One limit.
-    QTest::newRow("maximum only: above") << "" << "20" << QStringList{"25", "", ""} << fail << "F..";
+    QTest::newRow("maximum only: above") << "" << "20" << QStringList{"25", "", ""} << fail << "...";
     QTest::newRow("maximum only: on it") << "" << "20" << QStringList{"20", "", ""} << pass << "...";
     QTest::newRow("maximum only: a later good reading keeps the failure")
-        << "" << "20" << QStringList{"25", "15", ""} << fail << "F..";
+        << "" << "20" << QStringList{"25", "15", ""} << fail << "...";
     QTest::newRow("minimum only: on it") << "5" << "" << QStringList{"5", "", ""} << pass << "...";
-    QTest::newRow("minimum only: below") << "5" << "" << QStringList{"4", "", ""} << fail << "F..";
+    QTest::newRow("minimum only: below") << "5" << "" << QStringList{"4", "", ""} << fail << "...";
     QTest::newRow("limit that is no number ignored") << "ab" << "20" << QStringList{"-3", "", ""} << pass << "...";
     // No limit that counts.
-    QTest::newRow("no limits: a number fails") << "" << "" << QStringList{"3", "", ""} << fail << "F..";
+    QTest::newRow("no limits: a number fails") << "" << "" << QStringList{"3", "", ""} << fail << "...";
     QTest::newRow("no limits: OK and 양호 pass") << "" << "" << QStringList{"OK", "양호", ""} << pass << "...";
-    QTest::newRow("text limits: a number fails") << "N/A" << "-" << QStringList{"1", "", ""} << fail << "F..";
+    QTest::newRow("text limits: a number fails") << "N/A" << "-" << QStringList{"1", "", ""} << fail << "...";
     // Verdicts and other texts.
-    QTest::newRow("ng in lower case") << "" << "" << QStringList{"ng", "", ""} << fail << "F..";
+    QTest::newRow("ng in lower case") << "" << "" << QStringList{"ng", "", ""} << fail << "R..";
     QTest::newRow("ok in lower case") << "" << "" << QStringList{"ok", "", ""} << pass << "...";
-    QTest::newRow("other text") << "" << "" << QStringList{"X", "", ""} << fail << "F..";
-    QTest::newRow("keypad text that is no number") << "10" << "20" << QStringList{"1.2.", "", ""} << fail << "F..";
+    QTest::newRow("other text") << "" << "" << QStringList{"X", "", ""} << fail << "R..";
+    QTest::newRow("keypad text that is no number") << "10" << "20" << QStringList{"1.2.", "", ""} << fail << "R..";
     QTest::newRow("NG then a good number, maximum only") << "" << "20" << QStringList{"NG", "15", ""} << fail
-                                                         << "F..";
+                                                         << "R..";
     QTest::newRow("NG then a good number, both limits") << "10" << "20" << QStringList{"NG", "15", ""} << fail
-                                                        << "F..";
+                                                        << "R..";
     QTest::newRow("all empty") << "10" << "20" << QStringList{"", "", ""} << pass << "...";
 }
 
@@ -91,12 +91,12 @@ void TestItemJudgement::row() {
     QFETCH(QString, max);
     QFETCH(QStringList, readings);
     QFETCH(QString, verdict);
-    QFETCH(QString, failing);
+    QFETCH(QString, marked);
     const judgement::RowResult result = judgement::judgeRow(min, max, {readings[0], readings[1], readings[2]});
     QCOMPARE(result.verdict, verdict);
     QString shown;
-    for (const bool f : result.failing) shown += f ? QLatin1Char('F') : QLatin1Char('.');
-    QCOMPARE(shown, failing);
+    for (const bool red : result.marked) shown += red ? QLatin1Char('R') : QLatin1Char('.');
+    QCOMPARE(shown, marked);
 }
 
 void TestItemJudgement::complete_data() {
