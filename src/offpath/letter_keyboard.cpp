@@ -57,6 +57,8 @@ LetterKeyboard::LetterKeyboard(const Layout& layout, const QString& caption, QSt
     shiftFace.points = 20.25;
     cmdshift = key(QStringLiteral("cmdshift"), QStringLiteral("Shift"), cell(bottom + kRowPitch, 2), shiftFace,
                    [this] { cmdshift_Click(); });
+    // The Shift key takes no presses: the keyboards type capitals.
+    cmdshift->setEnabled(false);
 }
 
 void LetterKeyboard::setSecret(bool secret) {

@@ -18,7 +18,7 @@ public:
     QLineEdit* Text2;
     QPushButton* cmdBackSpace;
     QPushButton* cmdCrea;
-    QPushButton* cmdshift;
+    QPushButton* cmdshift;   // inactive: letters are typed in capitals
     QPushButton* Command15;  // "-"
     QPushButton* Command3;   // "."
     QPushButton* Command13;  // 등록
@@ -31,6 +31,7 @@ public:
     void Command3_Click();
     void cmdBackSpace_Click();
     void cmdCrea_Click();
+    // The first run leaves capitals, the second switches to small letters, and so on.
     void cmdshift_Click();
     void Command13_Click();
     void Command14_Click();

@@ -24,13 +24,14 @@ inline void openRecords() {
 }
 
 // The run screen holds a run of the work order; the moulding-condition screen loads from it.
-inline frm_S_test& openScreen(const QString& workOrder, const QString& productCode = QStringLiteral("MP-9")) {
+inline frm_S_test& openScreen(const QString& workOrder, const QString& productCode = QStringLiteral("MP-9"),
+                              const QString& date = kToday) {
     auto& run = Forms::get<frm_S_dayReport>();
     run.lblseq->setText(workOrder);
     run.lblProduct_code->setText(productCode);
     run.lblProduct_name->setText(QStringLiteral("사출 커버"));
     run.lblPumbun->setText(QStringLiteral("MC-100"));
-    run.lblDate->setText(kToday);
+    run.lblDate->setText(date);
     return Forms::get<frm_S_test>();
 }
 

@@ -111,25 +111,28 @@ void TestFrmSTest::saves() {
 
 void TestFrmSTest::refused_data() {
     QTest::addColumn<QString>("workOrder");
+    QTest::addColumn<QString>("date");       // the run screen's date
     QTest::addColumn<QStringList>("setup");  // statements run after the screen loaded
     QTest::addColumn<QString>("table");      // where the records are afterwards
     QTest::addColumn<Typing>("typing");
     QTest::addColumn<QString>("message");
 
     const QString table = QStringLiteral("Q_MOLDTEST_RESULT");
-    QTest::newRow("verdict in a cell") << "MW-3" << QStringList{} << table << Typing{{"lbl_cylinder_0", "5"}, {"lbl_speed_1", "OK"}}
+    QTest::newRow("verdict in a cell") << "MW-3" << kToday << QStringList{} << table << Typing{{"lbl_cylinder_0", "5"}, {"lbl_speed_1", "OK"}}
                                        << "숫자만 저장할 수 있습니다.\n속도 2차 : OK";
-    QTest::newRow("two points") << "MW-2" << QStringList{} << table << Typing{{"lbl_mm_0", "1..2"}}
+    QTest::newRow("two points") << "MW-2" << kToday << QStringList{} << table << Typing{{"lbl_mm_0", "1..2"}}
                                 << "숫자만 저장할 수 있습니다.\n계량 거리 1차 : 1..2";
-    QTest::newRow("NG in a production cell") << "MW-2" << QStringList{} << table << Typing{{"lbl_gadong_ya_2", "NG"}}
+    QTest::newRow("NG in a production cell") << "MW-2" << kToday << QStringList{} << table << Typing{{"lbl_gadong_ya_2", "NG"}}
                                              << "숫자만 저장할 수 있습니다.\n가동 시간 야간 3행 : NG";
-    QTest::newRow("no work order") << "" << QStringList{} << table << Typing{{"lbl_cylinder_0", "5"}}
+    QTest::newRow("no work order") << "" << kToday << QStringList{} << table << Typing{{"lbl_cylinder_0", "5"}}
                                    << "작업지시가 없어 저장할 수 없습니다.";
+    QTest::newRow("no test date") << "MW-3" << QString() << QStringList{} << table << Typing{{"lbl_cylinder_0", "5"}}
+                                  << "검사일자가 없어 저장할 수 없습니다.";
     QTest::newRow("count cannot be read")
-        << "MW-3" << QStringList{"ALTER TABLE Q_MOLDTEST_RESULT RENAME TO MOLD_MOVED"} << "MOLD_MOVED"
+        << "MW-3" << kToday << QStringList{"ALTER TABLE Q_MOLDTEST_RESULT RENAME TO MOLD_MOVED"} << "MOLD_MOVED"
         << Typing{{"lbl_cylinder_0", "5"}} << "저장된 성형검사를 확인하지 못해 저장하지 않았습니다.";
     QTest::newRow("two records of the date")
-        << "MW-2"
+        << "MW-2" << kToday
         << QStringList{"DROP INDEX UX_Q_MOLDTEST_RESULT",
                        "INSERT INTO Q_MOLDTEST_RESULT (op_seq_sub, test_date, cylinder1) VALUES ('MW-2', '2024-03-05', 1)"}
         << table << Typing{{"lbl_cylinder_0", "5"}} << "같은 날짜의 성형검사가 2건 있어 저장하지 않았습니다.";
@@ -137,13 +140,14 @@ void TestFrmSTest::refused_data() {
 
 void TestFrmSTest::refused() {
     QFETCH(QString, workOrder);
+    QFETCH(QString, date);
     QFETCH(QStringList, setup);
     QFETCH(QString, table);
     QFETCH(Typing, typing);
     QFETCH(QString, message);
     testenv::Sandbox sandbox;
     openRecords();
-    frm_S_test& f = openScreen(workOrder);
+    frm_S_test& f = openScreen(workOrder, QStringLiteral("MP-9"), date);
     for (const QString& sql : setup) testenv::exec(sql);
     const QList<QVariantList> before = everyRecord(table);
     for (const auto& [name, value] : typing) type(f, name, value);
