@@ -16,17 +16,24 @@ using namespace componentgrid;
 
 using fifo::Lot;
 
-// The lots of the product in query order; none when the query fails.
-std::vector<Lot> readLots(const QString& product, const QDate& today, const QString& location) {
+QString productOf(const clsSpread& ss, int row) { return ss.TextWithColID(kProductCode, row).toString(); }
+
+lotsource::Ledger ledgerOf(const clsSpread& ss, int row, Stores stores) {
+    if (stores == Stores::FinishedGoodsByType &&
+        lotsource::ledgerFor(ss.TextWithColID(kType, row).toString(), QString()) == lotsource::Ledger::FinishedGoods)
+        return lotsource::Ledger::FinishedGoods;
+    return lotsource::Ledger::WorkInProcess;
+}
+
+// The lots of the row's product in query order; none when the query fails.
+std::vector<Lot> readLots(const clsSpread& ss, int row, Stores stores, const QDate& today, const QString& location) {
     std::vector<Lot> lots;
-    if (gfOPEN_RS(productLots(product, today), false, location)) {
+    if (gfOPEN_RS(productLots(productOf(ss, row), today, ledgerOf(ss, row, stores)), false, location)) {
         for (; !gRs.eof(); gRs.moveNext()) lots.push_back({gRs.field(0).toString(), gRs.field(1).toDouble()});
     }
     gRs.close();
     return lots;
 }
-
-QString productOf(const clsSpread& ss, int row) { return ss.TextWithColID(kProductCode, row).toString(); }
 
 // The whole-number input the component's rows other than row already take.
 double takenByOtherRows(const clsSpread& ss, int row) {
@@ -74,25 +81,28 @@ bool takeLot(clsSpread& ss, int row, const Lot& lot, double need) {
 
 }  // namespace
 
-Statement productLots(const QString& product, const QDate& today) {
+Statement productLots(const QString& product, const QDate& today, lotsource::Ledger ledger) {
+    // The ledger's name is one of the program's own three.
     return {QStringLiteral("SELECT  ISNULL(S_PS.lot_no,'0') as lot_no,\n"
                            "IsNull(Sum(S_PS.ipgo_su), 0) - IsNull(Sum(S_PS.culgo_su), 0) as [재고],\n"
                            "MIN(S_PS.reg_date) As reg_date,\n"
                            "MIN(S_PS.idx) As idx,\n"
                            "CASE WHEN S_PS.lot_no LIKE '%선진행재고%' THEN '1'\n"
                            "ELSE '2' END AS gubun\n"
-                           "From S_PRODUCT_STORE S_PS\n"
+                           "From %1 S_PS\n"
                            "WHERE S_PS.product_code = ?\n"
                            "AND S_PS.reg_date <= ?\n"
                            "GROUP BY S_PS.lot_no\n"
                            "Having IsNull(Sum(S_PS.ipgo_su), 0) - IsNull(Sum(S_PS.culgo_su), 0) > 0\n"
-                           "ORDER BY gubun, S_PS.lot_no\n"),
+                           "ORDER BY gubun, S_PS.lot_no\n")
+                .arg(lotsource::tableOf(ledger)),
             {product, today.toString(QStringLiteral("yyyy-MM-dd"))}};
 }
 
-void lsAutoLot(clsSpread& ss, int row, const RunCounts& counts, const QDate& today, const QString& location) {
+void lsAutoLot(clsSpread& ss, int row, const RunCounts& counts, const QDate& today, const QString& location,
+               Stores stores) {
     const double need = remainingNeed(ss, row, counts);
-    for (const Lot& lot : readLots(productOf(ss, row), today, location)) {
+    for (const Lot& lot : readLots(ss, row, stores, today, location)) {
         if (heldByOtherRow(ss, row, lot.lotNo)) continue;
         takeLot(ss, row, lot, need);
         return;
@@ -101,9 +111,9 @@ void lsAutoLot(clsSpread& ss, int row, const RunCounts& counts, const QDate& tod
 }
 
 void LotWalker::lsAutoLotCopy(clsSpread& ss, int row, const RunCounts& counts, const QDate& today,
-                              const QString& location) {
+                              const QString& location, Stores stores) {
     const double remaining = remainingNeed(ss, row, counts);
-    const std::vector<Lot> lots = readLots(productOf(ss, row), today, location);
+    const std::vector<Lot> lots = readLots(ss, row, stores, today, location);
     if (lots.empty()) return;
     if (liLotIndex_ >= int(lots.size()) || heldByOtherRow(ss, row, lots[size_t(liLotIndex_)].lotNo)) {
         // The component's lots are used up: the rest waits without a lot.

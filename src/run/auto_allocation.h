@@ -1,9 +1,10 @@
 #pragma once
 // Lot allocation of single input rows without the operator, and the check of the input
-// quantities against the production count. The lots of a component's product come from the
-// work-in-process store: first every lot whose number contains "선진행재고" (pre-progress
-// stock), then the others, each group in lot-number order.
+// quantities against the production count. The lots of a component's product come from one
+// stock ledger: first every lot whose number contains "선진행재고" (pre-progress stock), then
+// the others, each group in lot-number order.
 #include "core/db/statement.h"
+#include "run/lot_source.h"
 
 #include <QDate>
 #include <QString>
@@ -21,8 +22,15 @@ struct RunCounts {
     double defectsAtLoad = 0;
 };
 
-// The product's lots with stock above 0 dated up to today, pre-progress stock first.
-Statement productLots(const QString& product, const QDate& today);
+// Which ledger a row's lots come from: the run screen takes them from work in process
+// whatever the component; the multi-machine screen takes a finished product's lots from the
+// finished-goods store.
+enum class Stores { WorkInProcess, FinishedGoodsByType };
+
+// The product's lots in the ledger with stock above 0 dated up to today, pre-progress stock
+// first.
+Statement productLots(const QString& product, const QDate& today,
+                      lotsource::Ledger ledger = lotsource::Ledger::WorkInProcess);
 
 // Gives the input row the first lot of its product that no other row of the component holds,
 // for the row's need (its usage times the quantity worked since load) less what the
@@ -30,7 +38,8 @@ Statement productLots(const QString& product, const QDate& today);
 // and a copy of the row directly below takes the rest on lot "0"; calling again for the copy
 // gives it the next lot. Without a lot the row takes the need on lot "0". Quantities are cut
 // to whole numbers.
-void lsAutoLot(clsSpread& ss, int row, const RunCounts& counts, const QDate& today, const QString& location);
+void lsAutoLot(clsSpread& ss, int row, const RunCounts& counts, const QDate& today, const QString& location,
+               Stores stores = Stores::WorkInProcess);
 
 // Walks a component's lots over its rows: each call gives the row the lot at the current
 // position; a lot that does not cover the remainder gives its stock, a copy below takes the
@@ -39,7 +48,7 @@ void lsAutoLot(clsSpread& ss, int row, const RunCounts& counts, const QDate& tod
 class LotWalker {
 public:
     void lsAutoLotCopy(clsSpread& ss, int row, const RunCounts& counts, const QDate& today,
-                       const QString& location);
+                       const QString& location, Stores stores = Stores::WorkInProcess);
     int liLotIndex() const { return liLotIndex_; }
 
 private:

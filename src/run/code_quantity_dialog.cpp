@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/vbcolor.h"
+#include "run/run_screen.h"
 
 #include <QPalette>
 #include <QScreen>
@@ -24,6 +25,7 @@ constexpr int kTextLength = 60;
 CodeQuantityDialog::CodeQuantityDialog(const Layout& layout, const QString& quantityColumn, const QString& location)
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
       location_(location),
+      run_(RunScreen::dialogOpener()),
       quantityColumn_(quantityColumn) {
     setFixedSize(vb::px(layout.client.width()), vb::px(layout.client.height()));
     QPalette pal = palette();

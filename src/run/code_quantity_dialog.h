@@ -2,7 +2,8 @@
 // What the defect-quantity and downtime dialogs share: a list of codes with this run's
 // quantity per code, the quantity entered on the numeric keypad by clicking its cell, and one
 // transaction that saves every row of the list (insert, update or delete by the row's state).
-// Each dialog gives its window's measures, its columns and list, and its row statements.
+// Each dialog gives its window's measures, its columns and list, and its row statements, and
+// acts on the run of the screen that opened it.
 #include "core/db/statement.h"
 #include "grid/clsSpread.h"
 #include "run/code_quantities.h"
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 class QPushButton;
+class RunScreen;
 class QTableWidget;
 
 class CodeQuantityDialog : public QWidget {
@@ -83,6 +85,8 @@ protected:
     static QString timeNow();
 
     const QString location_;
+    // The run screen that opened the dialog: its run is the one listed and saved.
+    RunScreen& run_;
 
 private:
     const QString quantityColumn_;

@@ -78,15 +78,21 @@ void appendTake(clsSpread& input, const clsSpread& list, int component, const fi
 }  // namespace
 
 void layout(clsSpread& grid, components::Target target) {
-    const bool withCoilRolls = target == components::Target::InputGrid;
-    const int columns = withCoilRolls ? 14 : 13;
-    grid.SetInit(0, columns, 35, 0, 12, true, true, false, QStringLiteral("1"), true);
-    int col = 0;
+    using components::Target;
+    std::vector<const ColumnDef*> columns;
     for (const ColumnDef& column : columnDefs()) {
-        if (column.id == kCoilRolls && !withCoilRolls) continue;
-        grid.SetColType(++col, column.caption, column.id, column.width, QString(), column.type, 60, 0, false, column.align,
-                        clsSpread::VAlign::Center, column.hidden, column.locked, column.marked, false, 0,
-                        QStringLiteral("-1000"));
+        if (column.id == kCoilRolls && target != Target::InputGrid) continue;
+        if (column.id == kProcessCode && target == Target::PlainGrid) continue;
+        columns.push_back(&column);
+    }
+    // The plain grid shows its numbers with thousands separators.
+    const bool separator = target == Target::PlainGrid;
+    grid.SetInit(0, int(columns.size()), 35, 0, 12, true, true, false, QStringLiteral("1"), true);
+    int col = 0;
+    for (const ColumnDef* column : columns) {
+        grid.SetColType(++col, column->caption, column->id, column->width, QString(), column->type, 60, 0,
+                        separator && column->type == Type::Number, column->align, clsSpread::VAlign::Center,
+                        column->hidden, column->locked, column->marked, false, 0, QStringLiteral("-1000"));
     }
 }
 
@@ -132,13 +138,16 @@ void loadComponents(clsSpread& input, clsSpread& list, const QString& processCod
     gnSpreadRows = list.SetbindRS(forList, location);
 }
 
+void setInputQuantity(clsSpread& grid, int row, double quantity) {
+    grid.SetValueWithColID(kInput, row, quantity);
+    grid.SetValueWithColID(kComputed, row, quantity);
+}
+
 void setInputQuantity(clsSpread& input, clsSpread& list, int row, double quantity) {
-    input.SetValueWithColID(kInput, row, quantity);
-    input.SetValueWithColID(kComputed, row, quantity);
-    list.SetValueWithColID(kInput, row, quantity);
+    setInputQuantity(input, row, quantity);
     // The rows rebuilt from the list show the component's computed quantity, not the 0 it
     // was loaded with.
-    list.SetValueWithColID(kComputed, row, quantity);
+    setInputQuantity(list, row, quantity);
 }
 
 void splitRow(clsSpread& input, int row, double kept, double excess) {

@@ -1,7 +1,9 @@
 #pragma once
-// The run screen's component grids: the input grid (one row per component or component lot,
-// with coil rolls and input quantity), the hidden component list as loaded from the bill of
-// materials, and the hidden lot grid of one component. Every cell is addressed by column ID.
+// The component grids of the run screens: the input grid of both (one row per component or
+// component lot, with its input quantity; the run screen's also with coil rolls) and the run
+// screen's hidden component list as loaded from the bill of materials and hidden lot grid of
+// one component. Every cell is addressed by column ID.
+#include "run/auto_allocation.h"
 #include "run/component_statements.h"
 
 #include <QDate>
@@ -27,7 +29,20 @@ inline const QString kUnit = QStringLiteral("단위");
 inline const QString kComputed = QStringLiteral("계산수량");
 inline const QString kProcessCode = QStringLiteral("공정코드");
 
-// Lays out an empty grid: 14 columns for the input grid, 13 for the hidden ones.
+// What sets the input grids of the two run screens apart besides their columns (each lays out
+// its own); everything else about them is shared.
+struct Kind {
+    // The run screen's process rules: only the processes whose lots are picked by hand open the
+    // lot picker, and the picker draws on the ledger of the run's process.
+    bool processRules;
+    // Title of the box that refuses an input quantity before anything was counted.
+    QString inputRefusalTitle;
+    // The ledger the automatic lots come from.
+    autolot::Stores autoStores;
+};
+
+// Lays out an empty grid: 14 columns for the run screen's input grid, 13 for its hidden ones, 12
+// for the plain grid.
 void layout(clsSpread& grid, components::Target target);
 
 // Reloads the run's component list into the input grid and the hidden list by the rules of the
@@ -35,7 +50,9 @@ void layout(clsSpread& grid, components::Target target);
 void loadComponents(clsSpread& input, clsSpread& list, const QString& processCode, const QString& product,
                     const QString& location);
 
-// Writes quantity as a row's input and computed quantity, in the input grid and the list.
+// Writes quantity as a row's input and computed quantity: in one grid, or in the input grid and
+// the list.
+void setInputQuantity(clsSpread& grid, int row, double quantity);
 void setInputQuantity(clsSpread& input, clsSpread& list, int row, double quantity);
 
 // Splits an input row whose lot does not cover it: the row keeps kept, and a copy directly

@@ -5,14 +5,15 @@ namespace components {
 namespace {
 
 // The component joins of the lists: the children (B_BOM2) of the run's product's nodes
-// (B_BOM) other than "028", with their product master row and car model.
-const QString kChildrenOfProduct = QStringLiteral(
+// (B_BOM), with their product master row and car model; the run screen leaves out the nodes
+// of "028".
+const QString kAllChildrenOfProduct = QStringLiteral(
     "FROM B_BOM B_BOM\n"
     "JOIN B_BOM B_BOM2 ON B_BOM.bom_code = B_BOM2.high_bom_code\n"
     "JOIN B_PRODUCT_MASTER B_PM On B_BOM2.product_code = B_PM.product_code\n"
     "JOIN B_CAR B_C On B_PM.car_code = B_C.car_code\n"
-    "WHERE B_BOM.product_code = ?\n"
-    "AND B_BOM.detail_process <> '028'\n");
+    "WHERE B_BOM.product_code = ?\n");
+const QString kChildrenOfProduct = kAllChildrenOfProduct + QStringLiteral("AND B_BOM.detail_process <> '028'\n");
 
 // The fields of a list in the grids' column order; node is the alias of the BOM line that
 // gives the usage and the detail process.
@@ -29,8 +30,9 @@ QString listFields(const QString& node, Target target) {
                           "        ,'0' AS [투입수량]\n"
                           "        ,B_PM.unit_code AS [단위]\n"
                           "        ,'0' AS [계산수량]\n"
-                          "        ,ISNULL(%1.detail_process,'')\n")
-        .arg(node, target == Target::InputGrid ? QStringLiteral("        ,'0' AS [코일롤수]\n") : QString());
+                          "%3")
+        .arg(node, target == Target::InputGrid ? QStringLiteral("        ,'0' AS [코일롤수]\n") : QString(),
+             target == Target::PlainGrid ? QString() : QStringLiteral("        ,ISNULL(%1.detail_process,'')\n").arg(node));
 }
 
 }  // namespace
@@ -39,6 +41,12 @@ Statement directList(const QString& product, Target target, bool firstOnly) {
     const QString first = firstOnly ? QStringLiteral("SELECT distinct top 1 B_PM.product_code\n")
                                     : QStringLiteral("SELECT distinct B_PM.product_code\n");
     return {first + listFields(QStringLiteral("B_BOM2"), target) + kChildrenOfProduct, {product}};
+}
+
+Statement allChildren(const QString& product) {
+    return {QStringLiteral("SELECT distinct B_PM.product_code\n") + listFields(QStringLiteral("B_BOM2"), Target::PlainGrid) +
+                kAllChildrenOfProduct,
+            {product}};
 }
 
 Statement firstComponentType(const QString& product) {

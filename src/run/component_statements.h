@@ -8,12 +8,17 @@
 
 namespace components {
 
-// Which grid a list is bound to: the input grid has the coil-roll column, the hidden list not.
-enum class Target { InputGrid, HiddenList };
+// Which grid a list is bound to: the run screen's input grid has the coil-roll column, its
+// hidden list not; the multi-machine screen's input grid has neither those rolls nor the
+// detail process.
+enum class Target { InputGrid, HiddenList, PlainGrid };
 
 // The children of the product's nodes whose detail process is not "028", with product master
 // and car model; firstOnly keeps one row (the coil process lists a single component).
 Statement directList(const QString& product, Target target, bool firstOnly);
+
+// Every child of every node of the product, whatever its process, for the plain grid.
+Statement allChildren(const QString& product);
 
 // The type of the first of those children; and the product's own node code.
 Statement firstComponentType(const QString& product);

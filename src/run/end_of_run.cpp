@@ -1,6 +1,8 @@
 #include "run/end_of_run.h"
 
 #include "core/db/database.h"
+#include "grid/clsSpread.h"
+#include "run/component_grid.h"
 #include "run/run_counters.h"
 
 #include <limits>
@@ -79,15 +81,19 @@ QList<Statement> resultStatements(const Result& r) {
     QList<Statement> out;
     // The order's counts become this run's, not a sum over its runs. Only a running order is
     // completed: one that another terminal completed or set back meanwhile is left alone.
+    QVariantList orderValues{r.good, r.defects, r.endYn, r.workOrderKey, kRunning};
+    if (r.ordersAsMade) orderValues.prepend(r.good);
     out << Statement{QStringLiteral("UPDATE P_SM \n"
                                     "SET\n"
+                                    "%1"
                                     "    Qty = ?,\n"
                                     "    Bad_Qty = ?,\n"
                                     "    end_yn = ?\n"
                                     "FROM B_JAKUPJISI_MASTER P_SM\n"
                                     "Where P_SM.Seq = ?\n"
-                                    "  And P_SM.end_yn = ?"),
-                     {r.good, r.defects, r.endYn, r.workOrderKey, kRunning},
+                                    "  And P_SM.end_yn = ?")
+                         .arg(r.ordersAsMade ? QStringLiteral("    order_Qty = ?,\n") : QString()),
+                     orderValues,
                      1};
     // The start date becomes the work order's date.
     out << Statement{QStringLiteral("UPDATE P_SM\n"
@@ -128,6 +134,24 @@ QList<Statement> resultStatements(const Result& r) {
                           r.userId}};
     }
     return out;
+}
+
+std::optional<QList<stockmove::ConsumedInput>> gridInputs(const clsSpread& grid,
+                                                          const std::function<QString(const QString& type)>& ledgerOf,
+                                                          QString* failure) {
+    QList<stockmove::ConsumedInput> inputs;
+    for (int row = 1; row <= grid.MaxRows(); ++row) {
+        const QVariant cell = grid.ValueWithColID(componentgrid::kInput, row);
+        const std::optional<qint64> quantity = stockmove::consumedQuantity(cell);
+        if (!quantity) {
+            if (failure) *failure = QStringLiteral("%1행의 투입수량을 읽을 수 없습니다: \"%2\"").arg(row).arg(cell.toString());
+            return std::nullopt;
+        }
+        inputs << stockmove::ConsumedInput{grid.TextWithColID(componentgrid::kProductCode, row).toString(),
+                                           grid.TextWithColID(componentgrid::kLotNo, row).toString(), *quantity,
+                                           ledgerOf(grid.TextWithColID(componentgrid::kType, row).toString())};
+    }
+    return inputs;
 }
 
 bool runClosedElsewhere(const QString& workOrderKey, const QString& runKey, const QString& location) {

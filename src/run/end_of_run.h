@@ -1,7 +1,9 @@
 #pragma once
-// The end of a run as values and statements: the run screen's captions read into the values
-// the end books, and the statements of the run's and the work order's results.
+// The end of a run as values and statements, for both run screens: the captions read into the
+// values the end books, the input grid read into consumed inputs, and the statements of the
+// run's and the work order's results.
 #include "core/db/statement.h"
+#include "run/stock_move.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -9,7 +11,10 @@
 #include <QString>
 #include <QTime>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
+
+class clsSpread;
 
 namespace endrun {
 
@@ -87,6 +92,7 @@ struct Result {
     QString moldNo;   // empty: no mold shots
     QDateTime audit;  // Last_date and Last_time
     QString userId;
+    bool ordersAsMade = false;  // the work order's ordered quantity becomes the good count too
 };
 
 // The work order's results and status, the run record's results and, with a mold, its shots.
@@ -94,6 +100,13 @@ struct Result {
 // record (still there). When another terminal has ended or cancelled the run meanwhile, they
 // find nothing and the whole end is refused.
 QList<Statement> resultStatements(const Result& result);
+
+// The input grid's rows as consumed inputs ("제품코드", "LOT NO", "투입수량"), each issued from
+// the ledger that ledgerOf gives for the row's type ("구분"). Nothing, with *failure naming the
+// row, when a quantity is no number.
+std::optional<QList<stockmove::ConsumedInput>> gridInputs(const clsSpread& grid,
+                                                          const std::function<QString(const QString& type)>& ledgerOf,
+                                                          QString* failure);
 
 // Whether the run was ended, forced to an end or cancelled elsewhere: the work order no longer
 // running, or the run record gone. Read after a failed end, to tell that from a failing

@@ -4,9 +4,10 @@
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
+#include "platform/modal.h"
 #include "platform/vbcolor.h"
 #include "run/click_label.h"
-#include "run/frm_S_dayReport.h"
+#include "run/run_screen.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -76,9 +77,15 @@ frm_MSG_GongJung_JunPyo::frm_MSG_GongJung_JunPyo()
     connect(Command14, &QPushButton::clicked, this, &frm_MSG_GongJung_JunPyo::Command14_Click);
     connect(Command1, &QPushButton::clicked, this, &frm_MSG_GongJung_JunPyo::Command1_Click);
 
-    // The top left corner sits at the middle of the run screen, whichever screen asks.
-    const QWidget& run = Forms::get<frm_S_dayReport>();
+    // The top left corner sits at the middle of the run screen that asks.
+    const QWidget& run = RunScreen::dialogOpener();
     move(run.width() / 2, run.height() / 2);
+}
+
+std::optional<qint32> frm_MSG_GongJung_JunPyo::ask(RunScreen& run) {
+    modal::show(run.loadDialog<frm_MSG_GongJung_JunPyo>());
+    if (lsAnswer != QLatin1String("GO")) return std::nullopt;
+    return llCopies;
 }
 
 void frm_MSG_GongJung_JunPyo::lblCnt_Click() {

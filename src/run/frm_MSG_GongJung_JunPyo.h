@@ -1,16 +1,17 @@
 #pragma once
 // The ticket dialog: "공정이동표를 출력하시겠습니까?" with the number of copies to print.
 //
-//   modal::show(Forms::get<frm_MSG_GongJung_JunPyo>());
-//   if (frm_MSG_GongJung_JunPyo::lsAnswer == "GO") ... print llCopies tickets
+//   if (const std::optional<qint32> copies = frm_MSG_GongJung_JunPyo::ask(runScreen)) ... print
 //
-// It places itself at the middle of the run screen and stays above every other window. It
-// prints nothing and touches no data.
+// It places itself at the middle of the run screen that loads it and stays above every other
+// window. It prints nothing and touches no data.
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
+#include <optional>
 
 class ClickLabel;
+class RunScreen;
 class QLabel;
 class QPushButton;
 
@@ -18,6 +19,10 @@ class frm_MSG_GongJung_JunPyo : public QWidget {
     Q_OBJECT
 public:
     frm_MSG_GongJung_JunPyo();
+
+    // Shows the dialog modally over run: the copies to print after "확인" (lsAnswer "GO"),
+    // nothing after "취소".
+    static std::optional<qint32> ask(RunScreen& run);
 
     // "GO" after 확인, "Cancel" after 취소. Both keep their values from one showing to the next;
     // only the two buttons set them (llCopies only 확인).

@@ -11,9 +11,9 @@
 #include "run/bom_rules.h"
 #include "run/component_grid.h"
 #include "run/fill_color.h"
-#include "run/frm_S_dayReport.h"
 #include "run/lot_scan.h"
 #include "run/lot_source.h"
+#include "run/run_screen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,7 +33,8 @@ const QString kCheckAgain = QStringLiteral("\r\n다시확인하세요.");
 
 }  // namespace
 
-frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM() : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint) {
+frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM()
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint), run_(RunScreen::lotPickerOpener()) {
     buildLayout();
     Form_Load();
 }
@@ -147,7 +148,7 @@ void frm_S_Lot_Select_QRM::cmdSave_Click() {
     if (row < 1) return;
     const QString lotNo = clsSS->TextWithColID(kListLot, row).toString();
     if (!lsChkDupLot(productCode_, lotNo) && writeLot(lotNo, clsSS->ValueWithColID(kListStock, row).toDouble()))
-        Forms::get<frm_S_dayReport>().lsChk_Lot();
+        run_.lsChk_Lot();
     Forms::unload(this);
 }
 
@@ -191,21 +192,18 @@ void frm_S_Lot_Select_QRM::txtBar_Code_KeyPress(int keyAscii) {
     }
     txtBar_Code->clear();
     if (!lsChkDupLot(ticket.product, lotNo) && writeLot(lotNo, stock)) {
-        auto& run = Forms::get<frm_S_dayReport>();
         if (bom::isMaterial(lblType->text())) {
             // A material is taken whole as the ticket names it: the row is not split.
-            const int row = run.clsSS->ActiveRow();
-            run.clsSS->SetValueWithColID(componentgrid::kInput, row, ticket.quantity);
-            run.clsSS->SetValueWithColID(componentgrid::kComputed, row, ticket.quantity);
+            componentgrid::setInputQuantity(*run_.clsSS, run_.clsSS->ActiveRow(), ticket.quantity);
         } else {
-            run.lsChk_Lot();
+            run_.lsChk_Lot();
         }
     }
     Forms::unload(this);
 }
 
 bool frm_S_Lot_Select_QRM::lsChkDupLot(const QString& productCode, const QString& lotNo) const {
-    const clsSpread& run = *Forms::get<frm_S_dayReport>().clsSS;
+    const clsSpread& run = *run_.clsSS;
     for (int row = 1; row <= run.MaxRows(); ++row) {
         if (run.TextWithColID(componentgrid::kProductCode, row).toString() == productCode &&
             run.TextWithColID(componentgrid::kLotNo, row).toString() == lotNo) {
@@ -217,7 +215,7 @@ bool frm_S_Lot_Select_QRM::lsChkDupLot(const QString& productCode, const QString
 }
 
 bool frm_S_Lot_Select_QRM::writeLot(const QString& lotNo, double stock) const {
-    clsSpread& run = *Forms::get<frm_S_dayReport>().clsSS;
+    clsSpread& run = *run_.clsSS;
     const int row = run.ActiveRow();
     if (row < 1) return false;
     run.SetTextWithColID(componentgrid::kLotNo, row, lotNo);

@@ -1,11 +1,13 @@
 #pragma once
-// The component lot picker: the operator names the lot that one row of the run screen's input
+// The component lot picker: the operator names the lot that one row of a run screen's input
 // grid consumes, by choosing it from the component's lots that have stock or by scanning the
-// process-move ticket that travels with the lot. The choice goes into the run grid's active
-// row; the picker writes nothing to the database.
+// process-move ticket that travels with the lot. The choice goes into the active row of the
+// input grid of the run screen that opened the picker; the picker writes nothing to the
+// database.
 //
-// Opening (the run screen's lot click): set lblType and lblProcess_code, call lsProductCode,
-// then show the picker modally. It unloads itself at its first close.
+// Opening (a run screen's lot click): load it through the screen's loadDialog, set lblType
+// and lblProcess_code, call lsProductCode, then show the picker modally. It unloads itself at
+// its first close.
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class RunScreen;
 class clsSpread;
 
 class frm_S_Lot_Select_QRM : public QWidget {
@@ -57,5 +60,6 @@ private:
     // A refused scan: the message, then an empty box with the focus for the next scan.
     void refuseScan(const QString& message);
 
+    RunScreen& run_;
     QString productCode_;
 };

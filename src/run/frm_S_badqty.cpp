@@ -2,9 +2,8 @@
 
 #include "core/settings.h"
 #include "dialogs/look.h"
-#include "platform/forms.h"
 #include "platform/vbcolor.h"
-#include "run/frm_S_dayReport.h"
+#include "run/run_screen.h"
 #include "run/run_counters.h"
 
 #include <QLabel>
@@ -85,7 +84,7 @@ void frm_S_badqty::Form_Load() {
     lsGridInit();
     lsQuery();
 
-    const QString runCount = Forms::get<frm_S_dayReport>().lblBad_Cnt->text();
+    const QString runCount = run_.lblBad_Cnt->text();
     // The boxes show the figures as they are, however large the list's total.
     qint64 listed = 0;
     for (int row = 1; row <= clsSS->MaxRows(); ++row) listed += quantity(row).value_or(0);
@@ -111,10 +110,9 @@ void frm_S_badqty::lsGridInit() {
 }
 
 void frm_S_badqty::lsQuery() {
-    const frm_S_dayReport& run = Forms::get<frm_S_dayReport>();
-    runKey_ = run.lblOp_seq_sub->text();
-    const QString process = run.lblWC_code->text();
-    bindList({kList, {text(runKey_), text(process), text(run.lblProduct_code->text()), runKey_, process}});
+    runKey_ = run_.lblOp_seq_sub->text();
+    const QString process = run_.lblWC_code->text();
+    bindList({kList, {text(runKey_), text(process), text(run_.lblProduct_code->text()), runKey_, process}});
 }
 
 Statement frm_S_badqty::rowStatement(int row, codeqty::RowAction action, qint32 quantity) const {
@@ -138,7 +136,7 @@ Statement frm_S_badqty::lsInsertBad(int row, qint32 quantity) const {
                            "    '', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?\n"
                            ")"),
             {text(run.left(11)), text(run), text(cell(kCode, row)), quantity, text(cell(kProcess, row)),
-             text(Forms::get<frm_S_dayReport>().lblequipment_code->text()), text(cell(kRemark, row)),
+             text(run_.lblequipment_code->text()), text(cell(kRemark, row)),
              text(cell(kProduct, row)), text(gsUserID), today(), timeNow(), text(gsUserID)}};
 }
 
@@ -178,5 +176,5 @@ void frm_S_badqty::appendAfterRows(Batch& batch, qint32 total) const {
 }
 
 void frm_S_badqty::afterSave(qint32 total) {
-    Forms::get<frm_S_dayReport>().lblBad_Cnt->setText(QString::number(total));
+    run_.lblBad_Cnt->setText(QString::number(total));
 }

@@ -2,8 +2,7 @@
 
 #include "core/settings.h"
 #include "dialogs/look.h"
-#include "platform/forms.h"
-#include "run/frm_S_dayReport.h"
+#include "run/run_screen.h"
 #include "run/run_counters.h"
 
 #include <QLabel>
@@ -47,9 +46,8 @@ frm_S_bigadong2::frm_S_bigadong2()
 }
 
 void frm_S_bigadong2::Form_Load() {
-    const frm_S_dayReport& run = Forms::get<frm_S_dayReport>();
-    lblequipment_code->setText(run.lblequipment_code->text());
-    lblEmployee_su->setText(run.lblJakupsu->text());
+    lblequipment_code->setText(run_.lblequipment_code->text());
+    lblEmployee_su->setText(run_.lblJakupsu->text());
     lsGridInit();
     lsQuery();
 }
@@ -68,9 +66,8 @@ void frm_S_bigadong2::lsGridInit() {
 }
 
 void frm_S_bigadong2::lsQuery() {
-    const frm_S_dayReport& run = Forms::get<frm_S_dayReport>();
-    const QString runKey = run.lblOp_seq_sub->text();
-    bindList({kList, {text(runKey), text(run.lblProduct_code->text()), runKey}});
+    const QString runKey = run_.lblOp_seq_sub->text();
+    bindList({kList, {text(runKey), text(run_.lblProduct_code->text()), runKey}});
 }
 
 // The headcount label holds the run's whole number; anything else counts as nobody.

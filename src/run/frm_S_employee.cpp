@@ -8,7 +8,7 @@
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "platform/vbcolor.h"
-#include "run/frm_S_dayReport.h"
+#include "run/run_screen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +43,8 @@ QLineEdit* filterBox(QWidget* form, const char* name, const QRect& twips) {
 
 }  // namespace
 
-frm_S_employee::frm_S_employee() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+frm_S_employee::frm_S_employee()
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), run_(RunScreen::dialogOpener()) {
     setFixedSize(vb::px(9240), vb::px(9060));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, vb::color(kBlue));
@@ -123,8 +124,7 @@ void frm_S_employee::cmdSave_Click() {
     }
     const QString name = clsSS->TextWithColID(kName, row).toString();
 
-    frm_S_dayReport& run = Forms::get<frm_S_dayReport>();
-    const QString workOrder = run.lbl_jakupjisi_num->text();
+    const QString workOrder = run_.lbl_jakupjisi_num->text();
     // Both or neither: the runs of the work order and the work order name one worker.
     Batch batch;
     batch << Statement{QStringLiteral("UPDATE P_SangSan_Master\n"
@@ -139,8 +139,8 @@ void frm_S_employee::cmdSave_Click() {
 
     // The run ends with the worker on the screen, so the choice holds for this run even when
     // it could not be saved now.
-    run.lblEmployee_name->setText(name);
-    run.lblemployee_no->setText(number);
+    run_.lblEmployee_name->setText(name);
+    run_.lblemployee_no->setText(number);
     Forms::unload(this);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The worker choice dialog: the employed workers, narrowed by name and number; the chosen
 // worker proves who they are on the password keypad and is then put on every run of the work
-// order and on the work order itself, and shown on the run screen.
+// order and on the work order itself, and shown on the run screen that opened the dialog.
 #include <QWidget>
 
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class RunScreen;
 class clsSpread;
 
 class frm_S_employee : public QWidget {
@@ -34,4 +35,7 @@ private:
     void Form_Load();
     void lsGridInit();
     void lsQuery();
+
+    // The run screen that opened the dialog: the worker goes to its work order and labels.
+    RunScreen& run_;
 };

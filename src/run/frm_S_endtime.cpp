@@ -1,9 +1,8 @@
 #include "run/frm_S_endtime.h"
 
-#include "platform/forms.h"
-#include "run/frm_S_dayReport.h"
+#include "run/run_screen.h"
 
 frm_S_endtime::frm_S_endtime()
     : TimeDialog("lblEndtime", QStringLiteral("종료시간"), QStringLiteral("종료시간이 잘못 입력되었습니다.")), lblEndtime(entry()) {}
 
-ClickLabel* frm_S_endtime::target() const { return Forms::get<frm_S_dayReport>().lblEdTime; }
+ClickLabel* frm_S_endtime::target() const { return run_.lblEdTime; }

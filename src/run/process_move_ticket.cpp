@@ -50,24 +50,28 @@ QList<Cell> cells(const Fields& f) {
             {kBarcodeCell, barcodeText(f.lot, f.productCode, f.goodQuantity)}};
 }
 
-bool print(const Fields& fields, int copies, const QString& templatePath, const QString& target, QString* error) {
-    // The symbol carries what stands between the start and stop asterisks.
-    const QString text = barcodeText(fields.lot, fields.productCode, fields.goodQuantity);
+bool print(const QList<Cell>& cells, const QString& symbolText, int copies, const QString& templatePath,
+           const QString& target, QString* error) {
     QString reason;
-    const QImage symbol = barcode::code39(text.mid(1, text.size() - 2), &reason);
+    const QImage symbol = barcode::code39(symbolText.mid(1, symbolText.size() - 2), &reason);
     if (symbol.isNull()) {
         if (error) *error = QStringLiteral("barcode: %1").arg(reason);
         return false;
     }
     Spreadsheet sheet;
     if (!sheet.open(templatePath, error)) return false;
-    for (const Cell& cell : cells(fields)) {
+    for (const Cell& cell : cells) {
         const Position at = position(cell.address);
         sheet.setCell(at.row, at.col, cell.text);
     }
     const Position barcodeAt = position(kBarcodeCell);
     sheet.placePicture(barcodeAt.row, barcodeAt.col, symbol);
     return sheet.print(copies, target, error);
+}
+
+bool print(const Fields& fields, int copies, const QString& templatePath, const QString& target, QString* error) {
+    return print(cells(fields), barcodeText(fields.lot, fields.productCode, fields.goodQuantity), copies, templatePath,
+                 target, error);
 }
 
 }  // namespace ticket

@@ -44,9 +44,20 @@ QList<Cell> cells(const Fields& fields);
 // The barcode cell, where the Code 39 picture goes.
 inline const QString kBarcodeCell = QStringLiteral("B7");
 
-// Fills the template and prints copies (one print job per copy, or one PDF page per copy when
-// target is a .pdf path). False, with the reason, when the barcode cannot carry the text or the
-// template cannot be opened or printed.
+// Fills the template with cells, places the Code 39 symbol of symbolText (its text between the
+// asterisks) in the barcode cell, and prints copies (one print job per copy, or one PDF page
+// per copy when target is a .pdf path). False, with the reason, when the symbol cannot carry
+// the text or the template cannot be opened or printed.
+bool print(const QList<Cell>& cells, const QString& symbolText, int copies, const QString& templatePath,
+           const QString& target, QString* error);
+
+// The run screen's ticket: its cells and barcode text.
 bool print(const Fields& fields, int copies, const QString& templatePath, const QString& target, QString* error);
+
+// Prints on the terminal's ticket printer from the fetched template, under the hourglass; a
+// failure is shown as "공정이동표 출력 실패" with its reason. False when nothing was printed.
+// (Defined beside the run screens' end in run_end.cpp, so that the ticket's own code needs no
+// dialog.)
+bool printOnTerminal(const QList<Cell>& cells, const QString& symbolText, int copies);
 
 }  // namespace ticket

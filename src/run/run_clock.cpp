@@ -22,14 +22,14 @@ QDateTime moment(const QString& date, const QString& time) {
 }
 
 std::optional<QString> elapsedText(const QString& startDate, const QString& startTime, const QString& endTime,
-                                   const QString& shift, const QString& clockDate, const QDateTime& now) {
+                                   const QString& shift, const QString& endTimeDay, const QDateTime& now) {
     const QDateTime start = moment(startDate, startTime);
     if (!start.isValid()) return std::nullopt;
     QDateTime until;
     if (endTime.isEmpty())
         until = now;
     else if (shift == kDayShift)
-        until = moment(clockDate, endTime);
+        until = moment(endTimeDay, endTime);
     if (!until.isValid()) return std::nullopt;
     return QString::number(minutesBetween(start, until)) + kMinutesUnit;
 }

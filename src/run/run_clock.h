@@ -16,10 +16,11 @@ QDateTime moment(const QString& date, const QString& time);
 
 // The new caption of the elapsed minutes, or nothing to keep the caption as it is.
 //   no end time:               start moment to now
-//   end time on the day shift: start moment to today's date (the clock's date caption) with
-//                              the end time
+//   end time on the day shift: start moment to endTimeDay (a date caption: the clock's date
+//                              on the run screen, the start date on the multi-machine
+//                              screen) with the end time
 //   end time on the night shift, or an unreadable moment: nothing
 std::optional<QString> elapsedText(const QString& startDate, const QString& startTime, const QString& endTime,
-                                   const QString& shift, const QString& clockDate, const QDateTime& now);
+                                   const QString& shift, const QString& endTimeDay, const QDateTime& now);
 
 }  // namespace runclock

@@ -1,4 +1,6 @@
-// Run screen: component grid layout, bill-of-materials list, input quantities, lots and BOM check.
+// Input grids of the run screens: what both share (the input quantities from the counts, the
+// split of a row its lot does not cover, the temporary lot table, the automatic lots), then the
+// run screen's own grid layout, bill-of-materials list, lot allocation and BOM check.
 #include "run/frm_S_dayReport.h"
 
 #include "core/clock.h"
@@ -13,6 +15,65 @@
 
 using namespace componentgrid;
 
+// ---- Shared by both run screens ----
+
+void RunScreen::computeInputs(clsSpread* list) {
+    if (lblBad_Cnt->text().isEmpty()) lblBad_Cnt->setText(QStringLiteral("0"));
+    const double worked = quantity::worked(quantity::number(lblOk_Cnt->text()), quantity::number(lblOk_Cnt2->text()),
+                                           quantity::number(lblBad_Cnt->text()));
+    for (int row = 1; row <= clsSS->MaxRows(); ++row) {
+        if (lblJakup_Cnt->text().isEmpty()) {
+            frm_MSG_001::showMessage(QStringLiteral("작업수량이 없습니다."));
+            continue;
+        }
+        const double input = quantity::input(clsSS->TextWithColID(kUsage, row).toString(), worked);
+        setInputQuantity(*clsSS, row, input);
+        if (list) setInputQuantity(*list, row, input);
+    }
+}
+
+void RunScreen::lsChk_Lot() {
+    const int row = clsSS->ActiveRow();
+    if (row < 1) return;
+    const double input = clsSS->ValueWithColID(kInput, row).toDouble();
+    const double stock = clsSS->ValueWithColID(kLotStock, row).toDouble();
+    // The chosen lot supplies its stock; the excess waits on a row without a lot, whose lot
+    // cell the operator clicks to choose the next lot.
+    if (stock - input < 0) splitRow(*clsSS, row, stock, quantity::tidy(input - stock));
+}
+
+void RunScreen::lsDeleteTempDB() {
+    // The scratch table is a server-wide temporary table of SQL Server; the embedded database
+    // has no such tables, so there is nothing to clear there.
+    if (gCon->kind() != Connection::Kind::Odbc) return;
+    const Statement clear{QStringLiteral("IF OBJECT_ID(N'TEMPDB..##TEMP_REAL_LOT', N'U') IS NOT NULL\n"
+                                         "DELETE ##TEMP_REAL_LOT\n"
+                                         "WHERE op_seq_sub = ?\n"),
+                          {lblOp_seq_sub->text()}};
+    if (!gfEXECUTE(clear, kLocation)) frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
+}
+
+autolot::RunCounts RunScreen::countsSinceLoad() const {
+    return {quantity::number(lblOk_Cnt->text()), quantity::number(lblOk_Cnt2->text()),
+            quantity::number(lblBad_Cnt->text()), quantity::number(lblBad_Cnt2->text())};
+}
+
+void RunScreen::lsAutoLot(int row) {
+    autolot::lsAutoLot(*clsSS, row, countsSinceLoad(), Clock::today(), kLocation, gridKind().autoStores);
+}
+
+void RunScreen::lsAutoLotCopy(int row) {
+    lotWalker_.lsAutoLotCopy(*clsSS, row, countsSinceLoad(), Clock::today(), kLocation, gridKind().autoStores);
+}
+
+// ---- The run screen's own ----
+
+namespace {
+const Kind kRunScreenGrid{true, QStringLiteral("입력오류"), autolot::Stores::WorkInProcess};
+}  // namespace
+
+const Kind& frm_S_dayReport::gridKind() const { return kRunScreenGrid; }
+
 void frm_S_dayReport::lsGridInit() {
     componentgrid::layout(*clsSS, components::Target::InputGrid);
     componentgrid::layout(*clsSS2, components::Target::HiddenList);
@@ -24,31 +85,11 @@ void frm_S_dayReport::lsBottomQuery() {
 }
 
 void frm_S_dayReport::lsTuip_Sum() {
-    if (lblBad_Cnt->text().isEmpty()) lblBad_Cnt->setText(QStringLiteral("0"));
-    const double good = quantity::number(lblOk_Cnt->text());
-    const double defects = quantity::number(lblBad_Cnt->text());
-    const double worked = quantity::worked(good, quantity::number(lblOk_Cnt2->text()), defects);
-
-    for (int row = 1; row <= clsSS->MaxRows(); ++row) {
-        if (lblJakup_Cnt->text().isEmpty()) {
-            frm_MSG_001::showMessage(QStringLiteral("작업수량이 없습니다."));
-            continue;
-        }
-        setInputQuantity(*clsSS, *clsSS2, row, quantity::input(clsSS->TextWithColID(kUsage, row).toString(), worked));
-    }
-
-    if (!bom::allocatesLots(lblProcess_code->text(), good, defects)) return;
+    computeInputs(clsSS2);
+    if (!bom::allocatesLots(lblProcess_code->text(), quantity::number(lblOk_Cnt->text()),
+                            quantity::number(lblBad_Cnt->text())))
+        return;
     allocateLots(*clsSS, *clsSS2, *clsSS3, lblProduct_code->text(), Clock::today(), kLocation);
-}
-
-void frm_S_dayReport::lsChk_Lot() {
-    const int row = clsSS->ActiveRow();
-    if (row < 1) return;
-    const double input = clsSS->ValueWithColID(kInput, row).toDouble();
-    const double stock = clsSS->ValueWithColID(kLotStock, row).toDouble();
-    // The chosen lot supplies its stock; the excess waits on a row without a lot, whose lot
-    // cell the operator clicks to choose the next lot.
-    if (stock - input < 0) splitRow(*clsSS, row, stock, quantity::tidy(input - stock));
 }
 
 bool frm_S_dayReport::lsBomChk(const QString& productCode) {
@@ -56,28 +97,4 @@ bool frm_S_dayReport::lsBomChk(const QString& productCode) {
     const bool childless = gfOPEN_RS(components::childlessNodes(productCode), false, kLocation);
     if (gRs.isOpen()) gRs.close();
     return !childless;
-}
-
-void frm_S_dayReport::lsDeleteTempDB() {
-    // The scratch table is a server-wide temporary table of SQL Server; the embedded database
-    // has no such tables, so there is nothing to clear there.
-    if (gCon->kind() != Connection::Kind::Odbc) return;
-    const Statement clear{QStringLiteral("IF OBJECT_ID(N'TEMPDB..##TEMP_REAL_LOT', N'U') IS NOT NULL\n"
-                                         "DELETE ##TEMP_REAL_LOT\n"
-                                         "WHERE op_seq_sub = ?\n"),
-                          {lblOp_seq_sub->text()}};
-    if (!gfEXECUTE(clear, kLocation)) frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
-}
-
-autolot::RunCounts frm_S_dayReport::countsSinceLoad() const {
-    return {quantity::number(lblOk_Cnt->text()), quantity::number(lblOk_Cnt2->text()),
-            quantity::number(lblBad_Cnt->text()), quantity::number(lblBad_Cnt2->text())};
-}
-
-void frm_S_dayReport::lsAutoLot(int row) {
-    autolot::lsAutoLot(*clsSS, row, countsSinceLoad(), Clock::today(), kLocation);
-}
-
-void frm_S_dayReport::lsAutoLotCopy(int row) {
-    lotWalker_.lsAutoLotCopy(*clsSS, row, countsSinceLoad(), Clock::today(), kLocation);
 }

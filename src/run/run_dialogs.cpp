@@ -1,7 +1,7 @@
-// Run screen: the defect, start-time, end-time, worker and downtime dialogs opened from the screen.
+// Run screens: the defect, start-time, end-time, worker and downtime dialogs opened from the screen.
 #include "run/frm_S_dayReport.h"
+#include "run/run_screen.h"
 
-#include "platform/forms.h"
 #include "platform/modal.h"
 #include "run/frm_S_badqty.h"
 #include "run/frm_S_bigadong2.h"
@@ -10,20 +10,16 @@
 #include "run/frm_S_starttime.h"
 #include "run/run_counters.h"
 
-namespace {
-
-// The run's dialogs open only while a run is loaded.
 template <class Dialog>
-bool showForRun(const frm_S_dayReport& screen) {
-    if (screen.lblOp_seq_sub->text().isEmpty()) return false;
-    modal::show(Forms::get<Dialog>());
+bool RunScreen::showForRun() {
+    // The run's dialogs open only while a run is loaded.
+    if (lblOp_seq_sub->text().isEmpty()) return false;
+    modal::show(loadDialog<Dialog>());
     return true;
 }
 
-}  // namespace
-
-void frm_S_dayReport::lblBad_Cnt_Click() {
-    if (!showForRun<frm_S_badqty>(*this)) return;
+void RunScreen::lblBad_Cnt_Click() {
+    if (!showForRun<frm_S_badqty>()) return;
     // Saved or not, the totals are polled again and polling stays on: a defect entry counts
     // the good quantity from production minus defects.
     Timer2_Timer();
@@ -35,12 +31,12 @@ void frm_S_dayReport::lblBad_Cnt_Click() {
     lsTuip_Sum();
 }
 
-void frm_S_dayReport::lblStTime_Click() { showForRun<frm_S_starttime>(*this); }
+void RunScreen::lblStTime_Click() { showForRun<frm_S_starttime>(); }
 
-void frm_S_dayReport::lblEdTime_Click() { showForRun<frm_S_endtime>(*this); }
+void RunScreen::lblEdTime_Click() { showForRun<frm_S_endtime>(); }
 
-void frm_S_dayReport::lblEmployee_name_Click() { showForRun<frm_S_employee>(*this); }
+void RunScreen::lblEmployee_name_Click() { showForRun<frm_S_employee>(); }
 
-void frm_S_dayReport::btnBigadong_Click() { showForRun<frm_S_bigadong2>(*this); }
+void RunScreen::btnBigadong_Click() { showForRun<frm_S_bigadong2>(); }
 
-void frm_S_dayReport::btnEmpolyee_Click() { showForRun<frm_S_employee>(*this); }
+void frm_S_dayReport::btnEmpolyee_Click() { showForRun<frm_S_employee>(); }

@@ -1,4 +1,6 @@
-// Run screen: end of run, process-move ticket, stock movements and run results.
+// Run screens: what both do to save an end and after it, and the ticket print on the terminal's
+// printer; the run screen's end of run, process-move ticket, stock movements and run results.
+#include "board/frm_S_jakupjisi_list.h"
 #include "core/apppath.h"
 #include "core/clock.h"
 #include "core/db/database.h"
@@ -7,9 +9,7 @@
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "platform/modal.h"
 #include "platform/pointer.h"
-#include "run/component_grid.h"
 #include "run/end_of_run.h"
 #include "run/frm_MSG_GongJung_JunPyo.h"
 #include "run/frm_S_dayReport.h"
@@ -26,28 +26,24 @@
 
 namespace {
 
-const QString kSaveFailed = QStringLiteral("저장 실패");
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+const QString kSaveFailed = QStringLiteral("저장 실패");
 
 // An input row whose quantity is no number: the end stops before anything is executed.
 struct UnreadableInput {
     QString what;
 };
 
-void tellSaveFailure(const QString& what) { frm_MSG_001::showMessage(kSaveFailed + QLatin1Char('\n') + what); }
-
 // The copies the operator asked for; nothing when the good quantity is 0 (the box says so) or
 // the ticket dialog was cancelled.
-std::optional<int> askTicket(const frm_S_dayReport& f) {
+std::optional<int> askTicket(frm_S_dayReport& f) {
     const std::optional<double> good = runcount::toNumber(f.lblOk_Cnt->text());
     if (!good || *good == 0) {
         msgbox::show(QStringLiteral("양품수량을 먼저 입력하십시오."), msgbox::Buttons::Ok, msgbox::Icon::Critical,
                      QStringLiteral("입력순서 오류"));
         return std::nullopt;
     }
-    modal::show(Forms::get<frm_MSG_GongJung_JunPyo>());
-    if (frm_MSG_GongJung_JunPyo::lsAnswer != QLatin1String("GO")) return std::nullopt;
-    return frm_MSG_GongJung_JunPyo::llCopies;
+    return frm_MSG_GongJung_JunPyo::ask(f);
 }
 
 // Prints the tickets of the run's output lot; says what failed when it cannot.
@@ -60,16 +56,62 @@ bool printTicket(const frm_S_dayReport& f, int copies, const QDate& day) {
                                 f.lblOk_Cnt->text(),
                                 f.lblProduct_code->text(),
                                 day};
+    return ticket::printOnTerminal(ticket::cells(fields),
+                                   ticket::barcodeText(fields.lot, fields.productCode, fields.goodQuantity), copies);
+}
+
+}  // namespace
+
+bool ticket::printOnTerminal(const QList<Cell>& cells, const QString& symbolText, int copies) {
     QString error;
     pointer::hourglass();
-    const bool printed =
-        ticket::print(fields, copies, AppPath::file(ticket::kTemplate), gPlatform.ticketPrinter, &error);
+    const bool printed = print(cells, symbolText, copies, AppPath::file(kTemplate), gPlatform.ticketPrinter, &error);
     pointer::normal();
     if (!printed) frm_MSG_001::showMessage(QStringLiteral("공정이동표 출력 실패\n") + error);
     return printed;
 }
 
-}  // namespace
+void RunScreen::tellSaveFailure(const QString& what) {
+    frm_MSG_001::showMessage(kSaveFailed + QLatin1Char('\n') + what);
+}
+
+bool RunScreen::saveEnd(const Batch& batch, const QString& workOrderKey, const QString& runKey) {
+    if (gfEXECUTE_BATCH(batch, kLocation)) return true;
+    // A statement that failed has shown its error; a run that another terminal ended or
+    // cancelled meanwhile stops the batch silently, so say so.
+    if (endrun::runClosedElsewhere(workOrderKey, runKey, kLocation))
+        tellSaveFailure(QStringLiteral("진행중인 작업이 아닙니다. 다른 곳에서 종료되었거나 취소되었습니다."));
+    else
+        frm_MSG_001::showMessage(kSaveFailed);
+    return false;
+}
+
+void RunScreen::clearEndedRun() {
+    // Each label through its own type, so that the count labels report their new captions.
+    const auto caption = [](const QString& text, auto*... labels) { (labels->setText(text), ...); };
+    caption(QString(), lblJakupdate, lbl_juya, lblEmployee_name, lblEdTime, lblJakupsu, lbl_jakupjisi_num,
+            lblOp_seq_sub, lblWC_code, lblWC_name, lblProduct_code, lblPumbun, lblProduct_name, lblCar_name,
+            lblStandard);
+    caption(QStringLiteral("0"), lblJisi_Cnt, lblBad_Cnt, lblOk_Cnt);
+    caption(QString(), lblStDate, lblStTime, lblMin, lblProgress, lblemployee_no, lblseq, lblJakup_Cnt,
+            lblequipment_code, lblProduct_type_code, lblProduct_Gubun, lblLotno, lblCar_code);
+    clsSS->SetMaxRows(0);
+}
+
+void RunScreen::returnToBoard() {
+    auto& board = Forms::get<frm_S_jakupjisi_list>();
+    board.show();
+    board.btnFind_Click();
+    Forms::unload(this);
+}
+
+void RunScreen::closeEndedRun() {
+    clearEndedRun();
+    lbl_okcnt2->setText(QStringLiteral("0"));
+    lbl_badcnt2->setText(QStringLiteral("0"));
+    Timer2->stop();
+    returnToBoard();
+}
 
 void frm_S_dayReport::btnGongJung_Click() {
     const std::optional<int> copies = askTicket(*this);
@@ -149,22 +191,10 @@ void frm_S_dayReport::btnEnd_Click() {
                     QString::number(v->minutes), v->headcount, v->worker, QStringLiteral("3"), v->workOrderDate,
                     v->startTime, v->moldNo, batch);
 
-    if (!gfEXECUTE_BATCH(batch, kLocation)) {
-        // A statement that failed has shown its error; a run that another terminal ended or
-        // cancelled meanwhile stops the batch silently, so say so.
-        if (endrun::runClosedElsewhere(v->workOrderKey, v->runKey, kLocation))
-            tellSaveFailure(QStringLiteral("진행중인 작업이 아닙니다. 다른 곳에서 종료되었거나 취소되었습니다."));
-        else
-            frm_MSG_001::showMessage(kSaveFailed);
-        return;
-    }
+    if (!saveEnd(batch, v->workOrderKey, v->runKey)) return;
 
     frm_MSG_001::showMessage(QStringLiteral("저장이 완료되었습니다."));
-    clearEndedRun();
-    lbl_okcnt2->setText(QStringLiteral("0"));
-    lbl_badcnt2->setText(QStringLiteral("0"));
-    Timer2->stop();
-    returnToBoard();
+    closeEndedRun();
 }
 
 void frm_S_dayReport::lsStockMove(const QString& productCode, const QString& runKey, double goodSinceLoad,
@@ -174,18 +204,13 @@ void frm_S_dayReport::lsStockMove(const QString& productCode, const QString& run
     const QString lot = runlot::number(endrun::endDate(endDate), code);
     lblLotno->setText(lot);
 
-    QList<stockmove::ConsumedInput> inputs;
-    for (int row = 1; row <= clsSS->MaxRows(); ++row) {
-        const QVariant cell = clsSS->ValueWithColID(componentgrid::kInput, row);
-        const std::optional<qint64> quantity = stockmove::consumedQuantity(cell);
-        if (!quantity)
-            throw UnreadableInput{QStringLiteral("%1행의 투입수량을 읽을 수 없습니다: \"%2\"").arg(row).arg(cell.toString())};
-        inputs << stockmove::ConsumedInput{clsSS->TextWithColID(componentgrid::kProductCode, row).toString(),
-                                           clsSS->TextWithColID(componentgrid::kLotNo, row).toString(), *quantity};
-    }
+    QString unreadable;
+    // Every row is issued from the process ledger, the output's.
+    const auto inputs = endrun::gridInputs(*clsSS, [](const QString&) { return QString(); }, &unreadable);
+    if (!inputs) throw UnreadableInput{unreadable};
     batch << stockmove::statements({productCode, runKey, qRound64(goodSinceLoad), code, equipmentCode, endDate,
                                     productType, lot, gsUserID, Clock::now()},
-                                   inputs);
+                                   *inputs);
 }
 
 void frm_S_dayReport::lsSaveRunResult(const QString& workOrderKey, const QString& runKey,

@@ -1,5 +1,5 @@
-// Run screen: the input grid's click (coil rolls, input quantity, lot picker).
-#include "run/frm_S_dayReport.h"
+// Input grids of both run screens: the grid's click (coil rolls, input quantity, lot picker).
+#include "run/run_screen.h"
 
 #include "dialogs/frmKey2.h"
 #include "dialogs/frm_MSG_001.h"
@@ -10,6 +10,7 @@
 #include "run/bom_rules.h"
 #include "run/component_grid.h"
 #include "run/frm_S_Lot_Select_QRM.h"
+#include "run/frm_S_dayReport.h"
 #include "run/input_quantity.h"
 
 #include <QLabel>
@@ -20,8 +21,11 @@ namespace {
 const QString kCountsFirst = QStringLiteral("양품수량이나 불량수량을 먼저 입력 하십시오.");
 }  // namespace
 
-void frm_S_dayReport::ss_Click(int col, int row) {
+RunScreen& RunScreen::lotPickerOpener() { return opening_ ? *opening_ : Forms::get<frm_S_dayReport>(); }
+
+void RunScreen::ss_Click(int col, int row) {
     if (col < 1 || row < 1 || row > clsSS->MaxRows()) return;
+    const Kind& kind = gridKind();
     const QString column = clsSS->GetColID(col);
     const bool nothingCounted =
         quantity::number(lblOk_Cnt->text()) == 0 && quantity::number(lblBad_Cnt->text()) == 0;
@@ -35,13 +39,13 @@ void frm_S_dayReport::ss_Click(int col, int row) {
         clsSS->SetValueWithColID(kInput, row, quantity::tidy(input));
     } else if (column == kInput) {
         if (nothingCounted) {
-            msgbox::show(kCountsFirst, msgbox::Buttons::Ok, msgbox::Icon::Critical, QStringLiteral("입력오류"));
+            msgbox::show(kCountsFirst, msgbox::Buttons::Ok, msgbox::Icon::Critical, kind.inputRefusalTitle);
             return;
         }
         const QString input = frmKey2::ask();
         if (!input.isEmpty()) clsSS->SetValueWithColID(kInput, row, input.toDouble());
     } else if (column == kLotNo) {
-        if (!bom::lotsPickedByHand(lblProcess_code->text())) {
+        if (kind.processRules && !bom::lotsPickedByHand(lblProcess_code->text())) {
             // Every other process takes its lots first in, first out.
             frm_MSG_001::showMessage(QStringLiteral("PRESS 외 공정은\r\n선입선출 입니다."));
         } else if (nothingCounted) {
@@ -49,9 +53,11 @@ void frm_S_dayReport::ss_Click(int col, int row) {
         } else if (clsSS->TextWithColID(kLotNo, row).toString() != QLatin1String("0")) {
             frm_MSG_001::showMessage(QStringLiteral("등록한 LOT NO는 변경할 수 없습니다."));
         } else {
-            auto& picker = Forms::get<frm_S_Lot_Select_QRM>();
+            auto& picker = loadDialog<frm_S_Lot_Select_QRM>();
             picker.lblType->setText(clsSS->TextWithColID(kType, row).toString());
-            picker.lblProcess_code->setText(lblProcess_code->text());
+            // The run screen's lots come from the ledger of its process; the multi-machine
+            // screen gives none.
+            if (kind.processRules) picker.lblProcess_code->setText(lblProcess_code->text());
             picker.lsProductCode(clsSS->TextWithColID(kProductCode, row).toString(),
                                  clsSS->TextWithColID(kLotNo, row).toString(), lblOp_seq_sub->text(),
                                  lblequipment_code->text());

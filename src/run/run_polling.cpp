@@ -1,6 +1,6 @@
-// Run screen: the clock, the counting rule, the work order's totals polling, and the good-count
+// Run screens: the clock, the counting rule, the work order's totals polling, and the good-count
 // and headcount entries.
-#include "run/frm_S_dayReport.h"
+#include "run/run_screen.h"
 
 #include "core/clock.h"
 #include "core/db/database.h"
@@ -28,15 +28,17 @@ private:
 
 }  // namespace
 
-void frm_S_dayReport::Timer1_Timer() {
+void RunScreen::Timer1_Timer() {
     const QDateTime now = Clock::now();
     lblDate->setText(now.toString(QStringLiteral("yyyy-MM-dd")));
     lblTime->setText(now.toString(QStringLiteral("HH:mm:ss")));
 
     if (lblStDate->text().isEmpty()) return;
 
+    const QString endTimeDay =
+        differences_.endTimeDay == Differences::EndTimeDay::Today ? lblDate->text() : lblStDate->text();
     if (const auto minutes = runclock::elapsedText(lblStDate->text(), lblStTime->text(), lblEdTime->text(),
-                                                   lbl_juya->text(), lblDate->text(), now))
+                                                   lbl_juya->text(), endTimeDay, now))
         lblMin->setText(*minutes);
 
     const auto update =
@@ -48,7 +50,7 @@ void frm_S_dayReport::Timer1_Timer() {
         lblJakup_Cnt->setText(QString::number(update->value));
 }
 
-void frm_S_dayReport::onPollTick() {
+void RunScreen::onPollTick() {
     // After a failed poll the database functions have tried to reconnect; while the connection
     // is still lost, a tick would only repeat their reports every five seconds. Polling resumes
     // once anything has connected again, or when a poll is asked for directly.
@@ -56,7 +58,7 @@ void frm_S_dayReport::onPollTick() {
     Timer2_Timer();
 }
 
-void frm_S_dayReport::Timer2_Timer() {
+void RunScreen::Timer2_Timer() {
     const QString workOrder = lbl_jakupjisi_num->text();
     if (workOrder.isEmpty()) return;
     // The failure reports of a poll are modal and the timer keeps running meanwhile: one poll
@@ -79,17 +81,19 @@ void frm_S_dayReport::Timer2_Timer() {
         return;
     }
     if (gRs.isOpen()) gRs.close();
-    // One message per outage: the next one only after a poll has succeeded again.
-    if (pollFailed_) return;
+    // The totals keep their last values. One message per outage, where the screen tells it:
+    // the next one only after a poll has succeeded again.
+    const bool told = pollFailed_;
     pollFailed_ = true;
+    if (told || !differences_.tellPollFailure) return;
     msgbox::show(QStringLiteral("재연결됐습니다. 다시 시도해주세요"), msgbox::Buttons::Ok);
 }
 
-void frm_S_dayReport::lblOk_Cnt_Change() {
+void RunScreen::lblOk_Cnt_Change() {
     lblProgress->setText(runcount::progressText(lblOk_Cnt->text(), lblJisi_Cnt->text()));
 }
 
-void frm_S_dayReport::lblOk_Cnt_Click() {
+void RunScreen::lblOk_Cnt_Click() {
     if (lblOp_seq_sub->text().isEmpty()) return;
 
     const QString entered = frmKey2::ask();
@@ -107,7 +111,7 @@ void frm_S_dayReport::lblOk_Cnt_Click() {
     setConnected(false);
 }
 
-void frm_S_dayReport::lblJakupsu_Click() {
+void RunScreen::lblJakupsu_Click() {
     if (lblOp_seq_sub->text().isEmpty()) return;
 
     const QString entered = frmKey2::ask();

@@ -10,8 +10,6 @@ namespace stockmove {
 namespace {
 
 const QString kFinishedProduct = QStringLiteral("완제품");
-const QString kWorkInProcess = QStringLiteral("S_PRODUCT_STORE");
-const QString kFinishedGoods = QStringLiteral("P_PRODUCT_STORE");
 
 // Whole quantities far beyond any plant's; beyond them a double no longer holds every whole number.
 constexpr double kLargestQuantity = 9.0e15;
@@ -98,16 +96,19 @@ QString processLedger(const QString& processCode) {
     return kWorkInProcess;
 }
 
-QList<Statement> statements(const Run& run, const QList<ConsumedInput>& inputs) {
-    using ledger::Direction;
-    const QString ledgerTable = processLedger(run.processCode);
+QString typeLedger(const QString& productType) {
+    return productType == kFinishedProduct ? kFinishedGoods : kWorkInProcess;
+}
 
+QList<Statement> statements(const Run& run, const QString& outputLedger, const QList<ConsumedInput>& inputs) {
+    using ledger::Direction;
     QList<Statement> out;
     out << lotNumber(run);
-    out << ledger::movementStatements(movement(run, ledgerTable, Direction::Inflow, run.product,
+    out << ledger::movementStatements(movement(run, outputLedger, Direction::Inflow, run.product,
                                                QStringLiteral("재공품추가"), run.runLot, run.goodSinceLoad));
     for (const ConsumedInput& input : inputs) {
-        out << ledger::movementStatements(movement(run, ledgerTable, Direction::Outflow, input.component,
+        const QString& issuing = input.ledger.isEmpty() ? outputLedger : input.ledger;
+        out << ledger::movementStatements(movement(run, issuing, Direction::Outflow, input.component,
                                                    QStringLiteral("재공품소모"), input.lot, input.quantity));
         out << lotLink(run, input);
     }
@@ -119,6 +120,10 @@ QList<Statement> statements(const Run& run, const QList<ConsumedInput>& inputs) 
                                                    QStringLiteral("제품입고"), run.runLot, run.goodSinceLoad));
     }
     return out;
+}
+
+QList<Statement> statements(const Run& run, const QList<ConsumedInput>& inputs) {
+    return statements(run, processLedger(run.processCode), inputs);
 }
 
 }  // namespace stockmove

@@ -14,11 +14,15 @@
 
 namespace stockmove {
 
+inline const QString kWorkInProcess = QStringLiteral("S_PRODUCT_STORE");
+inline const QString kFinishedGoods = QStringLiteral("P_PRODUCT_STORE");
+
 // One row of the run's input grid.
 struct ConsumedInput {
     QString component;
     QString lot;  // "0": no lot
     qint64 quantity;
+    QString ledger = {};  // the ledger it is issued from; empty: the run's output ledger
 };
 
 // An input row's consumed quantity: the number rounded down, then made non-negative (2.7
@@ -28,6 +32,10 @@ std::optional<qint64> consumedQuantity(const QVariant& cell);
 // The ledger that receives a run's output and gives its inputs: the material ledger for the
 // coil and blanking processes "003" and "029", work in process for every other code.
 QString processLedger(const QString& processCode);
+
+// The ledger that holds a component of this product type: finished goods for a finished
+// product, work in process for every other type.
+QString typeLedger(const QString& productType);
 
 struct Run {
     QString product;
@@ -42,9 +50,13 @@ struct Run {
     QDateTime audit;        // last_date and last_time of the receipt
 };
 
-// The statements, in booking order: the run's lot number, the output movement, per input row
-// its consumption and lot link, and for a finished product the transfer out of work in
-// process, the receipt and the transfer into finished goods.
+// The statements, in booking order: the run's lot number, the output movement into
+// outputLedger, per input row its consumption from its own ledger and its lot link, and for a
+// finished product the transfer out of work in process, the receipt and the transfer into
+// finished goods.
+QList<Statement> statements(const Run& run, const QString& outputLedger, const QList<ConsumedInput>& inputs);
+
+// The run screen's booking: the output and every input in the process ledger.
 QList<Statement> statements(const Run& run, const QList<ConsumedInput>& inputs);
 
 }  // namespace stockmove

@@ -5,6 +5,7 @@
 #include "platform/messagebox.h"
 #include "platform/vbcolor.h"
 #include "run/click_label.h"
+#include "run/run_screen.h"
 #include "run/time_entry.h"
 
 #include <QLabel>
@@ -30,7 +31,7 @@ QRect digitRect(int digit) {
 }  // namespace
 
 TimeDialog::TimeDialog(const char* entryName, const QString& caption, const QString& refusal)
-    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), refusal_(refusal) {
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), run_(RunScreen::dialogOpener()), refusal_(refusal) {
     setFixedSize(vb::px(5160), vb::px(8280));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, vb::color(kBlue));

@@ -1,14 +1,16 @@
 #pragma once
 // What the start and end time dialogs share: a digit pad that builds an "HH:MM" entry, the
-// check of the entry on saving, and the copy of a valid entry into the run screen. Each
-// dialog names its entry label, its caption, its refusal message and the run screen's label
-// it sets. Nothing is written to the database: the times reach it when the run ends.
+// check of the entry on saving, and the copy of a valid entry into the run screen that opened
+// the dialog. Each dialog names its entry label, its caption, its refusal message and the run
+// screen's label it sets. Nothing is written to the database: the times reach it when the run
+// ends.
 #include <QList>
 #include <QString>
 #include <QWidget>
 
 class ClickLabel;
 class QLabel;
+class RunScreen;
 class QPushButton;
 
 class TimeDialog : public QWidget {
@@ -30,7 +32,10 @@ protected:
     TimeDialog(const char* entryName, const QString& caption, const QString& refusal);
 
     QLabel* entry() const { return entry_; }
+    // The label of the run screen that opened the dialog that a valid entry goes to.
     virtual ClickLabel* target() const = 0;
+
+    RunScreen& run_;
 
 private:
     bool lsTimeCheck();

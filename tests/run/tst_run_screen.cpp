@@ -555,8 +555,10 @@ void TestRunScreen::inspectionButton() {
         {inspection.lblProduct_name, "런 브래킷"},
         {inspection.lblStandard, "2.0T x 120"},
         {inspection.lblJisi_Cnt, "165"},
-        {inspection.lbl_employee, "김런"},
-        {inspection.lblemployee_no, "RS-E1"},
+        // Handed over as the run's worker, then named by the inspection screen's own query from
+        // its items: RS-STD1 has none, so no inspector is named.
+        {inspection.lbl_employee, ""},
+        {inspection.lblemployee_no, ""},
         {inspection.lbljuya, "주간"},
         {inspection.lbl_jaju_num, result == QLatin1String("-") ? QString() : QStringLiteral("20240304001")},
     };

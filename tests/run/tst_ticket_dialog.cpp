@@ -22,8 +22,8 @@ private slots:
 
 void TestTicketDialog::opens() {
     testenv::Sandbox sandbox;
-    const QWidget& run = Forms::get<frm_S_dayReport>();
-    auto& d = Forms::get<frm_MSG_GongJung_JunPyo>();
+    auto& run = Forms::get<frm_S_dayReport>();
+    auto& d = run.loadDialog<frm_MSG_GongJung_JunPyo>();
     QCOMPARE(d.pos(), QPoint(run.width() / 2, run.height() / 2));
     QVERIFY(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(d.size(), QSize(5955 / 15, 3570 / 15));
@@ -76,7 +76,7 @@ void TestTicketDialog::answers() {
         }
         clicks::press(form, button);
     });
-    modal::show(Forms::get<frm_MSG_GongJung_JunPyo>());
+    modal::show(Forms::get<frm_S_dayReport>().loadDialog<frm_MSG_GongJung_JunPyo>());
 
     QCOMPARE(frm_MSG_GongJung_JunPyo::lsAnswer, answer);
     QCOMPARE(frm_MSG_GongJung_JunPyo::llCopies, copies);

@@ -1,0 +1,58 @@
+// Multi-machine run screen: the machine band, filled with the terminal's machines of one
+// process; a button brings up the run of its machine.
+#include "altrun/frm_S_dayReport_QRM.h"
+
+#include "altrun/alt_statements.h"
+#include "board/backcolor.h"
+#include "core/db/database.h"
+#include "core/localip.h"
+#include "grid/clsSpread.h"
+#include "platform/vbcolor.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+const char* const kTag = "Tag";
+}  // namespace
+
+QString frm_S_dayReport_QRM::equipmentTag(int index) const {
+    return btnEquipment2[size_t(index)]->property(kTag).toString();
+}
+
+void frm_S_dayReport_QRM::paintMachineButtons(int selected) {
+    for (int i = 0; i < kMachineButtons; ++i)
+        setBackColor(btnEquipment2[size_t(i)], i == selected ? vb::kSelected : vb::kUnselected);
+}
+
+void frm_S_dayReport_QRM::btnEquipment2_Click(int index) {
+    paintMachineButtons(index);
+    lsEquipmentCode = equipmentTag(index);
+    lsQuery();
+}
+
+void frm_S_dayReport_QRM::lsLoadEquipmentButtons(const QString& processCode, const QString& caption) {
+    clsSS->SetMaxRows(0);
+    // Each label through its own type, so that the count labels report their new captions.
+    const auto clear = [](auto*... labels) { (labels->setText(QString()), ...); };
+    clear(lblJakupdate, lbl_juya, lblEmployee_name, lblJakupsu, lbl_jakupjisi_num, lblOp_seq_sub, lblWC_code,
+          lblProduct_code, lblPumbun, lblProduct_name, lblCar_name, lblStandard, lblJisi_Cnt, lblJakup_Cnt,
+          lblBad_Cnt, lblOk_Cnt, lblProgress, lblStDate, lblStTime, lblMin);
+    paintMachineButtons(-1);
+    lblWC_name->setText(caption);
+    lsProcessFilter = processCode;
+
+    int filled = 0;
+    if (gfOPEN_RS(altrun::machinesOfProcess(gfGET_LOCAL_IP(), processCode), false, kLocation) &&
+        !gRs[QStringLiteral("설비코드")].toString().isEmpty()) {
+        // The band has fourteen places; further machines of the process get none.
+        for (; !gRs.eof() && filled < kMachineButtons; gRs.moveNext(), ++filled) {
+            QPushButton* button = btnEquipment2[size_t(filled)];
+            button->setText(gRs[QStringLiteral("설비명")].toString());
+            button->setProperty(kTag, gRs[QStringLiteral("설비코드")].toString());
+            button->setVisible(true);
+        }
+    }
+    if (gRs.isOpen()) gRs.close();
+    for (int i = filled; i < kMachineButtons; ++i) btnEquipment2[size_t(i)]->setVisible(false);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The multi-machine run screen: the running run of one of the terminal's machines, chosen in a
+// band of machine buttons. The run context lives in the captions of the labels (RunScreen);
+// lsQuery loads the run of the chosen machine.
+//
+// Its own handlers are implemented in several files, one group each:
+//   frm_S_dayReport_QRM.cpp  Form_Load, lsQuery with the work-centre caption
+//   alt_machine_band.cpp     lsLoadEquipmentButtons, btnEquipment2_Click
+//   alt_screen_layout.cpp    the controls, their places and the wiring of their events
+#include "run/run_screen.h"
+
+#include <QString>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+class frm_S_dayReport_QRM : public RunScreen {
+    Q_OBJECT
+public:
+    frm_S_dayReport_QRM();
+    ~frm_S_dayReport_QRM() override;
+
+    // ---- Run context of this screen only ----
+    QLabel* lblUnit_Code;  // unit code of the product
+
+    // The machine whose run the screen shows: the code of the machine button pressed last.
+    QString lsEquipmentCode;
+    // The process whose machines the band holds (its code, bound into the machine query).
+    QString lsProcessFilter;
+
+    // ---- Machine band: two rows of seven buttons, hidden until filled ----
+    static constexpr int kMachineButtons = 14;
+    std::array<QPushButton*, kMachineButtons> btnEquipment2;
+    // The machine code a band button stands for ("" while it stands for none).
+    QString equipmentTag(int index) const;
+    // Empties the run display and fills the band with the terminal's machines of the process,
+    // from the first button on; caption goes to the work-centre strip.
+    void lsLoadEquipmentButtons(const QString& processCode, const QString& caption);
+    // Chooses the button's machine (orange) and loads its running run.
+    void btnEquipment2_Click(int index);
+
+    // ---- Run context and its loading (frm_S_dayReport_QRM.cpp) ----
+    // The running run of the machine lsEquipmentCode, the newest when there are several.
+    void lsQuery() override;
+
+    // ---- Component grid, input quantities and lots ----
+    // Implemented in alt_components.cpp; the click, the lot split and the automatic lots are
+    // RunScreen's.
+    const componentgrid::Kind& gridKind() const override;
+    void lsGridInit() override;
+    void lsBottomQuery() override;
+    void lsTuip_Sum() override;
+
+    // ---- End of run and ticket ----
+    // alt_end.cpp: btnEnd_Click, lsStockMove, lsSaveRunResult, buildEndAndTicketControls;
+    // alt_ticket_buttons.cpp: the two ticket buttons; alt_rows_buttons.cpp: the row buttons.
+    QPushButton* btnGongJung_Last;  // 공정이동표 출력(잔여)
+    QPushButton* cmdRowCopy;        // LOT 추가, hidden
+    QPushButton* CmdCancel;         // 추가 취소, hidden
+
+    void btnEnd_Click();
+    void btnGongJung_Click();
+    void btnGongJung_Last_Click();
+    void cmdRowCopy_Click();
+    void CmdCancel_Click();
+
+private:
+    // Creates btnGongJung_Last, cmdRowCopy and CmdCancel (the layout places them) and wires
+    // them, btnEnd and btnGongJung to their handlers.
+    void buildEndAndTicketControls();
+    // Appends the run's lot number, stock movements and lot links to batch; sets lblLotno.
+    // False, with *failure naming the row, when an input quantity is no number.
+    bool lsStockMove(const QString& productCode, const QString& runKey, double goodSinceLoad,
+                     const QString& processCode, const QString& equipmentCode, const QString& endDate,
+                     const QString& productType, Batch& batch, QString* failure);
+    // Appends the work order's and the run's results to batch.
+    void lsSaveRunResult(const QString& workOrderKey, const QString& runKey, qint32 good, qint32 defects,
+                         const QString& endDate, const QString& endTime, const QString& minutes,
+                         qint16 headcount, const QString& worker, const QString& endYn,
+                         const QString& workOrderDate, const QString& startTime, Batch& batch);
+
+private:
+    void Form_Load();
+    void buildLayout();
+    void connectHandlers();
+    // Paints the band: the selected button orange, every other one near white (-1: none).
+    void paintMachineButtons(int selected);
+};

@@ -1,0 +1,216 @@
+#include "altrun/frm_S_lot_select.h"
+
+#include "altrun/older_lots.h"
+#include "core/clock.h"
+#include "core/common.h"
+#include "core/db/database.h"
+#include "dialogs/look.h"
+#include "grid/clsSpread.h"
+#include "platform/forms.h"
+#include "platform/messagebox.h"
+#include "platform/vbcolor.h"
+#include "run/component_grid.h"
+#include "run/fill_color.h"
+#include "run/run_screen.h"
+#include "run/run_widgets.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int kEnter = 13;
+const QString kListLot = QStringLiteral("LOT NO");
+const QString kListStock = QStringLiteral("수량");
+const QString kCheckAgain = QStringLiteral("\r\n다시확인하세요.");
+
+}  // namespace
+
+frm_S_lot_select::frm_S_lot_select()
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint), run_(RunScreen::lotPickerOpener()) {
+    buildLayout();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    clsSS = new clsSpread(this);
+    clsSS->Spr(ss);
+    lblSProduct_code->setText(run_.lblProduct_code->text());
+    lblOp_seq_sub->setText(run_.lblOp_seq_sub->text());
+    lsGridInit();
+}
+
+void frm_S_lot_select::buildLayout() {
+    setObjectName(kLocation);
+    setWindowTitle(QStringLiteral("LOT 선택"));
+    setFixedSize(look::twips(QRect(0, 0, 11550, 10215)).size());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, vb::color(0xE39613));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Label3 = new QLabel(QStringLiteral("바코드 스캔"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(look::twips(QRect(120, 120, 2700, 900)));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setFont(look::gulim(18));
+    setFillColor(Label3, 0x8000);
+    Label3->setStyleSheet(QStringLiteral("color: yellow;"));
+
+    txtBarcode = new QLineEdit(this);
+    txtBarcode->setObjectName(QStringLiteral("txtBarcode"));
+    txtBarcode->setGeometry(look::twips(QRect(2880, 120, 8550, 900)));
+    txtBarcode->setFont(look::gulim(26.25, false));
+    // The scanner types plain letters and digits; no input-method composition in between.
+    gfIME_ALPHA(*txtBarcode);
+
+    ss = new QTableWidget(this);
+    ss->setObjectName(QStringLiteral("ss"));
+    ss->setGeometry(look::twips(QRect(120, 1140, 11310, 7260)));
+    cmdSave = look::button(this, QStringLiteral("cmdSave"), QStringLiteral("등록"), QRect(6840, 8580, 2220, 1500),
+                           look::faces::enter());
+    Command14 = look::button(this, QStringLiteral("Command14"), QStringLiteral("닫기"), QRect(9210, 8580, 2220, 1500),
+                             look::faces::cancel());
+
+    lblProduct_code = runwidgets::label<QLabel>(this, "lblProduct_code");
+    lbl_lot_no = runwidgets::label<QLabel>(this, "lbl_lot_no");
+    lblSProduct_code = runwidgets::label<QLabel>(this, "lblSProduct_code");
+    lblOp_seq_sub = runwidgets::label<QLabel>(this, "lblOp_seq_sub");
+
+    connect(cmdSave, &QPushButton::clicked, this, &frm_S_lot_select::cmdSave_Click);
+    connect(Command14, &QPushButton::clicked, this, &frm_S_lot_select::Command14_Click);
+    connect(txtBarcode, &QLineEdit::returnPressed, this, [this] { txtBarcode_KeyPress(kEnter); });
+    setFocusProxy(txtBarcode);
+}
+
+void frm_S_lot_select::lsGridInit() {
+    using Type = clsSpread::CellType;
+    using HAlign = clsSpread::HAlign;
+    struct Column {
+        QString id;
+        int width;
+        Type type;
+        HAlign align;
+        bool hidden;
+    };
+    const Column columns[] = {
+        {kListLot, 30, Type::Edit, HAlign::Left, false},
+        {kListStock, 15, Type::Number, HAlign::Center, false},
+        {QStringLiteral("제품코드"), 15, Type::Edit, HAlign::Left, true},
+        {QStringLiteral("LOT구분1"), 15, Type::Edit, HAlign::Left, true},
+        {QStringLiteral("LOT구분2"), 15, Type::Edit, HAlign::Left, true},
+    };
+    clsSS->SetInit(0, 5, 40, 0, 16, true, true, false, QStringLiteral("1"), true);
+    int col = 0;
+    for (const Column& c : columns) {
+        const bool number = c.type == Type::Number;
+        clsSS->SetColType(++col, c.id, c.id, c.width, QString(), c.type, 60, number ? 2 : 0, number, c.align,
+                          clsSpread::VAlign::Center, c.hidden, true, false, false, 0, QStringLiteral("-1000"));
+    }
+}
+
+void frm_S_lot_select::lsProductCode(const QString& productCode, const QString& lotNo, const QString& runKey,
+                                     const QString& equipmentCode) {
+    Q_UNUSED(runKey);
+    Q_UNUSED(equipmentCode);
+    lblProduct_code->setText(productCode);
+    lbl_lot_no->setText(lotNo);
+    lsQuery();
+}
+
+void frm_S_lot_select::lsQuery() {
+    gnSpreadRows = clsSS->SetbindRS(olderlots::lotList(lblProduct_code->text(), Clock::today()), kLocation);
+}
+
+void frm_S_lot_select::cmdSave_Click() {
+    if (clsSS->MaxRows() < 1) {
+        refuse(QStringLiteral("투입할 수 있는 LOT가 없습니다."));
+        return;
+    }
+    const int listRow = clsSS->ActiveRow();
+    if (listRow < 1) {
+        refuse(QStringLiteral("LOT를 선택하세요."));
+        return;
+    }
+    const int row = runRow();
+    if (row < 1) return;
+
+    const QString lotNo = clsSS->TextWithColID(kListLot, listRow).toString();
+    const olderlots::FifoCheck fifo =
+        olderlots::checkFirstInFirstOut(lblProduct_code->text(), lotNo, run_.lblJakupdate->text(), kLocation);
+    if (fifo.result == olderlots::Fifo::Unknown) {
+        refuse(QStringLiteral("해당 LOT 가 없습니다.") + kCheckAgain);
+        return;
+    }
+    if (fifo.result == olderlots::Fifo::OlderWaiting &&
+        msgbox::show(QStringLiteral("LOT NO (%1) 가 먼저 투입 되어야 합니다.\n무시하고 투입 하시겠습니까?").arg(fifo.olderLot),
+                     msgbox::Buttons::YesNo, msgbox::Icon::Critical,
+                     QStringLiteral("입력오류")) != msgbox::Answer::Yes)
+        return;
+    writeLot(row, lotNo, clsSS->ValueWithColID(kListStock, listRow).toDouble());
+}
+
+void frm_S_lot_select::Command14_Click() { Forms::unload(this); }
+
+void frm_S_lot_select::txtBarcode_KeyPress(int keyAscii) {
+    if (keyAscii != kEnter) return;
+    if (clsSS->MaxRows() < 1) {
+        refuse(QStringLiteral("투입할 수 있는 LOT가 없습니다."), true);
+        return;
+    }
+    const olderlots::ScanReading reading = olderlots::read(txtBarcode->text());
+    switch (reading.fault) {
+    case olderlots::ScanFault::Empty:
+        refuse(QStringLiteral("바코드를 입력하세요."), true);
+        return;
+    case olderlots::ScanFault::NoSlash:
+        refuse(QStringLiteral("LOT 바코드가 아닙니다.") + kCheckAgain, true);
+        return;
+    case olderlots::ScanFault::None:
+        break;
+    }
+    const olderlots::Label& label = reading.label;
+    if (label.product != lblProduct_code->text()) {
+        refuse(QStringLiteral("해당제품의 LOT가 아닙니다.."), true);
+        return;
+    }
+
+    const QVariantList found = gfGET_ROW(olderlots::scannedLot(label.product, label.lot, Clock::today()), kLocation);
+    switch (olderlots::scanStock(found)) {
+    case olderlots::ScanStock::Unknown:
+        refuse(QStringLiteral("해당 LOT 가 없습니다.") + kCheckAgain, true);
+        return;
+    case olderlots::ScanStock::UsedUp:
+        refuse(QStringLiteral("해당 LOT의 재고가 없습니다.") + kCheckAgain, true);
+        return;
+    case olderlots::ScanStock::InStock:
+        break;
+    }
+    const int row = runRow();
+    if (row < 1) return;
+    // The lot as the store spells it, with its stock: the row must not keep the stock of the
+    // lot it held before.
+    writeLot(row, found.at(2).toString(), found.at(0).toDouble() - found.at(3).toDouble());
+}
+
+void frm_S_lot_select::refuse(const QString& message, bool clearBox) {
+    msgbox::show(message, msgbox::Buttons::Ok, msgbox::Icon::Critical, QStringLiteral("오류"));
+    if (!clearBox) return;
+    txtBarcode->clear();
+    txtBarcode->setFocus();
+}
+
+int frm_S_lot_select::runRow() {
+    const int row = run_.clsSS->MaxRows() > 0 ? run_.clsSS->ActiveRow() : 0;
+    if (row < 1) refuse(QStringLiteral("LOT를 넣을 투입 행을 먼저 선택하세요."));
+    return row;
+}
+
+void frm_S_lot_select::writeLot(int row, const QString& lotNo, double stock) {
+    run_.clsSS->SetTextWithColID(componentgrid::kLotNo, row, lotNo);
+    run_.clsSS->SetValueWithColID(componentgrid::kLotStock, row, stock);
+    Forms::unload(this);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The older lot picker: the work-in-process lots of one component with stock, ordered by the
+// first characters of the lot number; the chosen lot goes into the active row of the input
+// grid of the run screen that opened the picker, after a warning when an older lot of the
+// component still has stock. A lot can also be scanned as "lot/product". The picker writes
+// nothing to the database.
+//
+// Opening: load it through the run screen's loadDialog (the run screen serves when none
+// does), call lsProductCode, then show it modally. It unloads itself at its first close.
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class RunScreen;
+class clsSpread;
+
+class frm_S_lot_select : public QWidget {
+    Q_OBJECT
+public:
+    frm_S_lot_select();
+
+    static inline const QString kLocation = QStringLiteral("frm_S_lot_select");
+
+    QLabel* Label3;             // "바코드 스캔"
+    QLineEdit* txtBarcode;      // the scanner types here, Enter last
+    QTableWidget* ss;           // the component's lots, read-only
+    clsSpread* clsSS;
+    QPushButton* cmdSave;       // 등록
+    QPushButton* Command14;     // 닫기
+    QLabel* lblProduct_code;    // the component
+    QLabel* lbl_lot_no;         // the lot the run grid's row carried
+    QLabel* lblSProduct_code;   // the run's product
+    QLabel* lblOp_seq_sub;      // the run key
+
+    // The row's component, its lot, the run key and the machine; only the component and the
+    // lot are kept. The list is built for the component at once.
+    void lsProductCode(const QString& productCode, const QString& lotNo, const QString& runKey,
+                       const QString& equipmentCode);
+
+    void cmdSave_Click();
+    void Command14_Click();
+    // Only Enter (13) reads the scanned label.
+    void txtBarcode_KeyPress(int keyAscii);
+
+private:
+    void buildLayout();
+    void lsGridInit();
+    void lsQuery();
+    // A refusal: the message; a refused scan also empties the box for the next one.
+    void refuse(const QString& message, bool clearBox = false);
+    // The run grid's active row, or 0 after telling the operator there is none.
+    int runRow();
+    // The lot and its stock into the run grid's row, then the picker closes.
+    void writeLot(int row, const QString& lotNo, double stock);
+
+    RunScreen& run_;
+};

@@ -1,0 +1,249 @@
+#include "run/run_screen.h"
+
+#include "board/navigation_bar.h"
+#include "core/db/database.h"
+#include "dialogs/frm_MSG_001.h"
+#include "dialogs/look.h"
+#include "grid/clsSpread.h"
+#include "run/fill_color.h"
+#include "run/run_counters.h"
+#include "run/run_widgets.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+using runwidgets::button;
+using runwidgets::label;
+
+namespace {
+
+constexpr quint32 kRed = 0xFF;
+constexpr quint32 kBlue = 0xFF0000;
+
+}  // namespace
+
+RunScreen::RunScreen(const Differences& differences) : kLocation(differences.location), differences_(differences) {}
+
+RunScreen::~RunScreen() = default;
+
+RunScreen& RunScreen::dialogOpener() {
+    Q_ASSERT_X(opening_, "RunScreen::dialogOpener", "a run dialog is loaded through its screen's loadDialog");
+    return *opening_;
+}
+
+void RunScreen::createSharedControls(const QString& title) {
+    setObjectName(kLocation);
+    setWindowTitle(title);
+    setFont(look::gulim(12));
+
+    navigationBar = new NavigationBar(navigation::Screen::Run, this);
+    navigationBar->move(0, 0);
+    btnJakupJisi = navigationBar->btnJakupJisi;
+    btnDayReport = navigationBar->btnDayReport;
+    btnExit = navigationBar->btnExit;
+
+    lblOp_seq_sub = label<QLabel>(this, "lblOp_seq_sub");
+    lblseq = label<QLabel>(this, "lblseq");
+    lbl_jakupjisi_num = label<QLabel>(this, "lbl_jakupjisi_num");
+    lblProcess_code = label<QLabel>(this, "lblProcess_code");
+    lblWC_code = label<QLabel>(this, "lblWC_code");
+    lblWC_name = label<QLabel>(this, "lblWC_name");
+    lblequipment_code = label<QLabel>(this, "lblequipment_code");
+    lblEnd_Yn = label<QLabel>(this, "lblEnd_Yn");
+    lblMold_No = label<QLabel>(this, "lblMold_No");
+    lblJakupdate = label<QLabel>(this, "lblJakupdate");
+    lbl_juya = label<QLabel>(this, "lbl_juya");
+    lblProduct_code = label<QLabel>(this, "lblProduct_code");
+    lblPumbun = label<QLabel>(this, "lblPumbun");
+    lblProduct_name = label<QLabel>(this, "lblProduct_name");
+    lblCar_name = label<QLabel>(this, "lblCar_name");
+    lblStandard = label<QLabel>(this, "lblStandard");
+    lblProduct_Gubun = label<QLabel>(this, "lblProduct_Gubun");
+    lblProduct_type_code = label<QLabel>(this, "lblProduct_type_code");
+    lblBox_Ea = label<QLabel>(this, "lblBox_Ea");
+    lblJisi_Cnt = label<QLabel>(this, "lblJisi_Cnt");
+    lblJakup_Cnt = label<QLabel>(this, "lblJakup_Cnt");
+    lblOk_Cnt = label<ClickLabel>(this, "lblOk_Cnt");
+    lblOk_Cnt2 = label<QLabel>(this, "lblOk_Cnt2");
+    lblBad_Cnt = label<ClickLabel>(this, "lblBad_Cnt");
+    lblBad_Cnt2 = label<QLabel>(this, "lblBad_Cnt2");
+    lbl_okcnt2 = label<QLabel>(this, "lbl_okcnt2");
+    lbl_badcnt2 = label<QLabel>(this, "lbl_badcnt2");
+    lblEmployee_name = label<ClickLabel>(this, "lblEmployee_name");
+    lblemployee_no = label<QLabel>(this, "lblemployee_no");
+    lblJakupsu = label<ClickLabel>(this, "lblJakupsu");
+    lblStDate = label<QLabel>(this, "lblStDate");
+    lblStTime = label<ClickLabel>(this, "lblStTime");
+    lblEdTime = label<ClickLabel>(this, "lblEdTime");
+    lblMin = label<QLabel>(this, "lblMin");
+    lblDate = label<QLabel>(this, "lblDate");
+    lblTime = label<QLabel>(this, "lblTime");
+    lblProgress = label<QLabel>(this, "lblProgress");
+    lblLotno = label<QLabel>(this, "lblLotno");
+    lblCar_code = label<QLabel>(this, "lblCar_code");
+
+    ss = new QTableWidget(this);
+    ss->setObjectName(QStringLiteral("ss"));
+    clsSS = new clsSpread(this);
+
+    btnProcess_test = button(this, "btnProcess_test", QStringLiteral("초중종검사 등록"));
+    btnBigadong = button(this, "btnBigadong", QStringLiteral("비가동 등록"));
+    CmdChange = button(this, "CmdChange", QStringLiteral("작업전환"));
+    CmdCN = button(this, "CmdCN", QStringLiteral("연결하기"));
+    CmdST = button(this, "CmdST", QStringLiteral("연결끊기"));
+    btnEnd = button(this, "btnEnd", QStringLiteral("작업종료"));
+    btnGongJung = button(this, "btnGongJung", QStringLiteral("공정이동표 출력"));
+
+    Shape4 = new QFrame(this);
+    Shape4->setObjectName(QStringLiteral("Shape4"));
+    Shape4->setFrameShape(QFrame::Box);
+    setFillColor(Shape4, kRed);  // red at design
+
+    Timer1 = new QTimer(this);
+    Timer2 = new QTimer(this);
+}
+
+void RunScreen::connectSharedHandlers() {
+    const auto onClick = [this](QPushButton* button, void (RunScreen::*handler)()) {
+        connect(button, &QPushButton::clicked, this, handler);
+    };
+    onClick(btnProcess_test, &RunScreen::btnProcess_test_Click);
+    onClick(btnBigadong, &RunScreen::btnBigadong_Click);
+    onClick(CmdChange, &RunScreen::CmdChange_Click);
+    onClick(CmdCN, &RunScreen::CmdCN_Click);
+    onClick(CmdST, &RunScreen::CmdST_Click);
+    // The navigation bar runs its own buttons' clicks (board, exit).
+
+    const auto onLabel = [this](ClickLabel* label, void (RunScreen::*handler)()) {
+        connect(label, &ClickLabel::clicked, this, handler);
+    };
+    onLabel(lblOk_Cnt, &RunScreen::lblOk_Cnt_Click);
+    onLabel(lblBad_Cnt, &RunScreen::lblBad_Cnt_Click);
+    onLabel(lblJakupsu, &RunScreen::lblJakupsu_Click);
+    onLabel(lblStTime, &RunScreen::lblStTime_Click);
+    onLabel(lblEdTime, &RunScreen::lblEdTime_Click);
+    onLabel(lblEmployee_name, &RunScreen::lblEmployee_name_Click);
+    connect(lblOk_Cnt, &ClickLabel::changed, this, &RunScreen::lblOk_Cnt_Change);
+
+    connect(clsSS, &clsSpread::clicked, this, &RunScreen::ss_Click);
+    connect(Timer1, &QTimer::timeout, this, &RunScreen::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &RunScreen::onPollTick);
+}
+
+void RunScreen::startTimers() {
+    Timer1->setInterval(1000);
+    Timer1->start();
+    // Polling runs from the load; lsQuery and the connect buttons switch it later.
+    Timer2->setInterval(5000);
+    Timer2->start();
+}
+
+void RunScreen::setPolling(bool on) {
+    if (!on)
+        Timer2->stop();
+    else if (!Timer2->isActive())
+        Timer2->start();
+}
+
+void RunScreen::setConnected(bool on) {
+    setPolling(on);
+    VIGLO_Chk();
+}
+
+void RunScreen::VIGLO_Chk() {
+    const bool on = Timer2->isActive();
+    setFillColor(Shape4, on ? kBlue : kRed);
+    CmdCN->setEnabled(!on);
+    CmdST->setEnabled(on);
+}
+
+void RunScreen::CmdCN_Click() { setConnected(true); }
+
+void RunScreen::CmdST_Click() { setConnected(false); }
+
+void RunScreen::CmdChange_Click() {
+    if (lblWC_code->text() != QLatin1String("1000"))
+        frm_MSG_001::showMessage(QStringLiteral("작업전환은\n프레스작업만 가능합니다."));
+}
+
+void RunScreen::btnJakupJisi_Click() { navigationBar->btnJakupJisi_Click(); }
+
+void RunScreen::btnExit_Click() { navigationBar->btnExit_Click(); }
+
+bool RunScreen::openRun(const Statement& run) {
+    if (gRs.isOpen()) gRs.close();
+    return gfOPEN_RS(run, false, kLocation);
+}
+
+void RunScreen::fillRunContext() {
+    const auto field = [](const char* alias) { return gRs[QString::fromUtf8(alias)].toString(); };
+    lblJakupdate->setText(field("지시일자"));
+    lbl_juya->setText(field("주야구분"));
+    lblEmployee_name->setText(field("작업자"));
+    lblJakupsu->setText(field("작업인원"));
+    lbl_jakupjisi_num->setText(field("작업지시번호"));
+    lblseq->setText(field("작업지시번호"));
+    lblOp_seq_sub->setText(field("생산실적번호"));
+    lblWC_code->setText(field("공정코드"));
+    lblequipment_code->setText(field("설비코드"));
+    lblProduct_code->setText(field("제품코드"));
+    lblPumbun->setText(field("품번"));
+    lblProduct_name->setText(field("품명"));
+    lblCar_name->setText(field("차종명"));
+    lblStandard->setText(field("규격"));
+    // The remaining quantity before the good count: the good count's caption recomputes the
+    // progress from it.
+    lblJisi_Cnt->setText(field("지시수량"));
+    lblOk_Cnt->setText(field("양품수량"));
+    lblOk_Cnt2->setText(field("양품수량"));
+    lblBad_Cnt->setText(field("불량수량"));
+    lblBad_Cnt2->setText(field("불량수량"));
+    lblStDate->setText(field("시작일자"));
+    lblStTime->setText(field("시작시간"));
+    lblEdTime->setText(field("종료시간"));
+    lblJakup_Cnt->setText(runcount::numberText(runcount::toNumber(lblBad_Cnt->text()).value_or(0) +
+                                               runcount::toNumber(lblOk_Cnt->text()).value_or(0)));
+    lblProduct_Gubun->setText(field("제품구분"));
+    lblProduct_type_code->setText(field("제품유형코드"));
+    lblemployee_no->setText(field("작업자사번"));
+}
+
+void RunScreen::finishRunQuery(bool found) {
+    if (found) {
+        gRs.close();
+        Timer2_Timer();
+        setPolling(true);
+        return;
+    }
+    clearNoRun();
+    if (gRs.isOpen()) gRs.close();
+    setPolling(false);
+}
+
+void RunScreen::clearNoRun() {
+    for (QLabel* label : {static_cast<QLabel*>(lblJakupdate), lbl_juya, static_cast<QLabel*>(lblEmployee_name),
+                          static_cast<QLabel*>(lblJakupsu), lbl_jakupjisi_num, lblOp_seq_sub, lblWC_code,
+                          lblProduct_code, lblPumbun, lblProduct_name, lblCar_name, lblStandard})
+        label->setText(QString());
+    lblJisi_Cnt->setText(QStringLiteral("0"));
+    lblJakup_Cnt->setText(QStringLiteral("0"));
+    lblBad_Cnt->setText(QStringLiteral("0"));
+    lblOk_Cnt->setText(QStringLiteral("0"));
+    lblBad_Cnt2->setText(QStringLiteral("0"));
+    lblOk_Cnt2->setText(QStringLiteral("0"));
+    lbl_okcnt2->setText(QStringLiteral("0"));
+    lbl_badcnt2->setText(QStringLiteral("0"));
+    lblProgress->setText(QString());
+    lblStDate->setText(QString());
+    lblStTime->setText(QString());
+    lblMin->setText(QString());
+    lblCar_code->setText(QString());
+    lblLotno->setText(QString());
+    lblProduct_Gubun->setText(QString());
+    lblEdTime->setText(QString());
+    lblProduct_type_code->setText(QString());
+    lblseq->setText(QString());
+}

@@ -1,0 +1,264 @@
+#pragma once
+// What the two run screens share: the run context in the captions of their labels, the input
+// grid, the counters with the clock and the work order's totals polling, connect and
+// disconnect, the run's dialogs, the inspection hand-over, work change and the navigation.
+// The run screen (one machine, handed a run by the board) and the multi-machine run screen
+// (a band of machine buttons) derive from it and add what is their own.
+//
+// The shared handlers are implemented in several files, one group each:
+//   run_screen.cpp      the shared controls, their wiring, loading a run into the context,
+//                       connect / disconnect, VIGLO_Chk, work change, navigation and exit
+//   run_polling.cpp     Timer1_Timer, Timer2_Timer, lblOk_Cnt_Click, lblOk_Cnt_Change,
+//                       lblJakupsu_Click
+//   run_dialogs.cpp     lblBad_Cnt_Click, lblStTime_Click, lblEdTime_Click,
+//                       lblEmployee_name_Click, btnBigadong_Click
+//   run_inspection.cpp  btnProcess_test_Click
+//
+// A dialog of the run (defects, worker, downtime, start and end time, lot pickers) is loaded
+// through loadDialog or showForRun of the screen that opens it; while it loads, dialogOpener()
+// is that screen, and the dialog reads and writes that screen's run only.
+#include "core/db/statement.h"
+#include "platform/forms.h"
+#include "run/click_label.h"
+#include "run/component_grid.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class NavigationBar;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class clsSpread;
+
+class RunScreen : public QWidget {
+    Q_OBJECT
+public:
+    ~RunScreen() override;
+
+    // Location text of every database call of the screen (it reaches only the error log).
+    const QString kLocation;
+
+    // ---- Run context: the labels' captions ----
+    QLabel* lblOp_seq_sub;         // run key P_SANGSAN_MASTER.op_seq_sub; empty = no run
+    QLabel* lblseq;                // work-order seq
+    QLabel* lbl_jakupjisi_num;     // 작업번호: work-order seq
+    QLabel* lblProcess_code;       // process code of the board row
+    QLabel* lblWC_code;            // process code of the work order
+    QLabel* lblWC_name;            // process and machine caption
+    QLabel* lblequipment_code;     // machine code of the run
+    QLabel* lblEnd_Yn;             // status text of the board row
+    QLabel* lblMold_No;            // mold number ("" without mold)
+    QLabel* lblJakupdate;          // 지시 일자
+    QLabel* lbl_juya;              // 주간 / 야간
+    QLabel* lblProduct_code;
+    QLabel* lblPumbun;             // 품번
+    QLabel* lblProduct_name;       // 품명
+    QLabel* lblCar_name;           // 차종
+    QLabel* lblStandard;           // 규격
+    QLabel* lblProduct_Gubun;      // product type 완제품 / 반제품 / 자재
+    QLabel* lblProduct_type_code;
+    QLabel* lblBox_Ea;             // quantity per box
+    QLabel* lblJisi_Cnt;           // 지시 수량: quantity still to make
+    QLabel* lblJakup_Cnt;          // 생산 수량: good + defects
+    ClickLabel* lblOk_Cnt;         // 양품 수량 (click: keypad; every caption set: progress)
+    QLabel* lblOk_Cnt2;            // good quantity as loaded
+    ClickLabel* lblBad_Cnt;        // 불량 수량 (click: defect dialog)
+    QLabel* lblBad_Cnt2;           // defect quantity as loaded
+    QLabel* lbl_okcnt2;            // good total of all runs of the work order
+    QLabel* lbl_badcnt2;           // defect total of all runs of the work order
+    ClickLabel* lblEmployee_name;  // 작업자 (click: worker dialog)
+    QLabel* lblemployee_no;
+    ClickLabel* lblJakupsu;        // 작업 인원 (click: keypad, saved at once)
+    QLabel* lblStDate;             // 시작일자
+    ClickLabel* lblStTime;         // 시작시간 (click: start-time dialog)
+    ClickLabel* lblEdTime;         // 종료시간 (click: end-time dialog)
+    QLabel* lblMin;                // 경과시간: minutes followed by "분"
+    QLabel* lblDate;               // clock "yyyy-mm-dd"
+    QLabel* lblTime;               // clock "HH:MM:SS"
+    QLabel* lblProgress;           // 진행율
+    QLabel* lblLotno;              // run lot number
+    QLabel* lblCar_code;           // only ever cleared
+
+    // ---- Input grid "투입 LOT 선택" ----
+    QTableWidget* ss;
+    clsSpread* clsSS;
+
+    // ---- Buttons ----
+    QPushButton* btnProcess_test;  // 초중종검사 등록
+    QPushButton* btnBigadong;      // 비가동 등록
+    QPushButton* CmdChange;        // 작업전환
+    QPushButton* CmdCN;            // 연결하기
+    QPushButton* CmdST;            // 연결끊기
+
+    // Navigation bar (the running-work button 생산작업현황 orange) and its buttons.
+    NavigationBar* navigationBar;
+    QPushButton* btnJakupJisi;
+    QPushButton* btnDayReport;
+    QPushButton* btnExit;
+
+    // Connection lamp: red (&HFF) disconnected look, blue (&HFF0000) connected look.
+    QFrame* Shape4;
+    // The clock (1000 ms) and the totals polling (5000 ms; active = connected).
+    QTimer* Timer1;
+    QTimer* Timer2;
+
+    // ---- Run context and its loading ----
+    virtual void lsQuery() = 0;
+    void VIGLO_Chk();
+    void btnProcess_test_Click();
+    void CmdChange_Click();
+    void CmdCN_Click();
+    void CmdST_Click();
+    void btnJakupJisi_Click();
+    void btnExit_Click();
+
+    // ---- Counters, clock and totals polling ----
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void lblOk_Cnt_Click();
+    void lblOk_Cnt_Change();
+    void lblJakupsu_Click();
+
+    // ---- Dialogs of the run ----
+    void lblBad_Cnt_Click();
+    void lblStTime_Click();
+    void lblEdTime_Click();
+    void lblEmployee_name_Click();
+    void btnBigadong_Click();
+
+    // Loads a dialog of the run for this screen; a dialog still loaded for another opening is
+    // unloaded first, so that it never acts on another run.
+    template <class Dialog>
+    Dialog& loadDialog() {
+        if (Forms::isLoaded<Dialog>()) Forms::unload<Dialog>();
+        const QPointer<RunScreen> previous = opening_;
+        opening_ = this;
+        Dialog& dialog = Forms::get<Dialog>();
+        opening_ = previous;
+        return dialog;
+    }
+    // The screen whose dialog is loading: the dialog's constructor binds to it.
+    static RunScreen& dialogOpener();
+
+    // ---- Component grid, input quantities and lots ----
+    // What the screen's input grid is; everything else about the grid is shared
+    // (run_components.cpp, run_lot.cpp).
+    virtual const componentgrid::Kind& gridKind() const = 0;
+    virtual void lsGridInit() = 0;
+    virtual void lsBottomQuery() = 0;
+    // The input quantities from the counts (the run screen then allocates the lots).
+    virtual void lsTuip_Sum() = 0;
+    // The grid's click: coil rolls and input quantity on the keypad, the lot picker.
+    void ss_Click(int col, int row);
+    // Splits the grid's active row when its input exceeds its lot's stock; the lot pickers
+    // call it after writing a lot.
+    void lsChk_Lot();
+    void lsDeleteTempDB();
+    // A lot of the row's component for one input row, for the counts since the run was
+    // loaded; lsAutoLotCopy walks the component's lots from one call to the next.
+    void lsAutoLot(int row);
+    void lsAutoLotCopy(int row);
+    // The screen whose lot picker is loading: the screen that loads it through loadDialog,
+    // else the run screen, which the older lot picker was made for.
+    static RunScreen& lotPickerOpener();
+
+protected:
+    // Each row's input and computed quantity from the counts since the run was loaded (a
+    // message per row while the production count is empty); list, where the screen keeps its
+    // component list apart, takes the same quantities.
+    void computeInputs(clsSpread* list);
+
+private:
+    autolot::RunCounts countsSinceLoad() const;
+    // The lot position of lsAutoLotCopy, kept from one call to the next.
+    autolot::LotWalker lotWalker_;
+
+public:
+    // ---- End of run and ticket ----
+    QPushButton* btnEnd;       // 작업종료
+    QPushButton* btnGongJung;  // 공정이동표 출력
+
+protected:
+    // Empties the run context after the run was ended or forced to an end (the callers set the
+    // totals labels) and the input grid.
+    void clearEndedRun();
+    // Back to the work-order board, refreshed, once the run is ended or cancelled; the screen
+    // unloads itself.
+    void returnToBoard();
+    // After a saved end: the context emptied with its totals "0", polling off, back to the board.
+    void closeEndedRun();
+    // Runs the end's batch. On a failure it says so: "저장 실패", or, when another terminal has
+    // ended or cancelled the run meanwhile (the batch found it closed), that the run is no
+    // longer in progress. True when the end was saved.
+    bool saveEnd(const Batch& batch, const QString& workOrderKey, const QString& runKey);
+    // "저장 실패" and what failed.
+    static void tellSaveFailure(const QString& what);
+
+protected:
+    // What the two screens do differently in the shared handlers.
+    struct Differences {
+        // Location text of the screen's database calls.
+        QString location;
+        // The day an end time is taken on for the elapsed minutes: the clock's date or the
+        // run's start date.
+        enum class EndTimeDay { Today, StartDate } endTimeDay;
+        // A failed totals poll is told in a message box (once per outage) or only logged.
+        bool tellPollFailure;
+    };
+    explicit RunScreen(const Differences& differences);
+
+    // Creates the shared controls, hidden or unplaced; the screen's layout places them.
+    void createSharedControls(const QString& title);
+    // Wires the shared controls to their handlers.
+    void connectSharedHandlers();
+    // The clock ticking, and the totals polling from the load on.
+    void startTimers();
+
+    // The run statement opened on gRs: with a row, the shared context labels take its fields
+    // (screenFields then reads what only this screen shows), the totals are polled once and
+    // polling is switched on; without one, the context is cleared and polling switched off.
+    // Returns whether a run was found.
+    template <class ScreenFields>
+    bool loadRunContext(const Statement& run, ScreenFields screenFields);
+
+    // Polling switch alone: the lamp and the buttons keep their look.
+    void setPolling(bool on);
+    // Polling switch with the lamp and the two buttons, as the connect and disconnect buttons do.
+    void setConnected(bool on);
+    // The context after a query without a run; the machine, its caption and the worker's
+    // number stay.
+    void clearNoRun();
+
+    // Opens a dialog of the run modally while a run is loaded; false without a run.
+    template <class Dialog>
+    bool showForRun();
+
+private:
+    bool openRun(const Statement& run);
+    void fillRunContext();
+    void finishRunQuery(bool found);
+    void onPollTick();
+
+    const Differences differences_;
+    static inline QPointer<RunScreen> opening_;
+
+    // A poll is running (its messages may be open): ticks meanwhile are skipped.
+    bool pollBusy_ = false;
+    // The last poll failed and was reported: no further report until one succeeds.
+    bool pollFailed_ = false;
+};
+
+template <class ScreenFields>
+bool RunScreen::loadRunContext(const Statement& run, ScreenFields screenFields) {
+    const bool found = openRun(run);
+    if (found) {
+        fillRunContext();
+        screenFields();
+    }
+    finishRunQuery(found);
+    return found;
+}

@@ -1,0 +1,519 @@
+// What the run screen and the multi-machine run screen share, each case run against both: the
+// run context of a running run, the clock and counting rule, the totals polling and its switch,
+// the good-count and headcount entries, the inspection hand-over, work change, and the run's
+// dialogs acting on the run of the screen that opened them.
+#include "core/db/database.h"
+#include "dialogs/frmKey2.h"
+#include "dialogs/frmKey2_EngNum_login.h"
+#include "dialogs/frm_MSG_001.h"
+#include "grid/clsSpread.h"
+#include "inspection/frm_S_jajutest.h"
+#include "platform/messagebox.h"
+#include "run/fill_color.h"
+#include "run/frm_S_badqty.h"
+#include "run/frm_S_bigadong2.h"
+#include "run/frm_S_employee.h"
+#include "run/frm_S_starttime.h"
+#include "run/time_dialog.h"
+#include "tst_alt_screen_steps.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace altscreen;
+
+namespace {
+
+const QString kPollMessage = QStringLiteral("재연결됐습니다. 다시 시도해주세요");
+constexpr quint32 kRed = 0xFF;
+constexpr quint32 kBlue = 0xFF0000;
+
+QString lastMessage() {
+    return Forms::isLoaded<frm_MSG_001>() ? Forms::get<frm_MSG_001>().Lb_msg->text() : QString();
+}
+
+void bothScreens() {
+    QTest::addColumn<QString>("which");
+    QTest::newRow("run screen") << kRunScreen;
+    QTest::newRow("multi-machine screen") << kMultiScreen;
+}
+
+// Adds a row per screen: name, then each screen's own name.
+QTestData& rowFor(const QString& which, const char* name) {
+    return QTest::newRow(qPrintable(which + QStringLiteral(": ") + QString::fromUtf8(name))) << which;
+}
+
+// Clicks the cell of the row whose column `key` holds `text`.
+void clickRow(clsSpread& grid, const QString& key, const QString& text, const QString& column) {
+    for (int row = 1; row <= grid.MaxRows(); ++row) {
+        if (grid.TextWithColID(key, row).toString() != text) continue;
+        QTableWidget* table = grid.grid();
+        const int col = grid.GetColFromID(column);
+        const QRect cell = table->visualRect(table->model()->index(row - 1, col - 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        return;
+    }
+    QFAIL(qPrintable(text));
+}
+
+}  // namespace
+
+class TestAltScreenShared : public QObject {
+    Q_OBJECT
+private slots:
+    void runningRunContext_data() { bothScreens(); }
+    void runningRunContext();
+    void clock_data();
+    void clock();
+    void pollingSwitch_data();
+    void pollingSwitch();
+    void goodCountEntry_data() { bothScreens(); }
+    void goodCountEntry();
+    void headcount_data() { bothScreens(); }
+    void headcount();
+    void entriesWithoutRun_data() { bothScreens(); }
+    void entriesWithoutRun();
+    void totalsWithoutRunRecords_data() { bothScreens(); }
+    void totalsWithoutRunRecords();
+    void failedPoll_data();
+    void failedPoll();
+    void inspectionHandOver_data() { bothScreens(); }
+    void inspectionHandOver();
+    void workChange_data();
+    void workChange();
+    void dialogsActOnTheirScreen_data();
+    void dialogsActOnTheirScreen();
+    void dialogLeftLoadedByTheOtherScreen_data() { bothScreens(); }
+    void dialogLeftLoadedByTheOtherScreen();
+};
+
+void TestAltScreenShared::runningRunContext() {
+    QFETCH(QString, which);
+    testenv::Sandbox sandbox;
+    openRuns();
+    RunScreen& f = openPressRun(which);
+
+    const QList<std::pair<QLabel*, QString>> expected = {
+        {f.lblJakupdate, kToday},         {f.lbl_juya, "주간"},
+        {f.lblEmployee_name, "김철수"},    {f.lblJakupsu, "2"},
+        {f.lbl_jakupjisi_num, "AS-WO1"},  {f.lblseq, "AS-WO1"},
+        {f.lblOp_seq_sub, "AS-RUN1"},     {f.lblWC_code, "010"},
+        {f.lblequipment_code, "M1"},      {f.lblProduct_code, "FG1"},
+        {f.lblPumbun, "FG-100"},          {f.lblProduct_name, "프론트 멤버 ASSY"},
+        {f.lblCar_name, "아반떼"},         {f.lblStandard, "1.6T"},
+        {f.lblJisi_Cnt, "165"},           {f.lblOk_Cnt, "12"},
+        {f.lblOk_Cnt2, "12"},             {f.lblBad_Cnt, "3"},
+        {f.lblBad_Cnt2, "3"},             {f.lblJakup_Cnt, "15"},
+        {f.lblStDate, kToday},            {f.lblStTime, "08:00"},
+        {f.lblEdTime, ""},                {f.lblProduct_Gubun, "완제품"},
+        {f.lblProduct_type_code, "FG"},   {f.lblemployee_no, "E01"},
+        // The poll ran at once: the totals of both runs of the work order.
+        {f.lbl_okcnt2, "30"},             {f.lbl_badcnt2, "5"},
+        {f.lblProgress, "7%"},
+    };
+    for (const auto& [label, text] : expected)
+        QCOMPARE(label->text() + " " + label->objectName(), text + " " + label->objectName());
+    QVERIFY(f.Timer2->isActive());
+}
+
+void TestAltScreenShared::clock_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("startDate");
+    QTest::addColumn<QString>("endTime");
+    QTest::addColumn<QString>("shift");
+    QTest::addColumn<QString>("good");
+    QTest::addColumn<QString>("production");
+    QTest::addColumn<QString>("minutes");
+    // Good 80, defects 5 and production 90 before each tick; start 08:00, now 09:30.
+    for (const QString& which : {kRunScreen, kMultiScreen}) {
+        rowFor(which, "disconnected: production follows") << false << kToday << "" << "주간" << "80" << "85" << "90분";
+        rowFor(which, "connected: good follows") << true << kToday << "" << "주간" << "85" << "90" << "90분";
+        rowFor(which, "end time on the day shift") << true << kToday << "17:30" << "주간" << "85" << "90" << "570분";
+        rowFor(which, "end time on the night shift keeps") << false << kToday << "17:30" << "야간" << "80" << "85"
+                                                           << "kept";
+        rowFor(which, "no start date: only the clock") << true << "" << "" << "주간" << "80" << "90" << "kept";
+    }
+    // A run started yesterday with an end time on the day shift: the run screen takes the end
+    // time on today's date, the multi-machine screen on the start date.
+    rowFor(kRunScreen, "end time of a run started yesterday") << true << "2024-03-03" << "06:00" << "주간" << "85"
+                                                              << "90" << "1320분";
+    rowFor(kMultiScreen, "end time of a run started yesterday") << true << "2024-03-03" << "06:00" << "주간" << "85"
+                                                                << "90" << "-120분";
+}
+
+void TestAltScreenShared::clock() {
+    QFETCH(QString, which);
+    QFETCH(bool, connected);
+    QFETCH(QString, startDate);
+    QFETCH(QString, endTime);
+    QFETCH(QString, shift);
+    QFETCH(QString, good);
+    QFETCH(QString, production);
+    QFETCH(QString, minutes);
+    testenv::Sandbox sandbox;
+    Clock::pin(kNow);
+    RunScreen& f = screen(which);
+    if (connected)
+        f.CmdCN_Click();
+    else
+        f.CmdST_Click();
+    f.lblStDate->setText(startDate);
+    f.lblStTime->setText(QStringLiteral("08:00"));
+    f.lblEdTime->setText(endTime);
+    f.lbl_juya->setText(shift);
+    f.lblOk_Cnt->setText(QStringLiteral("80"));
+    f.lblBad_Cnt->setText(QStringLiteral("5"));
+    f.lblJakup_Cnt->setText(QStringLiteral("90"));
+    f.lblMin->setText(QStringLiteral("kept"));
+
+    f.Timer1->setInterval(5);
+    QTRY_COMPARE(f.lblTime->text(), QStringLiteral("09:30:00"));  // the timer runs the clock
+
+    QCOMPARE(f.lblDate->text(), kToday);
+    QCOMPARE(f.lblMin->text(), minutes);
+    QCOMPARE(f.lblOk_Cnt->text(), good);
+    QCOMPARE(f.lblJakup_Cnt->text(), production);
+}
+
+void TestAltScreenShared::pollingSwitch_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("startPolling");  // state before the event, set without the buttons
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("polling");
+    QTest::addColumn<quint32>("lamp");
+    QTest::addColumn<bool>("connectEnabled");
+    QTest::addColumn<bool>("disconnectEnabled");
+    // The lamp and the buttons start red and both enabled; only the buttons and a typed good
+    // count change them.
+    for (const QString& which : {kRunScreen, kMultiScreen}) {
+        rowFor(which, "run found") << false << "found" << true << kRed << true << true;
+        rowFor(which, "no run found") << true << "not found" << false << kRed << true << true;
+        rowFor(which, "connect") << false << "CmdCN" << true << kBlue << false << true;
+        rowFor(which, "disconnect") << true << "CmdST" << false << kRed << true << false;
+        rowFor(which, "good count typed") << true << "good 50" << false << kRed << true << false;
+        rowFor(which, "good count keypad closed") << false << "good cancelled" << true << kRed << true << true;
+    }
+}
+
+void TestAltScreenShared::pollingSwitch() {
+    QFETCH(QString, which);
+    QFETCH(bool, startPolling);
+    QFETCH(QString, event);
+    QFETCH(bool, polling);
+    QFETCH(quint32, lamp);
+    QFETCH(bool, connectEnabled);
+    QFETCH(bool, disconnectEnabled);
+    testenv::Sandbox sandbox;
+    openRuns();
+    RunScreen& f = screen(which);
+    if (event.startsWith(QLatin1String("good"))) openPressRun(which);
+    if (startPolling)
+        f.Timer2->start();
+    else
+        f.Timer2->stop();
+
+    if (event == QLatin1String("found"))
+        openPressRun(which);
+    else if (event == QLatin1String("not found"))
+        openRun(which, QStringLiteral("AS-RUN5"), QStringLiteral("AS-M5"));
+    else if (event == QLatin1String("CmdCN"))
+        f.CmdCN->click();
+    else if (event == QLatin1String("CmdST"))
+        f.CmdST->click();
+    else if (event == QLatin1String("good 50")) {
+        answerKeypad(QStringLiteral("cmd5 cmd0 Command13"));
+        f.lblOk_Cnt_Click();
+    } else if (event == QLatin1String("good cancelled")) {
+        answerKeypad(QStringLiteral("Command14"));
+        f.lblOk_Cnt_Click();
+    }
+
+    QCOMPARE(f.Timer2->isActive(), polling);
+    QCOMPARE(fillColor(f.Shape4), lamp);
+    QCOMPARE(f.CmdCN->isEnabled(), connectEnabled);
+    QCOMPARE(f.CmdST->isEnabled(), disconnectEnabled);
+}
+
+void TestAltScreenShared::goodCountEntry() {
+    QFETCH(QString, which);
+    testenv::Sandbox sandbox;
+    openRuns();
+    testenv::exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET order_qty = 235 WHERE seq = 'AS-WO1'"));
+    RunScreen& f = openPressRun(which);
+    QCOMPARE(f.lblJisi_Cnt->text(), QStringLiteral("200"));
+    // Another terminal books defects meanwhile; the entry polls the totals first.
+    testenv::exec(QStringLiteral("UPDATE P_SANGSAN_MASTER SET Bad_Qty = 4 WHERE Op_Seq_sub = 'AS-RUN0'"));
+
+    answerKeypad(QStringLiteral("cmd5 cmd0 Command13"));
+    QTest::mouseClick(f.lblOk_Cnt, Qt::LeftButton);
+
+    QCOMPARE(modal::script::shownForms(), QStringList{QStringLiteral("frmKey2")});
+    QCOMPARE(f.lblOk_Cnt->text(), QStringLiteral("50"));
+    QCOMPARE(f.lblJakup_Cnt->text(), QStringLiteral("53"));
+    QCOMPARE(f.lblProgress->text(), QStringLiteral("25%"));
+    QCOMPARE(f.lbl_badcnt2->text(), QStringLiteral("7"));
+
+    // Disconnected now: the clock derives production from the typed count.
+    f.lblBad_Cnt->setText(QStringLiteral("4"));
+    f.Timer1_Timer();
+    QCOMPARE(f.lblOk_Cnt->text(), QStringLiteral("50"));
+    QCOMPARE(f.lblJakup_Cnt->text(), QStringLiteral("54"));
+}
+
+void TestAltScreenShared::headcount() {
+    QFETCH(QString, which);
+    testenv::Sandbox sandbox;
+    openRuns();
+    RunScreen& f = openPressRun(which);
+
+    answerKeypad(QStringLiteral("cmd3 Command13"));
+    QTest::mouseClick(f.lblJakupsu, Qt::LeftButton);
+
+    QCOMPARE(f.lblJakupsu->text(), QStringLiteral("3"));
+    const auto headcountOf = [](const char* run) {
+        return testenv::scalar(QStringLiteral("SELECT employee_Su FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = ?"),
+                               {QString::fromUtf8(run)})
+            .toInt();
+    };
+    QCOMPARE(headcountOf("AS-RUN1"), 3);
+    QCOMPARE(headcountOf("AS-RUN0"), 1);
+}
+
+void TestAltScreenShared::entriesWithoutRun() {
+    QFETCH(QString, which);
+    testenv::Sandbox sandbox;
+    openRuns();
+    RunScreen& f = openRun(which, QStringLiteral("AS-RUN5"), QStringLiteral("AS-M5"));
+    QCOMPARE(f.lblOp_seq_sub->text(), QString());
+    const bool polling = f.Timer2->isActive();
+    f.lblOk_Cnt_Click();
+    f.lblBad_Cnt_Click();
+    f.lblJakupsu_Click();
+    f.lblEmployee_name_Click();
+    f.lblStTime_Click();
+    f.lblEdTime_Click();
+    f.btnBigadong->click();
+    QCOMPARE(modal::script::shownForms(), QStringList());
+    QCOMPARE(f.Timer2->isActive(), polling);
+}
+
+// A running work order without any run record sums nothing: its totals are 0, not empty.
+void TestAltScreenShared::totalsWithoutRunRecords() {
+    QFETCH(QString, which);
+    testenv::Sandbox sandbox;
+    openRuns();
+    RunScreen& f = openPressRun(which);
+    f.lbl_jakupjisi_num->setText(QStringLiteral("AS-WO9"));
+    f.Timer2_Timer();
+    QCOMPARE(f.lbl_okcnt2->text(), QStringLiteral("0"));
+    QCOMPARE(f.lbl_badcnt2->text(), QStringLiteral("0"));
+}
+
+void TestAltScreenShared::failedPoll_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("messages");  // after two outages of three failed polls each
+    // The totals keep their last values on both; only the run screen says so in a box.
+    QTest::newRow("run screen: once per outage") << kRunScreen << 2;
+    QTest::newRow("multi-machine screen: silent") << kMultiScreen << 0;
+}
+
+void TestAltScreenShared::failedPoll() {
+    QFETCH(QString, which);
+    QFETCH(int, messages);
+    testenv::Sandbox sandbox;
+    openRuns();
+    RunScreen& f = openPressRun(which);
+    const auto pollMessages = [] { return int(msgbox::script::texts().count(kPollMessage)); };
+    const auto tableAway = [](bool away) {
+        testenv::exec(away ? QStringLiteral("ALTER TABLE P_SANGSAN_MASTER RENAME TO P_SANGSAN_AWAY")
+                           : QStringLiteral("ALTER TABLE P_SANGSAN_AWAY RENAME TO P_SANGSAN_MASTER"));
+    };
+
+    tableAway(true);
+    for (int i = 0; i < 3; ++i) f.Timer2_Timer();
+    QCOMPARE(f.lbl_okcnt2->text(), QStringLiteral("30"));
+    QCOMPARE(f.lbl_badcnt2->text(), QStringLiteral("5"));
+    QVERIFY(f.Timer2->isActive());
+
+    // A successful poll ends the outage.
+    tableAway(false);
+    testenv::exec(QStringLiteral("UPDATE P_SANGSAN_MASTER SET Qty = 20 WHERE Op_Seq_sub = 'AS-RUN0'"));
+    f.Timer2_Timer();
+    QCOMPARE(f.lbl_okcnt2->text(), QStringLiteral("32"));
+    tableAway(true);
+    for (int i = 0; i < 3; ++i) f.Timer2_Timer();
+    tableAway(false);
+    QCOMPARE(f.lbl_okcnt2->text(), QStringLiteral("32"));
+    QCOMPARE(pollMessages(), messages);
+}
+
+void TestAltScreenShared::inspectionHandOver() {
+    QFETCH(QString, which);
+    testenv::Sandbox sandbox;
+    openRuns();
+    RunScreen& f = openPressRun(which);
+
+    f.btnProcess_test->click();
+
+    QVERIFY(Forms::isLoaded<frm_S_jajutest>());
+    auto& inspection = Forms::get<frm_S_jajutest>();
+    QVERIFY(inspection.isVisible());
+    const QList<std::pair<QLabel*, QString>> expected = {
+        {inspection.lbl_seq, "AS-WO1"},
+        {inspection.lblipha_su, "200"},  // totals 30 + 5 and 165 still to make
+        {inspection.lbltest_num, "AS-STD1"},
+        {inspection.lblProduct_code, "FG1"},
+        {inspection.lblPumbun, "FG-100"},
+        {inspection.lblJisi_Cnt, "165"},
+        {inspection.lbljuya, "주간"},
+    };
+    for (const auto& [label, text] : expected)
+        QCOMPARE(label->text() + " " + label->objectName(), text + " " + label->objectName());
+    QVERIFY(inspection.optPass->isChecked());
+}
+
+void TestAltScreenShared::workChange_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<QString>("message");
+    const QString refusal = QStringLiteral("작업전환은\n프레스작업만 가능합니다.");
+    for (const QString& which : {kRunScreen, kMultiScreen}) {
+        rowFor(which, "press work order") << "1000" << "";
+        rowFor(which, "other process") << "010" << refusal;
+        rowFor(which, "no process") << "" << refusal;
+    }
+}
+
+void TestAltScreenShared::workChange() {
+    QFETCH(QString, which);
+    QFETCH(QString, process);
+    QFETCH(QString, message);
+    testenv::Sandbox sandbox;
+    RunScreen& f = screen(which);
+    f.lblWC_code->setText(process);
+    f.CmdChange->click();
+    QCOMPARE(lastMessage(), message);
+}
+
+void TestAltScreenShared::dialogsActOnTheirScreen_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("dialog");
+    for (const QString& which : {kRunScreen, kMultiScreen})
+        for (const char* dialog : {"defects", "worker", "start time", "end time", "downtime"})
+            rowFor(which, dialog) << QString::fromUtf8(dialog);
+}
+
+// Both screens show a run: the run screen AS-RUN3 on AS-M3 or AS-RUN1 on M1, the multi-machine
+// screen the other one. A dialog opened from one screen reads and writes that screen's run
+// only; the other screen and its run stay as they were.
+void TestAltScreenShared::dialogsActOnTheirScreen() {
+    QFETCH(QString, which);
+    QFETCH(QString, dialog);
+    testenv::Sandbox sandbox;
+    openRuns();
+    const QString other = which == kRunScreen ? kMultiScreen : kRunScreen;
+    RunScreen& opener = openPressRun(which);
+    RunScreen& bystander = openRun(other, QStringLiteral("AS-RUN3"), QStringLiteral("AS-M3"));
+    const auto captions = [](const RunScreen& f) {
+        return QStringList{f.lblBad_Cnt->text(), f.lblEmployee_name->text(), f.lblemployee_no->text(),
+                           f.lblStTime->text(), f.lblEdTime->text()};
+    };
+    const QStringList bystanderBefore = captions(bystander);
+
+    if (dialog == QLatin1String("defects")) {
+        modal::script::onNext([](QWidget& form) {
+            auto& d = dynamic_cast<frm_S_badqty&>(form);
+            modal::script::onNext([](QWidget& keypad) { clicks::press(keypad, QStringLiteral("cmd2 Command13")); });
+            clickRow(*d.clsSS, QStringLiteral("부적합코드"), QStringLiteral("B01"), QStringLiteral("수량"));
+            d.cmdSave->click();
+        });
+        opener.lblBad_Cnt_Click();
+        QCOMPARE(opener.lblBad_Cnt->text(), QStringLiteral("2"));
+        QCOMPARE(testenv::scalar(QStringLiteral("SELECT Op_seq_sub || ':' || Bad_Qty || ':' || EquipMent_Code "
+                                                "FROM P_BADQTY"))
+                     .toString(),
+                 QStringLiteral("AS-RUN1:2:M1"));
+        QCOMPARE(testenv::scalar(QStringLiteral("SELECT Bad_Qty FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = 'AS-RUN3'"))
+                     .toInt(),
+                 1);
+    } else if (dialog == QLatin1String("worker")) {
+        testenv::exec(QStringLiteral("UPDATE B_EMPLOYEE SET pwd = '2222' WHERE employee_no = 'E02'"));
+        modal::script::onNext([](QWidget& form) {
+            auto& d = dynamic_cast<frm_S_employee&>(form);
+            clickRow(*d.clsSS, QStringLiteral("사번"), QStringLiteral("E02"), QStringLiteral("작업자명"));
+            modal::script::onNext([](QWidget& keypad) {
+                auto& k = dynamic_cast<frmKey2_EngNum_login&>(keypad);
+                for (const QChar c : QStringLiteral("2222")) k.cmdDigit_Click(c);
+                k.Command13_Click();
+            });
+            d.cmdSave->click();
+        });
+        opener.lblEmployee_name_Click();
+        QCOMPARE(opener.lblEmployee_name->text(), QStringLiteral("이영희"));
+        QCOMPARE(opener.lblemployee_no->text(), QStringLiteral("E02"));
+        QCOMPARE(testenv::scalar(QStringLiteral("SELECT group_concat(seq || ':' || ifnull(employee_no, ''), ' ') FROM "
+                                                "(SELECT seq, employee_no FROM B_JAKUPJISI_MASTER "
+                                                "WHERE seq IN ('AS-WO1', 'AS-WO3') ORDER BY seq)"))
+                     .toString(),
+                 QStringLiteral("AS-WO1:E02 AS-WO3:"));
+    } else if (dialog == QLatin1String("start time") || dialog == QLatin1String("end time")) {
+        modal::script::onNext([](QWidget& form) {
+            auto& d = dynamic_cast<TimeDialog&>(form);
+            for (const int digit : {1, 0, 3, 0}) d.cmdNum[digit]->click();
+            d.cmdSave->click();
+        });
+        if (dialog == QLatin1String("start time")) {
+            opener.lblStTime_Click();
+            QCOMPARE(opener.lblStTime->text(), QStringLiteral("10:30"));
+        } else {
+            opener.lblEdTime_Click();
+            QCOMPARE(opener.lblEdTime->text(), QStringLiteral("10:30"));
+        }
+    } else {
+        modal::script::onNext([](QWidget& form) {
+            auto& d = dynamic_cast<frm_S_bigadong2&>(form);
+            QCOMPARE(d.lblequipment_code->text(), QStringLiteral("M1"));
+            QCOMPARE(d.lblEmployee_su->text(), QStringLiteral("2"));
+            modal::script::onNext([](QWidget& keypad) { clicks::press(keypad, QStringLiteral("cmd4 cmd5 Command13")); });
+            clickRow(*d.clsSS, QStringLiteral("비가동코드"), QStringLiteral("D01"), QStringLiteral("분"));
+            d.cmdSave->click();
+        });
+        opener.btnBigadong->click();
+        QCOMPARE(testenv::scalar(QStringLiteral("SELECT Op_seq_sub || ':' || min || ':' || EquipMent_Code "
+                                                "FROM P_BIGADONG"))
+                     .toString(),
+                 QStringLiteral("AS-RUN1:45:M1"));
+    }
+    QCOMPARE(captions(bystander), bystanderBefore);
+}
+
+// A dialog still loaded from the other screen (here: shown and left without a button) is
+// loaded again for the screen that opens it now.
+void TestAltScreenShared::dialogLeftLoadedByTheOtherScreen() {
+    QFETCH(QString, which);
+    testenv::Sandbox sandbox;
+    openRuns();
+    const QString other = which == kRunScreen ? kMultiScreen : kRunScreen;
+    RunScreen& opener = openPressRun(which);
+    RunScreen& bystander = openRun(other, QStringLiteral("AS-RUN3"), QStringLiteral("AS-M3"));
+    modal::script::onNext([](QWidget&) {});
+    bystander.lblStTime_Click();
+    QVERIFY(Forms::isLoaded<frm_S_starttime>());
+
+    modal::script::onNext([](QWidget& form) {
+        auto& d = dynamic_cast<TimeDialog&>(form);
+        for (const int digit : {1, 1, 4, 5}) d.cmdNum[digit]->click();
+        d.cmdSave->click();
+    });
+    opener.lblStTime_Click();
+
+    QCOMPARE(opener.lblStTime->text(), QStringLiteral("11:45"));
+    QCOMPARE(bystander.lblStTime->text(), QStringLiteral("07:30"));
+}
+
+QTEST_MAIN(TestAltScreenShared)
+#include "tst_alt_screen_shared.moc"
