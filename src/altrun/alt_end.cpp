@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/settings.h"
 #include "dialogs/frm_MSG_001.h"
+#include "run/end_captions.h"
 #include "run/end_of_run.h"
 #include "run/run_counters.h"
 #include "run/run_lot_number.h"
@@ -48,22 +49,9 @@ void frm_S_dayReport_QRM::btnEnd_Click() {
 
     // The end is dated and timed by the terminal's clock now.
     const QDateTime now = Clock::now();
-    const endrun::Captions captions{lbl_jakupjisi_num->text(),
-                                    lblOp_seq_sub->text(),
-                                    lblWC_code->text(),
-                                    lblProduct_code->text(),
-                                    lblProduct_Gubun->text(),
-                                    lblOk_Cnt->text(),
-                                    lblOk_Cnt2->text(),
-                                    lblBad_Cnt->text(),
-                                    lblemployee_no->text(),
-                                    QString(),  // no mold shots here
-                                    lblJakupdate->text(),
-                                    lblJakupsu->text(),
-                                    lblMin->text(),
-                                    now.date().toString(kDateFormat),
-                                    QString(),  // the end time is now's
-                                    lblStTime->text()};
+    // No mold shots here; the end time is now's.
+    const endrun::Captions captions =
+        endrun::captionsOf(*this, QString(), now.date().toString(kDateFormat), QString());
     QString failure;
     const std::optional<endrun::Values> v = endrun::read(captions, now.time(), &failure);
     if (!v) {

@@ -1,15 +1,6 @@
 #include "altrun/alt_rows.h"
 
-#include <algorithm>
-
 namespace altrows {
-
-std::optional<Split> splitOverStock(double input, double lotStock) {
-    const double kept = std::clamp(lotStock, 0.0, std::max(input, 0.0));
-    const double moved = input - kept;
-    if (moved <= 0) return std::nullopt;
-    return Split{kept, moved};
-}
 
 int otherRowOfProduct(const QStringList& products, int activeRow) {
     const QString product = products.value(activeRow - 1);

@@ -121,6 +121,7 @@ void frm_S_dayReport_QRM::buildLayout() {
     const QString modes[] = {QStringLiteral("자동투입"), QStringLiteral("수동투입")};
     for (int i = 0; i < 2; ++i) {
         auto* mode = new QRadioButton(modes[i], this);
+        mode->setObjectName(QStringLiteral("optAuto"));  // element i of the option array
         place(mode, QRect(3000 + i * 1700, lotTop + 60, 1600, kCellHeight));
         mode->setFont(look::gulim(12));
         mode->setStyleSheet(QStringLiteral("QRadioButton { color: yellow; background: transparent; }"));

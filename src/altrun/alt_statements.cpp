@@ -1,5 +1,7 @@
 #include "altrun/alt_statements.h"
 
+#include "run/run_columns.h"
+
 namespace altrun {
 
 namespace {
@@ -38,15 +40,7 @@ Statement runningRunOfMachine(const QString& machineCode) {
                 "    B_PM.standard AS [규격],\n"
                 "    ISNULL(B_PM.Box_Ea,'') AS [박스단위수량],\n"
                 "    B_PM.unit_Code AS [단위],\n"
-                "    CASE WHEN B_JAK.ORDER_QTY - B_JAK.Qty >= 0 then B_JAK.ORDER_QTY - B_JAK.Qty - B_JAK.bad_Qty "
-                "else '0' end AS [지시수량],\n"
-                "    ISNULL(P_SAN.QTY,0) AS [양품수량],\n"
-                "    ISNULL(P_SAN.bad_qty,0) AS [불량수량],\n"
-                "    P_SAN.EMPLOYEE_Su AS [작업인원],\n"
-                "    ISNULL(B_EM.employee_name,'') AS [작업자],\n"
-                "    P_SAN.EMPLOYEE_No AS [작업자사번],\n"
-                "    P_SAN.sdate AS [시작일자],\n"
-                "    P_SAN.stime AS [시작시간],\n"
+                ) + runcolumns::countsWorkerAndStart() + QStringLiteral(
                 "    P_SAN.Etime AS [종료시간],\n"
                 "    B_PM.type AS [제품구분],\n"
                 "    B_PM.product_type_code AS [제품유형코드],\n"

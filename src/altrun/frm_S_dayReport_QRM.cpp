@@ -10,19 +10,12 @@ frm_S_dayReport_QRM::frm_S_dayReport_QRM()
     : RunScreen({QStringLiteral("frm_S_dayReport_QRM"), Differences::EndTimeDay::StartDate, false}) {
     buildLayout();
     connectHandlers();
-    Form_Load();
+    // The machine band stays hidden and no machine is chosen until the band is filled and a
+    // button pressed.
+    loadForm();
 }
 
 frm_S_dayReport_QRM::~frm_S_dayReport_QRM() = default;
-
-void frm_S_dayReport_QRM::Form_Load() {
-    move(0, 0);
-    clsSS->Spr(ss);
-    lsGridInit();
-    // The navigation bar paints this screen's own button orange. The machine band stays hidden
-    // and no machine is chosen until the band is filled and a button pressed.
-    startTimers();
-}
 
 void frm_S_dayReport_QRM::lsQuery() {
     QString machineName;

@@ -4,7 +4,7 @@
 // lsQuery loads the run of the chosen machine.
 //
 // Its own handlers are implemented in several files, one group each:
-//   frm_S_dayReport_QRM.cpp  Form_Load, lsQuery with the work-centre caption
+//   frm_S_dayReport_QRM.cpp  lsQuery with the work-centre caption
 //   alt_machine_band.cpp     lsLoadEquipmentButtons, btnEquipment2_Click
 //   alt_screen_layout.cpp    the controls, their places and the wiring of their events
 #include "run/run_screen.h"
@@ -81,7 +81,6 @@ private:
                          const QString& workOrderDate, const QString& startTime, Batch& batch);
 
 private:
-    void Form_Load();
     void buildLayout();
     void connectHandlers();
     // Paints the band: the selected button orange, every other one near white (-1: none).

@@ -2,56 +2,20 @@
 
 #include "altrun/older_lots.h"
 #include "core/clock.h"
-#include "core/common.h"
 #include "core/db/database.h"
 #include "dialogs/look.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "platform/vbcolor.h"
-#include "run/component_grid.h"
 #include "run/fill_color.h"
 #include "run/run_screen.h"
 #include "run/run_widgets.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
-#include <QPushButton>
-#include <QScreen>
-#include <QTableWidget>
-
-namespace {
-
-constexpr int kEnter = 13;
-const QString kListLot = QStringLiteral("LOT NO");
-const QString kListStock = QStringLiteral("수량");
-const QString kCheckAgain = QStringLiteral("\r\n다시확인하세요.");
-
-}  // namespace
 
 frm_S_lot_select::frm_S_lot_select()
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint), run_(RunScreen::lotPickerOpener()) {
-    buildLayout();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    clsSS = new clsSpread(this);
-    clsSS->Spr(ss);
-    lblSProduct_code->setText(run_.lblProduct_code->text());
-    lblOp_seq_sub->setText(run_.lblOp_seq_sub->text());
-    lsGridInit();
-}
-
-void frm_S_lot_select::buildLayout() {
-    setObjectName(kLocation);
-    setWindowTitle(QStringLiteral("LOT 선택"));
-    setFixedSize(look::twips(QRect(0, 0, 11550, 10215)).size());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, vb::color(0xE39613));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
+    : LotPickerBase(kLocation, QStringLiteral("txtBarcode"), QRect(2880, 120, 8550, 900)), txtBarcode(scanBox_) {
     Label3 = new QLabel(QStringLiteral("바코드 스캔"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(look::twips(QRect(120, 120, 2700, 900)));
@@ -60,56 +24,18 @@ void frm_S_lot_select::buildLayout() {
     setFillColor(Label3, 0x8000);
     Label3->setStyleSheet(QStringLiteral("color: yellow;"));
 
-    txtBarcode = new QLineEdit(this);
-    txtBarcode->setObjectName(QStringLiteral("txtBarcode"));
-    txtBarcode->setGeometry(look::twips(QRect(2880, 120, 8550, 900)));
-    txtBarcode->setFont(look::gulim(26.25, false));
-    // The scanner types plain letters and digits; no input-method composition in between.
-    gfIME_ALPHA(*txtBarcode);
-
-    ss = new QTableWidget(this);
-    ss->setObjectName(QStringLiteral("ss"));
-    ss->setGeometry(look::twips(QRect(120, 1140, 11310, 7260)));
-    cmdSave = look::button(this, QStringLiteral("cmdSave"), QStringLiteral("등록"), QRect(6840, 8580, 2220, 1500),
-                           look::faces::enter());
-    Command14 = look::button(this, QStringLiteral("Command14"), QStringLiteral("닫기"), QRect(9210, 8580, 2220, 1500),
-                             look::faces::cancel());
-
     lblProduct_code = runwidgets::label<QLabel>(this, "lblProduct_code");
     lbl_lot_no = runwidgets::label<QLabel>(this, "lbl_lot_no");
     lblSProduct_code = runwidgets::label<QLabel>(this, "lblSProduct_code");
     lblOp_seq_sub = runwidgets::label<QLabel>(this, "lblOp_seq_sub");
+    lblSProduct_code->setText(run_.lblProduct_code->text());
+    lblOp_seq_sub->setText(run_.lblOp_seq_sub->text());
 
-    connect(cmdSave, &QPushButton::clicked, this, &frm_S_lot_select::cmdSave_Click);
-    connect(Command14, &QPushButton::clicked, this, &frm_S_lot_select::Command14_Click);
-    connect(txtBarcode, &QLineEdit::returnPressed, this, [this] { txtBarcode_KeyPress(kEnter); });
-    setFocusProxy(txtBarcode);
-}
-
-void frm_S_lot_select::lsGridInit() {
-    using Type = clsSpread::CellType;
-    using HAlign = clsSpread::HAlign;
-    struct Column {
-        QString id;
-        int width;
-        Type type;
-        HAlign align;
-        bool hidden;
-    };
-    const Column columns[] = {
-        {kListLot, 30, Type::Edit, HAlign::Left, false},
-        {kListStock, 15, Type::Number, HAlign::Center, false},
-        {QStringLiteral("제품코드"), 15, Type::Edit, HAlign::Left, true},
-        {QStringLiteral("LOT구분1"), 15, Type::Edit, HAlign::Left, true},
-        {QStringLiteral("LOT구분2"), 15, Type::Edit, HAlign::Left, true},
-    };
-    clsSS->SetInit(0, 5, 40, 0, 16, true, true, false, QStringLiteral("1"), true);
-    int col = 0;
-    for (const Column& c : columns) {
-        const bool number = c.type == Type::Number;
-        clsSS->SetColType(++col, c.id, c.id, c.width, QString(), c.type, 60, number ? 2 : 0, number, c.align,
-                          clsSpread::VAlign::Center, c.hidden, true, false, false, 0, QStringLiteral("-1000"));
-    }
+    lsGridInit(16, {{kListLot, 30, false, false},
+                    {kListStock, 15, true, false},
+                    {QStringLiteral("제품코드"), 15, false, true},
+                    {QStringLiteral("LOT구분1"), 15, false, true},
+                    {QStringLiteral("LOT구분2"), 15, false, true}});
 }
 
 void frm_S_lot_select::lsProductCode(const QString& productCode, const QString& lotNo, const QString& runKey,
@@ -152,8 +78,6 @@ void frm_S_lot_select::cmdSave_Click() {
         return;
     writeLot(row, lotNo, clsSS->ValueWithColID(kListStock, listRow).toDouble());
 }
-
-void frm_S_lot_select::Command14_Click() { Forms::unload(this); }
 
 void frm_S_lot_select::txtBarcode_KeyPress(int keyAscii) {
     if (keyAscii != kEnter) return;
@@ -210,7 +134,6 @@ int frm_S_lot_select::runRow() {
 }
 
 void frm_S_lot_select::writeLot(int row, const QString& lotNo, double stock) {
-    run_.clsSS->SetTextWithColID(componentgrid::kLotNo, row, lotNo);
-    run_.clsSS->SetValueWithColID(componentgrid::kLotStock, row, stock);
+    putLot(row, lotNo, stock);
     Forms::unload(this);
 }

@@ -7,17 +7,11 @@
 //
 // Opening: load it through the run screen's loadDialog (the run screen serves when none
 // does), call lsProductCode, then show it modally. It unloads itself at its first close.
-#include <QString>
-#include <QWidget>
+#include "run/lot_picker_base.h"
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class RunScreen;
-class clsSpread;
 
-class frm_S_lot_select : public QWidget {
+class frm_S_lot_select : public LotPickerBase {
     Q_OBJECT
 public:
     frm_S_lot_select();
@@ -26,10 +20,6 @@ public:
 
     QLabel* Label3;             // "바코드 스캔"
     QLineEdit* txtBarcode;      // the scanner types here, Enter last
-    QTableWidget* ss;           // the component's lots, read-only
-    clsSpread* clsSS;
-    QPushButton* cmdSave;       // 등록
-    QPushButton* Command14;     // 닫기
     QLabel* lblProduct_code;    // the component
     QLabel* lbl_lot_no;         // the lot the run grid's row carried
     QLabel* lblSProduct_code;   // the run's product
@@ -40,14 +30,12 @@ public:
     void lsProductCode(const QString& productCode, const QString& lotNo, const QString& runKey,
                        const QString& equipmentCode);
 
-    void cmdSave_Click();
-    void Command14_Click();
+    void cmdSave_Click() override;
     // Only Enter (13) reads the scanned label.
     void txtBarcode_KeyPress(int keyAscii);
 
 private:
-    void buildLayout();
-    void lsGridInit();
+    void scanned() override { txtBarcode_KeyPress(kEnter); }
     void lsQuery();
     // A refusal: the message; a refused scan also empties the box for the next one.
     void refuse(const QString& message, bool clearBox = false);
@@ -55,6 +43,4 @@ private:
     int runRow();
     // The lot and its stock into the run grid's row, then the picker closes.
     void writeLot(int row, const QString& lotNo, double stock);
-
-    RunScreen& run_;
 };

@@ -9,15 +9,11 @@
 //
 // The typed text lives only in the keypad's private entry, is shown as one "*" per character
 // and is dropped once 등록 has checked it; no public member ever holds it.
-#include "dialogs/keypad_form.h"
-#include "dialogs/password_entry.h"
+#include "dialogs/letter_pad.h"
 
 #include <QString>
 
-class QLineEdit;
-class QPushButton;
-
-class frmKey2_EngNum_login : public KeypadForm {
+class frmKey2_EngNum_login : public LetterPad {
     Q_OBJECT
 public:
     frmKey2_EngNum_login();
@@ -29,31 +25,9 @@ public:
     // The answer: true when the typed text equals the worker's stored password.
     static inline bool lbPassOK = false;
 
-    QLineEdit* Text2;
-    QPushButton* cmdBackSpace;
-    QPushButton* cmdCrea;
-    QPushButton* cmdshift;
-    QPushButton* Command15;  // "-"
-    QPushButton* Command3;   // "."
-    QPushButton* Command13;  // 등록
-    QPushButton* Command14;  // 닫기
-
-    // cmd0_Click ... cmd9_Click and cmda_Click ... cmdz_Click: two families.
-    void cmdDigit_Click(QChar digit);
-    void cmdLetter_Click(QChar upper);
-    void Command15_Click();
-    void Command3_Click();
-    void cmdBackSpace_Click();
-    void cmdCrea_Click();
-    void cmdshift_Click();
-    void Command13_Click();
-    void Command14_Click();
+    void Command13_Click() override;
+    void Command14_Click() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    void showEntry();
-
-    PasswordEntry entry_;
 };

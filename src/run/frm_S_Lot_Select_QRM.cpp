@@ -1,13 +1,11 @@
 #include "run/frm_S_Lot_Select_QRM.h"
 
 #include "core/clock.h"
-#include "core/common.h"
 #include "core/db/database.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/look.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
-#include "platform/vbcolor.h"
 #include "run/bom_rules.h"
 #include "run/component_grid.h"
 #include "run/fill_color.h"
@@ -15,39 +13,12 @@
 #include "run/lot_source.h"
 #include "run/run_screen.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
-#include <QScreen>
-#include <QTableWidget>
-
-namespace {
-
-constexpr int kEnter = 13;
-const QString kListProduct = QStringLiteral("품번코드");
-const QString kListLot = QStringLiteral("LOT NO");
-const QString kListStock = QStringLiteral("수량");
-const QString kCheckAgain = QStringLiteral("\r\n다시확인하세요.");
-
-}  // namespace
 
 frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM()
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint), run_(RunScreen::lotPickerOpener()) {
-    buildLayout();
-    Form_Load();
-}
-
-void frm_S_Lot_Select_QRM::buildLayout() {
-    setObjectName(QStringLiteral("frm_S_Lot_Select_QRM"));
-    setWindowTitle(QStringLiteral("LOT 선택"));
-    setFixedSize(look::twips(QRect(0, 0, 11550, 10215)).size());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, vb::color(0xE39613));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
+    : LotPickerBase(kLocation, QStringLiteral("txtBar_Code"), QRect(2880, 120, 6000, 900)), txtBar_Code(scanBox_) {
     Label28 = new QLabel(this);
     Label28->setObjectName(QStringLiteral("Label28"));
     Label28->setGeometry(look::twips(QRect(120, 120, 2700, 900)));
@@ -59,22 +30,10 @@ void frm_S_Lot_Select_QRM::buildLayout() {
     Label4->setFont(look::gulim(18));
     Label4->setStyleSheet(QStringLiteral("color: yellow;"));
 
-    txtBar_Code = new QLineEdit(this);
-    txtBar_Code->setObjectName(QStringLiteral("txtBar_Code"));
-    txtBar_Code->setGeometry(look::twips(QRect(2880, 120, 6000, 900)));
-    txtBar_Code->setFont(look::gulim(26.25, false));
-    // The scanner types plain letters and digits; no input-method composition in between.
-    gfIME_ALPHA(*txtBar_Code);
-
     btn_Query = look::button(this, QStringLiteral("btn_Query"), QStringLiteral("전체조회"), QRect(9000, 120, 2430, 900),
                              look::faces::confirm());
-    ss = new QTableWidget(this);
-    ss->setObjectName(QStringLiteral("ss"));
-    ss->setGeometry(look::twips(QRect(120, 1140, 11310, 7260)));
-    cmdSave = look::button(this, QStringLiteral("cmdSave"), QStringLiteral("등록"), QRect(6840, 8580, 2220, 1500),
-                           look::faces::enter());
-    Command14 = look::button(this, QStringLiteral("Command14"), QStringLiteral("닫기"), QRect(9210, 8580, 2220, 1500),
-                             look::faces::cancel());
+    setTabOrder(txtBar_Code, btn_Query);
+    setTabOrder(btn_Query, ss);
 
     // Set by the opener and read by the picker; not shown.
     lblType = new QLabel(this);
@@ -85,46 +44,11 @@ void frm_S_Lot_Select_QRM::buildLayout() {
     lblProcess_code->setVisible(false);
 
     connect(btn_Query, &QPushButton::clicked, this, &frm_S_Lot_Select_QRM::btn_Query_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frm_S_Lot_Select_QRM::cmdSave_Click);
-    connect(Command14, &QPushButton::clicked, this, &frm_S_Lot_Select_QRM::Command14_Click);
-    connect(txtBar_Code, &QLineEdit::returnPressed, this, [this] { txtBar_Code_KeyPress(kEnter); });
-    // The box is first in line for the focus: a scan goes straight into it.
-    setFocusProxy(txtBar_Code);
-}
-
-void frm_S_Lot_Select_QRM::Form_Load() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    clsSS = new clsSpread(this);
-    clsSS->Spr(ss);
-    lsGridInit();
-}
-
-void frm_S_Lot_Select_QRM::lsGridInit() {
-    using Type = clsSpread::CellType;
-    using HAlign = clsSpread::HAlign;
-    struct Column {
-        QString id;
-        int width;
-        Type type;
-        int decimals;
-        HAlign align;
-        bool hidden;
-    };
-    const Column columns[] = {
-        {kListProduct, 15, Type::Edit, 0, HAlign::Left, true},
-        {QStringLiteral("품번"), 15, Type::Edit, 0, HAlign::Left, false},
-        {kListLot, 30, Type::Edit, 0, HAlign::Left, false},
-        {kListStock, 15, Type::Number, 2, HAlign::Center, false},
-    };
     // Five columns: the list fills the first four, the fifth stays empty.
-    clsSS->SetInit(0, 5, 40, 0, 12, true, true, false, QStringLiteral("1"), true);
-    int col = 0;
-    for (const Column& c : columns) {
-        const bool number = c.type == Type::Number;
-        clsSS->SetColType(++col, c.id, c.id, c.width, QString(), c.type, 60, c.decimals, number, c.align,
-                          clsSpread::VAlign::Center, c.hidden, true, false, false, 0, QStringLiteral("-1000"));
-    }
+    lsGridInit(12, {{QStringLiteral("품번코드"), 15, false, true},
+                    {QStringLiteral("품번"), 15, false, false},
+                    {kListLot, 30, false, false},
+                    {kListStock, 15, true, false}});
 }
 
 void frm_S_Lot_Select_QRM::lsProductCode(const QString& productCode, const QString& lotNo, const QString& runKey,
@@ -151,8 +75,6 @@ void frm_S_Lot_Select_QRM::cmdSave_Click() {
         run_.lsChk_Lot();
     Forms::unload(this);
 }
-
-void frm_S_Lot_Select_QRM::Command14_Click() { Forms::unload(this); }
 
 void frm_S_Lot_Select_QRM::txtBar_Code_KeyPress(int keyAscii) {
     if (keyAscii != kEnter) return;
@@ -215,11 +137,9 @@ bool frm_S_Lot_Select_QRM::lsChkDupLot(const QString& productCode, const QString
 }
 
 bool frm_S_Lot_Select_QRM::writeLot(const QString& lotNo, double stock) const {
-    clsSpread& run = *run_.clsSS;
-    const int row = run.ActiveRow();
+    const int row = run_.clsSS->ActiveRow();
     if (row < 1) return false;
-    run.SetTextWithColID(componentgrid::kLotNo, row, lotNo);
-    run.SetValueWithColID(componentgrid::kLotStock, row, stock);
+    putLot(row, lotNo, stock);
     return true;
 }
 

@@ -8,17 +8,11 @@
 // Opening (a run screen's lot click): load it through the screen's loadDialog, set lblType
 // and lblProcess_code, call lsProductCode, then show the picker modally. It unloads itself at
 // its first close.
-#include <QString>
-#include <QWidget>
+#include "run/lot_picker_base.h"
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class RunScreen;
-class clsSpread;
 
-class frm_S_Lot_Select_QRM : public QWidget {
+class frm_S_Lot_Select_QRM : public LotPickerBase {
     Q_OBJECT
 public:
     frm_S_Lot_Select_QRM();
@@ -29,10 +23,6 @@ public:
     QLabel* Label4;            // "바코드 입력"
     QLineEdit* txtBar_Code;    // the scanner types here, Enter last
     QPushButton* btn_Query;    // 전체조회
-    QTableWidget* ss;          // the component's lots, read-only
-    clsSpread* clsSS;
-    QPushButton* cmdSave;      // 등록
-    QPushButton* Command14;    // 닫기
     QLabel* lblType;           // the component's type as the run grid's 구분 shows it
     QLabel* lblProcess_code;   // the run's process code
 
@@ -42,15 +32,12 @@ public:
                        const QString& equipmentCode);
 
     void btn_Query_Click();
-    void cmdSave_Click();
-    void Command14_Click();
+    void cmdSave_Click() override;
     // Only Enter (13) reads the scanned ticket.
     void txtBar_Code_KeyPress(int keyAscii);
 
 private:
-    void buildLayout();
-    void Form_Load();
-    void lsGridInit();
+    void scanned() override { txtBar_Code_KeyPress(kEnter); }
     void lsQuery();
     // True, after telling the operator, when a row of the run grid already carries the lot of
     // the product.
@@ -60,6 +47,5 @@ private:
     // A refused scan: the message, then an empty box with the focus for the next scan.
     void refuseScan(const QString& message);
 
-    RunScreen& run_;
     QString productCode_;
 };

@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "run/fill_color.h"
 #include "run/mold_check.h"
+#include "run/run_columns.h"
 
 #include <QLabel>
 
@@ -24,52 +25,47 @@ QString text(const QLabel* label) { return label->text(); }
 
 // The run of the machine by its key, with its work order (still running), product, car model,
 // worker, process and machine.
-const QString kRunQuery = QStringLiteral(
-    "SELECT Top 1\n"
-    "    B_JAK.seq AS [작업지시번호],\n"
-    "    B_JAK.jisi_date AS [지시일자],\n"
-    "    P_SAN.op_seq_sub AS [생산실적번호],\n"
-    "    CASE WHEN B_JAK.juya_gubun = '0' THEN '야간' ELSE '주간' END AS [주야구분],\n"
-    "    B_PR.process_code AS [공정코드],\n"
-    "    B_PR.process_name AS [공정명],\n"
-    "    P_SAN.equipment_code AS [설비코드],\n"
-    "    b_eq.equipment_name AS [설비명],\n"
-    "    B_JAK.PRODUCT_CODE AS [제품코드],\n"
-    "    B_C.car_code AS [차종코드],\n"
-    "    B_C.car_name AS [차종명],\n"
-    "    B_PM.PUMBUN AS [품번],\n"
-    "    B_PM.EONO AS [Rev.No],\n"
-    "    B_PM.PRODUCT_NAME AS [품명],\n"
-    "    B_PM.standard AS [규격],\n"
-    "    CASE WHEN B_JAK.ORDER_QTY - B_JAK.Qty >= 0 then B_JAK.ORDER_QTY - B_JAK.Qty - B_JAK.bad_Qty else '0' end AS [지시수량],\n"
-    "    ISNULL(P_SAN.QTY,0) AS [양품수량],\n"
-    "    ISNULL(P_SAN.bad_qty,0) AS [불량수량],\n"
-    "    P_SAN.EMPLOYEE_Su AS [작업인원],\n"
-    "    ISNULL(B_EM.employee_name,'') AS [작업자],\n"
-    "    P_SAN.EMPLOYEE_No AS [작업자사번],\n"
-    "    P_SAN.sdate AS [시작일자],\n"
-    "    P_SAN.stime AS [시작시간],\n"
-    "    P_SAN.Edate AS [종료일자],\n"
-    "    P_SAN.Etime AS [종료시간],\n"
-    "    ISNULL(B_EMP1.employee_Name,'') AS [작업자1],\n"
-    "    '' AS [작업자2],\n"
-    "    '' AS [작업자3],\n"
-    "    B_PM.type AS [제품구분],\n"
-    "    B_PM.product_type_code AS [제품유형코드],\n"
-    "    P_SAN.employee_no AS [작업자사번]\n"
-    "FROM B_JAKUPJISI_MASTER B_JAK\n"
-    "JOIN P_SangSan_Master P_SAN ON B_JAK.seq = P_SAN.Seq\n"
-    "LEFT JOIN B_PRODUCT_MASTER B_PM ON B_JAK.PRODUCT_CODE = B_PM.PRODUCT_CODE\n"
-    "Join B_CAR B_C On B_PM.car_code = B_C.car_code\n"
-    "left Join B_EMPLOYEE B_EM On P_SAN.employee_no = B_EM.employee_no\n"
-    "LEFT JOIN B_EMPLOYEE B_EMP1 On P_SAN.employee_no = B_EMP1.employee_no\n"
-    "left Join B_PROCESS B_PR On B_JAK.process_code = B_PR.process_code\n"
-    "left join b_equipment b_eq on b_eq.equipment_code = b_jak.equipment_code\n"
-    "WHERE 1 = 1\n"
-    "AND B_JAK.END_YN = ?\n"
-    "AND P_SAN.equipment_code = ?\n"
-    "AND P_SAN.op_seq_sub = ?\n"
-    "Order by P_SAN.idx desc");
+QString runQuery() {
+    return QStringLiteral(
+        "SELECT Top 1\n"
+        "    B_JAK.seq AS [작업지시번호],\n"
+        "    B_JAK.jisi_date AS [지시일자],\n"
+        "    P_SAN.op_seq_sub AS [생산실적번호],\n"
+        "    CASE WHEN B_JAK.juya_gubun = '0' THEN '야간' ELSE '주간' END AS [주야구분],\n"
+        "    B_PR.process_code AS [공정코드],\n"
+        "    B_PR.process_name AS [공정명],\n"
+        "    P_SAN.equipment_code AS [설비코드],\n"
+        "    b_eq.equipment_name AS [설비명],\n"
+        "    B_JAK.PRODUCT_CODE AS [제품코드],\n"
+        "    B_C.car_code AS [차종코드],\n"
+        "    B_C.car_name AS [차종명],\n"
+        "    B_PM.PUMBUN AS [품번],\n"
+        "    B_PM.EONO AS [Rev.No],\n"
+        "    B_PM.PRODUCT_NAME AS [품명],\n"
+        "    B_PM.standard AS [규격],\n"
+        ) + runcolumns::countsWorkerAndStart() + QStringLiteral(
+        "    P_SAN.Edate AS [종료일자],\n"
+        "    P_SAN.Etime AS [종료시간],\n"
+        "    ISNULL(B_EMP1.employee_Name,'') AS [작업자1],\n"
+        "    '' AS [작업자2],\n"
+        "    '' AS [작업자3],\n"
+        "    B_PM.type AS [제품구분],\n"
+        "    B_PM.product_type_code AS [제품유형코드],\n"
+        "    P_SAN.employee_no AS [작업자사번]\n"
+        "FROM B_JAKUPJISI_MASTER B_JAK\n"
+        "JOIN P_SangSan_Master P_SAN ON B_JAK.seq = P_SAN.Seq\n"
+        "LEFT JOIN B_PRODUCT_MASTER B_PM ON B_JAK.PRODUCT_CODE = B_PM.PRODUCT_CODE\n"
+        "Join B_CAR B_C On B_PM.car_code = B_C.car_code\n"
+        "left Join B_EMPLOYEE B_EM On P_SAN.employee_no = B_EM.employee_no\n"
+        "LEFT JOIN B_EMPLOYEE B_EMP1 On P_SAN.employee_no = B_EMP1.employee_no\n"
+        "left Join B_PROCESS B_PR On B_JAK.process_code = B_PR.process_code\n"
+        "left join b_equipment b_eq on b_eq.equipment_code = b_jak.equipment_code\n"
+        "WHERE 1 = 1\n"
+        "AND B_JAK.END_YN = ?\n"
+        "AND P_SAN.equipment_code = ?\n"
+        "AND P_SAN.op_seq_sub = ?\n"
+        "Order by P_SAN.idx desc");
+}
 
 // The mold's inspection interval and the date of its last repair for this product.
 const QString kMoldIntervalQuery = QStringLiteral(
@@ -92,23 +88,18 @@ frm_S_dayReport::frm_S_dayReport()
     : RunScreen({QStringLiteral("frm_S_dayReport"), Differences::EndTimeDay::Today, true}) {
     buildLayout();
     connectHandlers();
-    Form_Load();
+    loadForm();
 }
 
 frm_S_dayReport::~frm_S_dayReport() = default;
 
-void frm_S_dayReport::Form_Load() {
-    move(0, 0);
-    clsSS->Spr(ss);
+void frm_S_dayReport::bindOwnGrids() {
     clsSS2->Spr(ss2);
     clsSS3->Spr(ss3);
-    lsGridInit();
-    // The navigation bar paints this screen's own button orange.
-    startTimers();
 }
 
 void frm_S_dayReport::lsQuery() {
-    const Statement run{kRunQuery, {kRunStatusRunning, text(lblequipment_code), text(lblOp_seq_sub)}};
+    const Statement run{runQuery(), {kRunStatusRunning, text(lblequipment_code), text(lblOp_seq_sub)}};
     loadRunContext(run, [this] {
         lblWC_name->setText(gRs[QStringLiteral("공정명")].toString() + QLatin1Char('/') +
                             gRs[QStringLiteral("설비명")].toString());

@@ -5,7 +5,7 @@
 //
 // What this screen shares with the multi-machine run screen is RunScreen's (run_screen.h). Its
 // own handlers are implemented in several files, one group each:
-//   frm_S_dayReport.cpp  Form_Load, lsQuery with the mold rule, row copy and row cancel
+//   frm_S_dayReport.cpp  its own grids, lsQuery with the mold rule, row copy and row cancel
 //   run_screen_layout.cpp  the controls, their places and the wiring of their events
 //   run_components.cpp   lsGridInit, lsBottomQuery, lsTuip_Sum, lsBomChk
 //   run_end.cpp          btnEnd_Click, btnGongJung_Click, lsStockMove, lsSaveRunResult
@@ -90,7 +90,7 @@ public:
     void btnEmpolyee_Click();
 
 private:
-    void Form_Load();
+    void bindOwnGrids() override;
     void buildLayout();
     void connectHandlers();
     void applyMoldRule();

@@ -1,5 +1,6 @@
 #include "run/input_quantity.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quantity {
@@ -21,6 +22,13 @@ double tidy(double value) {
     const double rounded = std::round(value * 1e6) / 1e6;
     // Rounding a tiny negative value must not leave a negative zero behind.
     return rounded == 0 ? 0.0 : rounded;
+}
+
+std::optional<Split> splitOverStock(double input, double lotStock) {
+    const double kept = std::clamp(lotStock, 0.0, std::max(input, 0.0));
+    const double moved = tidy(input - kept);
+    if (moved <= 0) return std::nullopt;
+    return Split{kept, moved};
 }
 
 }  // namespace quantity

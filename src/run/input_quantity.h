@@ -3,6 +3,8 @@
 // the component's usage per unit and the quantity worked since the run was loaded.
 #include <QString>
 
+#include <optional>
+
 namespace quantity {
 
 // A count or usage as the screen holds it (a label caption or a grid text) read as a number;
@@ -20,5 +22,15 @@ double input(const QString& usage, double worked);
 // A quantity cleared of binary noise (0.57 × 100 is 56.99999999999999 as a double, which the
 // end of run would cut to 56): rounded to six decimal places.
 double tidy(double value);
+
+// A row's input divided between its lot and a row below it that waits for the next lot.
+struct Split {
+    double kept;   // stays on the row: what its lot holds, at most the input
+    double moved;  // goes to the row below: the rest
+};
+
+// Nothing when the lot can give the whole input. A lot whose stock is below 0 gives nothing,
+// so that neither row is ever booked beyond its lot or below 0.
+std::optional<Split> splitOverStock(double input, double lotStock);
 
 }  // namespace quantity

@@ -35,11 +35,11 @@ void RunScreen::computeInputs(clsSpread* list) {
 void RunScreen::lsChk_Lot() {
     const int row = clsSS->ActiveRow();
     if (row < 1) return;
-    const double input = clsSS->ValueWithColID(kInput, row).toDouble();
-    const double stock = clsSS->ValueWithColID(kLotStock, row).toDouble();
     // The chosen lot supplies its stock; the excess waits on a row without a lot, whose lot
     // cell the operator clicks to choose the next lot.
-    if (stock - input < 0) splitRow(*clsSS, row, stock, quantity::tidy(input - stock));
+    const std::optional<quantity::Split> split = quantity::splitOverStock(
+        clsSS->ValueWithColID(kInput, row).toDouble(), clsSS->ValueWithColID(kLotStock, row).toDouble());
+    if (split) splitRow(*clsSS, row, split->kept, split->moved);
 }
 
 void RunScreen::lsDeleteTempDB() {

@@ -10,6 +10,7 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/pointer.h"
+#include "run/end_captions.h"
 #include "run/end_of_run.h"
 #include "run/frm_MSG_GongJung_JunPyo.h"
 #include "run/frm_S_dayReport.h"
@@ -154,22 +155,8 @@ void frm_S_dayReport::btnEnd_Click() {
     }
 
     // The values as the screen shows them now, after every message and the ticket.
-    const endrun::Captions captions{lbl_jakupjisi_num->text(),
-                                    lblOp_seq_sub->text(),
-                                    lblWC_code->text(),
-                                    lblProduct_code->text(),
-                                    lblProduct_Gubun->text(),
-                                    lblOk_Cnt->text(),
-                                    lblOk_Cnt2->text(),
-                                    lblBad_Cnt->text(),
-                                    lblemployee_no->text(),
-                                    lblMold_No->text(),
-                                    lblJakupdate->text(),
-                                    lblJakupsu->text(),
-                                    lblMin->text(),
-                                    endDay.isValid() ? endDay.toString(kDateFormat) : lblDate->text(),
-                                    lblEdTime->text(),
-                                    lblStTime->text()};
+    const endrun::Captions captions = endrun::captionsOf(
+        *this, lblMold_No->text(), endDay.isValid() ? endDay.toString(kDateFormat) : lblDate->text(), lblEdTime->text());
     QString failure;
     const std::optional<endrun::Values> v = endrun::read(captions, Clock::now().time(), &failure);
     if (!v) {

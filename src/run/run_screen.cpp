@@ -6,6 +6,7 @@
 #include "dialogs/look.h"
 #include "grid/clsSpread.h"
 #include "run/fill_color.h"
+#include "run/layout_keeper.h"
 #include "run/run_counters.h"
 #include "run/run_widgets.h"
 
@@ -133,12 +134,17 @@ void RunScreen::connectSharedHandlers() {
     connect(Timer2, &QTimer::timeout, this, &RunScreen::onPollTick);
 }
 
-void RunScreen::startTimers() {
+void RunScreen::loadForm() {
+    move(0, 0);
+    clsSS->Spr(ss);
+    bindOwnGrids();
+    lsGridInit();
     Timer1->setInterval(1000);
     Timer1->start();
     // Polling runs from the load; lsQuery and the connect buttons switch it later.
     Timer2->setInterval(5000);
     Timer2->start();
+    layoutkeeper::keep(this);
 }
 
 void RunScreen::setPolling(bool on) {

@@ -215,8 +215,13 @@ protected:
     void createSharedControls(const QString& title);
     // Wires the shared controls to their handlers.
     void connectSharedHandlers();
-    // The clock ticking, and the totals polling from the load on.
-    void startTimers();
+    // The form's load, after the layout and the wiring: at the top left, the input grid (and
+    // the screen's own grids) bound and laid out, the clock ticking and the totals polling
+    // from the load on, the layout kept in proportion when the window size changes. The
+    // navigation bar paints the screen's own button orange.
+    void loadForm();
+    // Binds the grids the screen keeps besides the input grid; none unless it overrides this.
+    virtual void bindOwnGrids() {}
 
     // The run statement opened on gRs: with a row, the shared context labels take its fields
     // (screenFields then reads what only this screen shows), the totals are polled once and

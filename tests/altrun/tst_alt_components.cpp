@@ -13,7 +13,9 @@
 #include "run/component_grid.h"
 #include "run/frm_S_Lot_Select_QRM.h"
 #include "run/frm_S_dayReport.h"
+#include "run/lot_steps.h"
 #include "support/testenv.h"
+#include "lot_screens.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,24 +28,11 @@
 #include <memory>
 
 using namespace componentgrid;
+using namespace lotsteps;
 
 namespace {
 
-enum class Screen { Run, MultiMachine };
-
-const QDateTime kNow(QDate(2024, 3, 4), QTime(9, 30, 0));
-const QString kCountsFirst = QStringLiteral("양품수량이나 불량수량을 먼저 입력 하십시오.");
-
-void openComponents() {
-    Clock::pin(kNow);
-    QVERIFY(testenv::openFixtureDatabase({testenv::readSource("tests/fixtures/plant.sql"),
-                                          testenv::readSource("tests/fixtures/altrun_lots.sql")}));
-}
-
-RunScreen& screenOf(Screen which) {
-    if (which == Screen::Run) return Forms::get<frm_S_dayReport>();
-    return Forms::get<frm_S_dayReport_QRM>();
-}
+void openComponents() { openPlantWith({"altrun_lots.sql"}); }
 
 // A run of AL-FG with its counts, the component list loaded and the inputs computed, as a
 // count entry leaves the screen. The run screen lists the components of a process that takes
@@ -73,27 +62,6 @@ int rowOf(const RunScreen& screen, const QString& component) {
     return 0;
 }
 
-void touch(RunScreen& screen, const QString& columnId, int row) {
-    const int col = screen.clsSS->GetColFromID(columnId);
-    screen.clsSS->SetFocus(col, row);
-    screen.ss_Click(col, row);
-}
-
-// One text per row, the given columns joined by "|", sorted by component (stable: a
-// component's rows keep their order; the components come in no set order).
-QStringList gridRows(const clsSpread& grid, const QStringList& ids) {
-    QStringList out;
-    for (int row = 1; row <= grid.MaxRows(); ++row) {
-        QStringList fields;
-        for (const QString& id : ids)
-            fields << (id == "mark" ? grid.GetText(0, row) : grid.ValueWithColID(id, row).toString());
-        out << fields.join('|');
-    }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const QString& a, const QString& b) { return a.section('|', 0, 0) < b.section('|', 0, 0); });
-    return out;
-}
-
 const QStringList kLotRows{kProductCode, kLotNo, kLotStock, kInput, "mark"};
 
 QStringList pickerLots(const frm_S_Lot_Select_QRM& picker) {
@@ -106,16 +74,11 @@ QStringList pickerLots(const frm_S_Lot_Select_QRM& picker) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Screen)
-
 class TestAltComponents : public QObject {
     Q_OBJECT
 private slots:
-    void init() { sandbox = std::make_unique<testenv::Sandbox>(); }
-    void cleanup() {
-        sandbox.reset();
-        Clock::unpin();
-    }
+    void init() { fixture.begin(); }
+    void cleanup() { fixture.end(); }
 
     void columns();
     void componentList_data();
@@ -133,7 +96,7 @@ private slots:
     void automaticLots();
 
 private:
-    std::unique_ptr<testenv::Sandbox> sandbox;
+    lotsteps::Fixture fixture;
 };
 
 void TestAltComponents::columns() {

@@ -4,11 +4,9 @@
 // tells apart; then its refusals, which write nothing, and the screen after a saved end.
 #include "tst_alt_end_steps.h"
 
-#include "board/frm_S_jakupjisi_list.h"
 #include "run/frm_S_dayReport.h"
 
 #include <QPointer>
-#include <QTimer>
 
 using namespace endsteps;
 
@@ -27,8 +25,6 @@ private slots:
     void endsRun();
     void refuses_data();
     void refuses();
-    void runClosedElsewhere_data();
-    void runClosedElsewhere();
     void successClearsAndCloses();
 };
 
@@ -174,57 +170,42 @@ void TestAltEnd::endsRun() {
 }
 
 void TestAltEnd::refuses_data() {
-    QTest::addColumn<QString>("label");  // set to caption after the run is open
+    QTest::addColumn<QString>("label");  // set to caption after the run is open ("": none)
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("elsewhere");  // statements another terminal runs meanwhile, "; " apart
     QTest::addColumn<QStringList>("messages");
     // Defects alone do not count.
-    QTest::newRow("good 0 with defects") << "lblOk_Cnt" << "0" << QStringList{"양품수량이 0입니다."};
-    QTest::newRow("no elapsed time") << "lblMin" << "" << QStringList{"저장 실패\n경과시간을 읽을 수 없습니다: \"\""};
+    QTest::newRow("good 0 with defects") << "lblOk_Cnt" << "0" << "" << QStringList{"양품수량이 0입니다."};
+    QTest::newRow("no elapsed time") << "lblMin" << "" << "" << QStringList{"저장 실패\n경과시간을 읽을 수 없습니다: \"\""};
     QTest::newRow("headcount beyond 16 bits")
-        << "lblJakupsu" << "40000" << QStringList{"저장 실패\n작업인원을 읽을 수 없습니다: \"40000\""};
+        << "lblJakupsu" << "40000" << "" << QStringList{"저장 실패\n작업인원을 읽을 수 없습니다: \"40000\""};
+    // An end that finds its run closed elsewhere books nothing, also no stock.
+    const QStringList closed{"저장 실패\n진행중인 작업이 아닙니다. 다른 곳에서 종료되었거나 취소되었습니다."};
+    QTest::newRow("ended on another terminal")
+        << "" << "" << "UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' WHERE seq = '20240304011001'" << closed;
+    QTest::newRow("cancelled on another terminal")
+        << "" << ""
+        << "DELETE FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = '20240304091001'; "
+           "UPDATE B_JAKUPJISI_MASTER SET end_yn = '1' WHERE seq = '20240304011001'"
+        << closed;
 }
 
 void TestAltEnd::refuses() {
     QFETCH(QString, label);
     QFETCH(QString, caption);
+    QFETCH(QString, elsewhere);
     QFETCH(QStringList, messages);
     testenv::Sandbox sandbox;
     altsteps::openRuns();
     auto& f = altsteps::openRun(kPressRun, QStringLiteral("M1"), QStringLiteral("12"));
     altsteps::setInputs(f, {QStringLiteral("자재|ER-RM|L-01|10|10")});
-    f.findChild<QLabel*>(label)->setText(caption);
+    if (!label.isEmpty()) f.findChild<QLabel*>(label)->setText(caption);
+    for (const QString& statement : elsewhere.split(QStringLiteral("; "), Qt::SkipEmptyParts)) testenv::exec(statement);
     const QStringList before = everything();
 
     Operator op;
     f.btnEnd_Click();
     QCOMPARE(op.messages(), messages);
-    QCOMPARE(everything(), before);
-    QCOMPARE(f.lblOp_seq_sub->text(), kPressRun);
-}
-
-void TestAltEnd::runClosedElsewhere_data() {
-    QTest::addColumn<QString>("elsewhere");
-    QTest::newRow("ended on another terminal")
-        << "UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' WHERE seq = '20240304011001'";
-    QTest::newRow("cancelled on another terminal")
-        << "DELETE FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = '20240304091001'; "
-           "UPDATE B_JAKUPJISI_MASTER SET end_yn = '1' WHERE seq = '20240304011001'";
-}
-
-// An end that finds its run closed elsewhere books nothing, also no stock.
-void TestAltEnd::runClosedElsewhere() {
-    QFETCH(QString, elsewhere);
-    testenv::Sandbox sandbox;
-    altsteps::openRuns();
-    auto& f = altsteps::openRun(kPressRun, QStringLiteral("M1"), QStringLiteral("12"));
-    altsteps::setInputs(f, {QStringLiteral("자재|ER-RM|L-01|10|10")});
-    for (const QString& statement : elsewhere.split(QStringLiteral("; "))) testenv::exec(statement);
-    const QStringList before = everything();
-
-    Operator op;
-    f.btnEnd_Click();
-    QCOMPARE(op.messages(),
-             QStringList{QStringLiteral("저장 실패\n진행중인 작업이 아닙니다. 다른 곳에서 종료되었거나 취소되었습니다.")});
     QCOMPARE(everything(), before);
     QCOMPARE(f.lblOp_seq_sub->text(), kPressRun);
 }
@@ -244,26 +225,10 @@ void TestAltEnd::successClearsAndCloses() {
     f.btnEnd_Click();
     QCOMPARE(op.messages(), QStringList{kSaved});
 
-    for (const QLabel* label : {static_cast<QLabel*>(f.lblJakupdate), f.lbl_juya, static_cast<QLabel*>(f.lblEmployee_name),
-                                static_cast<QLabel*>(f.lblEdTime), static_cast<QLabel*>(f.lblJakupsu),
-                                f.lbl_jakupjisi_num, f.lblOp_seq_sub, f.lblWC_code, f.lblWC_name, f.lblProduct_code,
-                                f.lblPumbun, f.lblProduct_name, f.lblCar_name, f.lblStandard, f.lblStDate,
-                                static_cast<QLabel*>(f.lblStTime), f.lblMin, f.lblProgress, f.lblemployee_no, f.lblseq,
-                                f.lblJakup_Cnt, f.lblequipment_code, f.lblProduct_type_code, f.lblProduct_Gubun,
-                                f.lblLotno, f.lblCar_code})
-        QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
-    for (const QLabel* label : {static_cast<QLabel*>(f.lblJisi_Cnt), static_cast<QLabel*>(f.lblBad_Cnt),
-                                static_cast<QLabel*>(f.lblOk_Cnt), f.lbl_okcnt2, f.lbl_badcnt2})
-        QCOMPARE(label->text(), QStringLiteral("0"));
+    checkRunCleared(f);
     QCOMPARE(kept(), keptBefore);
     QCOMPARE(f.lblBox_Ea->text(), QStringLiteral("20"));
-    QCOMPARE(f.clsSS->MaxRows(), 0);
-    QVERIFY(!f.Timer2->isActive());
-
-    QVERIFY(Forms::get<frm_S_jakupjisi_list>().isVisible());
-    QVERIFY(!Forms::isLoaded<frm_S_dayReport_QRM>());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(screen.isNull());
+    checkBackOnBoard(screen);
 }
 
 QTEST_MAIN(TestAltEnd)

@@ -4,10 +4,6 @@
 // time every table must be as before. The end that finally meets no fault books everything.
 #include "tst_alt_end_steps.h"
 
-#include "platform/messagebox.h"
-
-#include <QSet>
-
 using namespace endsteps;
 
 namespace {
@@ -26,32 +22,16 @@ void TestAltEndAtomic::everyWriteFailsAlone() {
     endsteps::openRuns({testenv::readSource(QStringLiteral("tests/fixtures/endrun_faults.sql"))});
     auto& f = altsteps::openRun(kRun, QStringLiteral("M1"), QStringLiteral("25"));
     altsteps::setInputs(f, {QStringLiteral("반제품|ER-SL|S-01|40|3"), QStringLiteral("자재|ER-RM|L-01|10|2")});
-    const QStringList before = everything();
 
-    Operator op(QStringLiteral("Command14"), 400);
-    QSet<QString> failedWrites;
-    int attempt = 1;
-    for (; attempt < 100; ++attempt) {
-        testenv::exec(QStringLiteral("UPDATE fault_plan SET countdown = ?"), {attempt});
-        msgbox::script::clearShown();
-        f.btnEnd_Click();
-        if (!Forms::isLoaded<frm_S_dayReport_QRM>()) break;  // saved: the screen closed
-
-        const QStringList boxes = msgbox::script::texts();
-        QVERIFY2(boxes.size() == 1 && boxes.first().contains(QStringLiteral("injected fault")),
-                 qPrintable(boxes.join(QLatin1Char('\n'))));
-        failedWrites << boxes.first().section(QStringLiteral("injected fault in "), 1).section(QLatin1Char(' '), 0, 1);
-        QVERIFY2(op.messages().last() == QStringLiteral("저장 실패"), qPrintable(op.messages().last()));
-        QCOMPARE(everything(), before);
-    }
+    FaultWalk walk;
+    failEveryWriteInTurn(f, walk);
+    if (QTest::currentTestFailed()) return;
 
     // 16 statements, each writing one row: the run's lot number; five ledger movements, each
     // shifting one later-dated row and inserting its own; two lot links; the receipt; the
     // work order and the run record.
-    QCOMPARE(attempt, 17);
-    QCOMPARE(failedWrites, (QSet<QString>{"P_SANGSAN_MASTER UPDATE", "S_PRODUCT_STORE UPDATE", "S_PRODUCT_STORE INSERT",
-                                          "S_LOT_HISTORY INSERT", "P_PRODUCT_IPGO INSERT", "P_PRODUCT_STORE UPDATE",
-                                          "P_PRODUCT_STORE INSERT", "B_JAKUPJISI_MASTER UPDATE"}));
+    QCOMPARE(walk.savedAt, 17);
+    QCOMPARE(walk.failedWrites, kEndWrites);
     QCOMPARE(altsteps::workOrder(kRun), QStringLiteral("25|25|0|3"));
     QCOMPARE(lotLinks().size(), 2);
     QCOMPARE(receipts().size(), 1);

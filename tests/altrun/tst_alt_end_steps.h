@@ -15,15 +15,6 @@ inline void openRuns(const QStringList& more = {}) {
     endsteps::openRuns(QStringList{testenv::readSource(QStringLiteral("tests/fixtures/altrun_end.sql"))} + more);
 }
 
-// The good count typed on the keypad ("12" presses 1, 2, 등록); typing switches the polling off.
-inline void typeGood(RunScreen& f, const QString& digits) {
-    QString keys;
-    for (const QChar d : digits) keys += QStringLiteral("cmd%1 ").arg(d);
-    keys += QStringLiteral("Command13");
-    modal::script::onNext([keys](QWidget& form) { clicks::press(form, keys); });
-    f.lblOk_Cnt_Click();
-}
-
 // The run on the machine, as the machine button shows it, then the good count typed and one
 // tick of the clock. The fixture's other work orders are set back to not started first, so
 // that the run is its machine's running run.
@@ -35,22 +26,17 @@ inline frm_S_dayReport_QRM& openRun(const QString& runKey, const QString& machin
     f.lblOp_seq_sub->setText(runKey);
     f.lsEquipmentCode = machine;
     f.lsQuery();
-    typeGood(f, good);
+    endsteps::typeGood(f, good);
     f.Timer1_Timer();
     return f;
 }
 
 // The input grid: rows "type|component|lot|lot stock|input".
 inline void setInputs(frm_S_dayReport_QRM& f, const QStringList& rows) {
-    f.clsSS->SetMaxRows(int(rows.size()));
-    for (int row = 1; row <= rows.size(); ++row) {
-        const QStringList cells = rows.at(row - 1).split(QLatin1Char('|'));
-        f.clsSS->SetTextWithColID(componentgrid::kType, row, cells.at(0));
-        f.clsSS->SetTextWithColID(componentgrid::kProductCode, row, cells.at(1));
-        f.clsSS->SetTextWithColID(componentgrid::kLotNo, row, cells.at(2));
-        f.clsSS->SetValueWithColID(componentgrid::kLotStock, row, cells.at(3));
-        f.clsSS->SetValueWithColID(componentgrid::kInput, row, cells.at(4));
-    }
+    endsteps::fillInputs(*f.clsSS,
+                         {componentgrid::kType, componentgrid::kProductCode, componentgrid::kLotNo,
+                          componentgrid::kLotStock, componentgrid::kInput},
+                         rows);
 }
 
 // The input grid as rows "mark|component|lot|lot stock|input".

@@ -1,11 +1,10 @@
 // What the run screen and the multi-machine run screen share, each case run against both: the
-// run context of a running run, the clock and counting rule, the totals polling and its switch,
-// the good-count and headcount entries, the inspection hand-over, work change, and the run's
-// dialogs acting on the run of the screen that opened them.
+// run context of a running run, the clock and counting rule, the totals polling, its switch and
+// its failures, the good-count and headcount entries, the inspection button, work change, and
+// the run's dialogs acting on the run of the screen that opened them.
 #include "core/db/database.h"
 #include "dialogs/frmKey2.h"
 #include "dialogs/frmKey2_EngNum_login.h"
-#include "dialogs/frm_MSG_001.h"
 #include "grid/clsSpread.h"
 #include "inspection/frm_S_jajutest.h"
 #include "platform/messagebox.h"
@@ -19,21 +18,17 @@
 
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 using namespace altscreen;
+using steps::lastMessage;
 
 namespace {
 
 const QString kPollMessage = QStringLiteral("재연결됐습니다. 다시 시도해주세요");
 constexpr quint32 kRed = 0xFF;
 constexpr quint32 kBlue = 0xFF0000;
-
-QString lastMessage() {
-    return Forms::isLoaded<frm_MSG_001>() ? Forms::get<frm_MSG_001>().Lb_msg->text() : QString();
-}
 
 void bothScreens() {
     QTest::addColumn<QString>("which");
@@ -46,17 +41,15 @@ QTestData& rowFor(const QString& which, const char* name) {
     return QTest::newRow(qPrintable(which + QStringLiteral(": ") + QString::fromUtf8(name))) << which;
 }
 
+// Takes the run table away (every statement on it fails) or brings it back.
+void tableAway(bool away) {
+    testenv::exec(away ? QStringLiteral("ALTER TABLE P_SANGSAN_MASTER RENAME TO P_SANGSAN_AWAY")
+                       : QStringLiteral("ALTER TABLE P_SANGSAN_AWAY RENAME TO P_SANGSAN_MASTER"));
+}
+
 // Clicks the cell of the row whose column `key` holds `text`.
 void clickRow(clsSpread& grid, const QString& key, const QString& text, const QString& column) {
-    for (int row = 1; row <= grid.MaxRows(); ++row) {
-        if (grid.TextWithColID(key, row).toString() != text) continue;
-        QTableWidget* table = grid.grid();
-        const int col = grid.GetColFromID(column);
-        const QRect cell = table->visualRect(table->model()->index(row - 1, col - 1));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        return;
-    }
-    QFAIL(qPrintable(text));
+    steps::clickCell(grid, column, steps::rowOf(grid, key, text));
 }
 
 }  // namespace
@@ -72,7 +65,7 @@ private slots:
     void pollingSwitch();
     void goodCountEntry_data() { bothScreens(); }
     void goodCountEntry();
-    void headcount_data() { bothScreens(); }
+    void headcount_data();
     void headcount();
     void entriesWithoutRun_data() { bothScreens(); }
     void entriesWithoutRun();
@@ -80,7 +73,7 @@ private slots:
     void totalsWithoutRunRecords();
     void failedPoll_data();
     void failedPoll();
-    void inspectionHandOver_data() { bothScreens(); }
+    void inspectionHandOver_data();
     void inspectionHandOver();
     void workChange_data();
     void workChange();
@@ -88,6 +81,8 @@ private slots:
     void dialogsActOnTheirScreen();
     void dialogLeftLoadedByTheOtherScreen_data() { bothScreens(); }
     void dialogLeftLoadedByTheOtherScreen();
+    void layoutFollowsWindowSize_data() { bothScreens(); }
+    void layoutFollowsWindowSize();
 };
 
 void TestAltScreenShared::runningRunContext() {
@@ -264,23 +259,46 @@ void TestAltScreenShared::goodCountEntry() {
     QCOMPARE(f.lblJakup_Cnt->text(), QStringLiteral("54"));
 }
 
+void TestAltScreenShared::headcount_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("tableMissing");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("message");
+    for (const QString& which : {kRunScreen, kMultiScreen}) {
+        rowFor(which, "saved at once") << "cmd3 Command13" << false << "3" << 3 << "";
+        rowFor(which, "keypad closed") << "Command14" << false << "2" << 2 << "";
+        rowFor(which, "save fails, label keeps the entry") << "cmd4 Command13" << true << "4" << 2 << "저장 실패";
+    }
+}
+
+// The headcount is saved to the screen's run at once; the work order's other run keeps its own.
 void TestAltScreenShared::headcount() {
     QFETCH(QString, which);
+    QFETCH(QString, keys);
+    QFETCH(bool, tableMissing);
+    QFETCH(QString, shown);
+    QFETCH(int, stored);
+    QFETCH(QString, message);
     testenv::Sandbox sandbox;
     openRuns();
     RunScreen& f = openPressRun(which);
+    if (tableMissing) tableAway(true);
 
-    answerKeypad(QStringLiteral("cmd3 Command13"));
+    answerKeypad(keys);
     QTest::mouseClick(f.lblJakupsu, Qt::LeftButton);
 
-    QCOMPARE(f.lblJakupsu->text(), QStringLiteral("3"));
+    if (tableMissing) tableAway(false);
+    QCOMPARE(f.lblJakupsu->text(), shown);
     const auto headcountOf = [](const char* run) {
         return testenv::scalar(QStringLiteral("SELECT employee_Su FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = ?"),
                                {QString::fromUtf8(run)})
             .toInt();
     };
-    QCOMPARE(headcountOf("AS-RUN1"), 3);
+    QCOMPARE(headcountOf("AS-RUN1"), stored);
     QCOMPARE(headcountOf("AS-RUN0"), 1);
+    QCOMPARE(lastMessage(), message);
 }
 
 void TestAltScreenShared::entriesWithoutRun() {
@@ -315,31 +333,30 @@ void TestAltScreenShared::totalsWithoutRunRecords() {
 
 void TestAltScreenShared::failedPoll_data() {
     QTest::addColumn<QString>("which");
-    QTest::addColumn<int>("messages");  // after two outages of three failed polls each
+    QTest::addColumn<int>("firstOutage");  // messages after the first outage of three failed polls
+    QTest::addColumn<int>("messages");     // after the second
     // The totals keep their last values on both; only the run screen says so in a box.
-    QTest::newRow("run screen: once per outage") << kRunScreen << 2;
-    QTest::newRow("multi-machine screen: silent") << kMultiScreen << 0;
+    QTest::newRow("run screen: once per outage") << kRunScreen << 1 << 2;
+    QTest::newRow("multi-machine screen: silent") << kMultiScreen << 0 << 0;
 }
 
 void TestAltScreenShared::failedPoll() {
     QFETCH(QString, which);
+    QFETCH(int, firstOutage);
     QFETCH(int, messages);
     testenv::Sandbox sandbox;
     openRuns();
     RunScreen& f = openPressRun(which);
     const auto pollMessages = [] { return int(msgbox::script::texts().count(kPollMessage)); };
-    const auto tableAway = [](bool away) {
-        testenv::exec(away ? QStringLiteral("ALTER TABLE P_SANGSAN_MASTER RENAME TO P_SANGSAN_AWAY")
-                           : QStringLiteral("ALTER TABLE P_SANGSAN_AWAY RENAME TO P_SANGSAN_MASTER"));
-    };
 
     tableAway(true);
     for (int i = 0; i < 3; ++i) f.Timer2_Timer();
+    QCOMPARE(pollMessages(), firstOutage);
     QCOMPARE(f.lbl_okcnt2->text(), QStringLiteral("30"));
     QCOMPARE(f.lbl_badcnt2->text(), QStringLiteral("5"));
     QVERIFY(f.Timer2->isActive());
 
-    // A successful poll ends the outage.
+    // A successful poll ends the outage; the next failure is told again.
     tableAway(false);
     testenv::exec(QStringLiteral("UPDATE P_SANGSAN_MASTER SET Qty = 20 WHERE Op_Seq_sub = 'AS-RUN0'"));
     f.Timer2_Timer();
@@ -351,15 +368,48 @@ void TestAltScreenShared::failedPoll() {
     QCOMPARE(pollMessages(), messages);
 }
 
+void TestAltScreenShared::inspectionHandOver_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("machine");     // the run AS-RUN1 on M1, or no running run on AS-M5
+    QTest::addColumn<QString>("registered");  // reg_yn of the standard
+    QTest::addColumn<QString>("result");      // stored result of the work order's record; "-" none
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("failed");
+    for (const QString& which : {kRunScreen, kMultiScreen}) {
+        rowFor(which, "no record: pass") << "M1" << "1" << "-" << "" << true << false;
+        rowFor(which, "record failed") << "M1" << "1" << "0" << "" << true << true;
+        rowFor(which, "record passed") << "M1" << "1" << "1" << "" << true << false;
+        rowFor(which, "standard not registered") << "M1" << "0" << "-"
+                                                 << "기준서 등록이 되어있지 않는 품번입니다." << false << false;
+        rowFor(which, "no work order loaded") << "AS-M5" << "1" << "-" << "" << false << false;
+    }
+}
+
 void TestAltScreenShared::inspectionHandOver() {
     QFETCH(QString, which);
+    QFETCH(QString, machine);
+    QFETCH(QString, registered);
+    QFETCH(QString, result);
+    QFETCH(QString, message);
+    QFETCH(bool, opens);
+    QFETCH(bool, failed);
     testenv::Sandbox sandbox;
     openRuns();
-    RunScreen& f = openPressRun(which);
+    testenv::exec(QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_STD SET reg_yn = ? WHERE process_test_num = 'AS-STD1'"),
+                  {registered});
+    if (result != QLatin1String("-"))
+        testenv::exec(QStringLiteral("INSERT INTO Q_CHOJUNGJONGTEST_RESULT "
+                                     "(seq, product_code, process_test_num, process_test_result, process_num, "
+                                     "process_juya) VALUES ('AS-WO1', 'FG1', 'AS-STD1', ?, '20240304001', 0)"),
+                      {result});
+    RunScreen& f = openRun(which, QStringLiteral("AS-RUN1"), machine);
 
     f.btnProcess_test->click();
 
-    QVERIFY(Forms::isLoaded<frm_S_jajutest>());
+    QCOMPARE(lastMessage(), message);
+    QCOMPARE(Forms::isLoaded<frm_S_jajutest>(), opens);
+    if (!opens) return;
     auto& inspection = Forms::get<frm_S_jajutest>();
     QVERIFY(inspection.isVisible());
     const QList<std::pair<QLabel*, QString>> expected = {
@@ -368,12 +418,21 @@ void TestAltScreenShared::inspectionHandOver() {
         {inspection.lbltest_num, "AS-STD1"},
         {inspection.lblProduct_code, "FG1"},
         {inspection.lblPumbun, "FG-100"},
+        {inspection.lblCar_name, "아반떼"},
+        {inspection.lblProduct_name, "프론트 멤버 ASSY"},
+        {inspection.lblStandard, "1.6T"},
         {inspection.lblJisi_Cnt, "165"},
+        // Handed over as the run's worker, then named by the inspection screen's own query from
+        // its items: AS-STD1 has none, so no inspector is named.
+        {inspection.lbl_employee, ""},
+        {inspection.lblemployee_no, ""},
         {inspection.lbljuya, "주간"},
+        {inspection.lbl_jaju_num, result == QLatin1String("-") ? QString() : QStringLiteral("20240304001")},
     };
     for (const auto& [label, text] : expected)
         QCOMPARE(label->text() + " " + label->objectName(), text + " " + label->objectName());
-    QVERIFY(inspection.optPass->isChecked());
+    QCOMPARE(inspection.optNotpass->isChecked(), failed);
+    QCOMPARE(inspection.optPass->isChecked(), !failed);
 }
 
 void TestAltScreenShared::workChange_data() {
@@ -513,6 +572,32 @@ void TestAltScreenShared::dialogLeftLoadedByTheOtherScreen() {
 
     QCOMPARE(opener.lblStTime->text(), QStringLiteral("11:45"));
     QCOMPARE(bystander.lblStTime->text(), QStringLiteral("07:30"));
+}
+
+// The controls keep their places in proportion when the window size changes, and come back to
+// their design places with the design size.
+void TestAltScreenShared::layoutFollowsWindowSize() {
+    QFETCH(QString, which);
+    testenv::Sandbox sandbox;
+    RunScreen& f = screen(which);
+    f.show();
+    const QSize design = f.size();
+    const QList<QWidget*> controls = {f.lblWC_name, f.lblOk_Cnt, f.ss, f.btnEnd, f.CmdCN};
+    QList<QRect> places;
+    for (QWidget* control : controls) places << control->geometry();
+
+    f.resize(design.width() / 2, design.height() / 2);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QRect& was = places.at(i);
+        const QRect now = controls.at(i)->geometry();
+        QVERIFY2(qAbs(now.left() - was.left() / 2) <= 1 && qAbs(now.top() - was.top() / 2) <= 1 &&
+                     qAbs(now.width() - was.width() / 2) <= 1 && qAbs(now.height() - was.height() / 2) <= 1,
+                 qPrintable(controls.at(i)->objectName()));
+    }
+
+    f.resize(design);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        QCOMPARE(controls.at(i)->geometry(), places.at(i));
 }
 
 QTEST_MAIN(TestAltScreenShared)

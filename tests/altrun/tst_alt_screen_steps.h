@@ -3,30 +3,22 @@
 // running run on either screen as its opener does (the board hands the run screen a run key
 // and a machine; the multi-machine screen's machine button names only the machine).
 #include "altrun/frm_S_dayReport_QRM.h"
-#include "core/clock.h"
-#include "dialogs/clicks.h"
 #include "platform/forms.h"
-#include "platform/modal.h"
+#include "run/dialog_steps.h"
 #include "run/frm_S_dayReport.h"
-#include "support/testenv.h"
-
-#include <QLabel>
 
 namespace altscreen {
 
+// On the dialogs' day, on the full minute.
 inline const QDateTime kNow(QDate(2024, 3, 4), QTime(9, 30, 0));
-inline const QString kToday = QStringLiteral("2024-03-04");
+using steps::kToday;
 
 // The screens under test: the run screen and the multi-machine run screen.
 inline const QString kRunScreen = QStringLiteral("run");
 inline const QString kMultiScreen = QStringLiteral("multi");
 
 // The pinned clock, the plant and the machines and runs of the multi-machine screen.
-inline void openRuns() {
-    Clock::pin(kNow);
-    QVERIFY(testenv::openFixtureDatabase({testenv::readSource(QStringLiteral("tests/fixtures/plant.sql")),
-                                          testenv::readSource(QStringLiteral("tests/fixtures/altrun_screen.sql"))}));
-}
+inline void openRuns() { steps::openPlantWith(kNow, QStringLiteral("altrun_screen.sql")); }
 
 inline RunScreen& screen(const QString& which) {
     if (which == kMultiScreen) return Forms::get<frm_S_dayReport_QRM>();
@@ -42,11 +34,7 @@ inline RunScreen& openRun(const QString& which, const QString& runKey, const QSt
         f.lsQuery();
         return f;
     }
-    auto& f = Forms::get<frm_S_dayReport>();
-    f.lblOp_seq_sub->setText(runKey);
-    f.lblequipment_code->setText(machine);
-    f.lsQuery();
-    return f;
+    return steps::loadRun(runKey, machine);
 }
 
 // The open run AS-RUN1 of work order AS-WO1 on M1.
@@ -54,9 +42,6 @@ inline RunScreen& openPressRun(const QString& which) {
     return openRun(which, QStringLiteral("AS-RUN1"), QStringLiteral("M1"));
 }
 
-// The next modal form is the numeric keypad: its buttons are pressed by name.
-inline void answerKeypad(const QString& keys) {
-    modal::script::onNext([keys](QWidget& form) { clicks::press(form, keys); });
-}
+using steps::answerKeypad;
 
 }  // namespace altscreen

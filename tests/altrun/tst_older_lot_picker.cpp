@@ -9,7 +9,9 @@
 #include "platform/messagebox.h"
 #include "run/component_grid.h"
 #include "run/frm_S_dayReport.h"
+#include "run/lot_steps.h"
 #include "support/testenv.h"
+#include "lot_screens.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,30 +19,17 @@
 #include <memory>
 
 using namespace componentgrid;
+using namespace lotsteps;
 
 namespace {
 
-enum class Screen { Run, MultiMachine };
-
-const QDateTime kNow(QDate(2024, 3, 4), QTime(9, 30, 0));
-const QString kAgain = QStringLiteral("\r\n다시확인하세요.");
-const QString kNotFound = QStringLiteral("해당 LOT 가 없습니다.") + kAgain;
 const QString kNoLots = QStringLiteral("투입할 수 있는 LOT가 없습니다.");
 
 QString question(const QString& older) {
     return QStringLiteral("LOT NO (%1) 가 먼저 투입 되어야 합니다.\n무시하고 투입 하시겠습니까?").arg(older);
 }
 
-void openStore() {
-    Clock::pin(kNow);
-    QVERIFY(testenv::openFixtureDatabase({testenv::readSource("tests/fixtures/plant.sql"),
-                                          testenv::readSource("tests/fixtures/altrun_lots_older.sql")}));
-}
-
-RunScreen& screenOf(Screen which) {
-    if (which == Screen::Run) return Forms::get<frm_S_dayReport>();
-    return Forms::get<frm_S_dayReport_QRM>();
-}
+void openStore() { openPlantWith({"altrun_lots_older.sql"}); }
 
 // The screen's input grid with one active row of the component without a lot (rows = 0: an
 // empty grid), on a run of today's work order.
@@ -73,18 +62,9 @@ QString runRow(const RunScreen& screen) {
 }
 
 void chooseListRow(frm_S_lot_select& picker, const QString& lot) {
-    for (int row = 1; row <= picker.clsSS->MaxRows(); ++row) {
-        if (picker.clsSS->TextWithColID("LOT NO", row).toString() == lot) {
-            picker.clsSS->SetFocus(1, row);
-            return;
-        }
-    }
-    QFAIL(qPrintable(lot));
-}
-
-void scan(frm_S_lot_select& picker, const QString& text) {
-    picker.txtBarcode->setText(text);
-    QTest::keyClick(picker.txtBarcode, Qt::Key_Return);
+    const int row = listRowOf(picker, lot);
+    QVERIFY2(row > 0, qPrintable(lot));
+    picker.clsSS->SetFocus(1, row);
 }
 
 QString lastBox() {
@@ -96,16 +76,11 @@ int storeRows() { return testenv::scalar("SELECT COUNT(*) FROM S_PRODUCT_STORE")
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Screen)
-
 class TestOlderLotPicker : public QObject {
     Q_OBJECT
 private slots:
-    void init() { sandbox = std::make_unique<testenv::Sandbox>(); }
-    void cleanup() {
-        sandbox.reset();
-        Clock::unpin();
-    }
+    void init() { fixture.begin(); }
+    void cleanup() { fixture.end(); }
 
     void choose_data();
     void choose();
@@ -118,7 +93,7 @@ private slots:
     void servesTheRunScreenByDefault();
 
 private:
-    std::unique_ptr<testenv::Sandbox> sandbox;
+    lotsteps::Fixture fixture;
 };
 
 void TestOlderLotPicker::choose_data() {
@@ -217,7 +192,7 @@ void TestOlderLotPicker::scanLabel() {
     const int rowsBefore = storeRows();
     RunScreen& screen = screenWithRow(Screen::MultiMachine, component);
     auto& picker = pickerFor(screen, component);
-    scan(picker, label);
+    scan(picker.txtBarcode, label);
     QCOMPARE(runRow(screen), row);
     QCOMPARE(storeRows(), rowsBefore);
     if (message.isEmpty()) {
@@ -257,7 +232,7 @@ void TestOlderLotPicker::servesTheRunScreenByDefault() {
     auto& picker = Forms::get<frm_S_lot_select>();
     picker.lsProductCode("OL-P1", "0", "OL-RUN", "M1");
     QCOMPARE(picker.lblSProduct_code->text(), QStringLiteral("AL-FG"));
-    scan(picker, "AB2/OL-P1");
+    scan(picker.txtBarcode, "AB2/OL-P1");
     QCOMPARE(runRow(run), QStringLiteral("AB2|4"));
     QVERIFY(!Forms::isLoaded<frm_S_dayReport_QRM>());
 }

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/db/database.h"
 #include "platform/messagebox.h"
+#include "run/lot_steps.h"
 #include "support/testenv.h"
 
 #include <QSet>
@@ -21,14 +22,9 @@ using olderlots::ScanStock;
 
 namespace {
 
-const QDateTime kNow(QDate(2024, 3, 4), QTime(9, 30, 0));
 const QString kLocation = QStringLiteral("tst_older_lot_picker_rules");
 
-void openStore() {
-    Clock::pin(kNow);
-    QVERIFY(testenv::openFixtureDatabase({testenv::readSource("tests/fixtures/plant.sql"),
-                                          testenv::readSource("tests/fixtures/altrun_lots_older.sql")}));
-}
+void openStore() { lotsteps::openPlantWith({"altrun_lots_older.sql"}); }
 
 // "lot:stock" per listed row, in the order listed.
 QStringList listed(const QString& product) {
@@ -45,11 +41,8 @@ QStringList listed(const QString& product) {
 class TestOlderLotPickerRules : public QObject {
     Q_OBJECT
 private slots:
-    void init() { sandbox = std::make_unique<testenv::Sandbox>(); }
-    void cleanup() {
-        sandbox.reset();
-        Clock::unpin();
-    }
+    void init() { fixture.begin(); }
+    void cleanup() { fixture.end(); }
 
     void read_data();
     void read();
@@ -62,7 +55,7 @@ private slots:
     void scannedLot();
 
 private:
-    std::unique_ptr<testenv::Sandbox> sandbox;
+    lotsteps::Fixture fixture;
 };
 
 void TestOlderLotPickerRules::read_data() {

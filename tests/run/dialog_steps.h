@@ -2,6 +2,7 @@
 // Steps the tests of the run screen's dialogs share: the fixture runs, loading a run as the
 // board hands it over, answering the keypads and clicking grid cells.
 #include "core/clock.h"
+#include "dialogs/clicks.h"
 #include "dialogs/frmKey2.h"
 #include "dialogs/frm_MSG_001.h"
 #include "grid/clsSpread.h"
@@ -22,12 +23,15 @@ inline const QString kOpenRun = QStringLiteral("RD240304001002");
 inline const QString kEndedRun = QStringLiteral("RD240304001001");
 inline const QString kCoilRun = QStringLiteral("RD240304002001");
 
-// The pinned clock, the plant and the runs of the dialogs.
-inline void openRuns() {
-    Clock::pin(kNow);
+// The clock pinned to now, the plant and the runs of the fixture file (under tests/fixtures).
+inline void openPlantWith(const QDateTime& now, const QString& fixture) {
+    Clock::pin(now);
     QVERIFY(testenv::openFixtureDatabase({testenv::readSource(QStringLiteral("tests/fixtures/plant.sql")),
-                                          testenv::readSource(QStringLiteral("tests/fixtures/rundialogs_runs.sql"))}));
+                                          testenv::readSource(QStringLiteral("tests/fixtures/") + fixture)}));
 }
+
+// The pinned clock, the plant and the runs of the dialogs.
+inline void openRuns() { openPlantWith(kNow, QStringLiteral("rundialogs_runs.sql")); }
 
 // Hands the run to the run screen as the board does and loads it.
 inline frm_S_dayReport& loadRun(const QString& runKey = kOpenRun, const QString& machine = QStringLiteral("M1")) {
@@ -47,6 +51,11 @@ inline void typeNextNumber(const QString& digits) {
         for (const QChar d : digits) keypad.cmdDigit_Click(d);
         keypad.Command13_Click();
     });
+}
+
+// The next modal form is answered by pressing its buttons by name, in order.
+inline void answerKeypad(const QString& keys) {
+    modal::script::onNext([keys](QWidget& form) { clicks::press(form, keys); });
 }
 
 // Clicks the cell with the mouse, as the operator does.

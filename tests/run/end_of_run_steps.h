@@ -2,12 +2,14 @@
 // What the end-of-run tests do on the run screen: open a fixture run as the board does, type
 // the good count, fill the input grid as the lot picker would, answer the dialogs, and read
 // back the booked rows.
+#include "board/frm_S_jakupjisi_list.h"
 #include "core/apppath.h"
 #include "core/clock.h"
 #include "dialogs/clicks.h"
 #include "dialogs/frm_MSG_001.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
+#include "platform/messagebox.h"
 #include "platform/modal.h"
 #include "platform/spreadsheet.h"
 #include "run/component_grid.h"
@@ -20,8 +22,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 namespace endsteps {
 
@@ -62,8 +67,8 @@ inline frm_S_dayReport& openRun(const QString& runKey, const QString& machine, c
     return f;
 }
 
-// The good count typed on the keypad ("12" presses 1, 2, 등록).
-inline void typeGood(frm_S_dayReport& f, const QString& digits) {
+// The good count typed on the keypad ("12" presses 1, 2, 등록); typing switches the polling off.
+inline void typeGood(RunScreen& f, const QString& digits) {
     QString keys;
     for (const QChar d : digits) keys += QStringLiteral("cmd%1 ").arg(d);
     keys += QStringLiteral("Command13");
@@ -71,8 +76,9 @@ inline void typeGood(frm_S_dayReport& f, const QString& digits) {
     f.lblOk_Cnt_Click();
 }
 
-// The ticket button, answering its dialog with two copies (the count typed on its keypad).
-inline void printTwoTickets(frm_S_dayReport& f) {
+// The screen's ticket button, answering its dialog with two copies (the count typed on its keypad).
+template <class Screen>
+void printTwoTickets(Screen& f) {
     modal::script::onNext([](QWidget& dialog) {
         modal::script::onNext([](QWidget& keypad) { clicks::press(keypad, QStringLiteral("cmd2 Command13")); });
         qobject_cast<frm_MSG_GongJung_JunPyo*>(&dialog)->lblCnt_Click();
@@ -81,15 +87,25 @@ inline void printTwoTickets(frm_S_dayReport& f) {
     f.btnGongJung_Click();
 }
 
-// The input grid as the lot picker leaves it: rows "component|lot|quantity".
-inline void setInputs(frm_S_dayReport& f, const QStringList& rows) {
-    f.clsSS->SetMaxRows(int(rows.size()));
+// Fills the input grid as the lot picker leaves it: one row per text, its cells "|" apart going
+// into the given columns (lot stock and input as numbers).
+inline void fillInputs(clsSpread& grid, const QStringList& columns, const QStringList& rows) {
+    const QStringList numbers{componentgrid::kLotStock, componentgrid::kInput};
+    grid.SetMaxRows(int(rows.size()));
     for (int row = 1; row <= rows.size(); ++row) {
         const QStringList cells = rows.at(row - 1).split(QLatin1Char('|'));
-        f.clsSS->SetTextWithColID(componentgrid::kProductCode, row, cells.at(0));
-        f.clsSS->SetTextWithColID(componentgrid::kLotNo, row, cells.at(1));
-        f.clsSS->SetValueWithColID(componentgrid::kInput, row, cells.at(2));
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (numbers.contains(columns.at(i)))
+                grid.SetValueWithColID(columns.at(i), row, cells.at(i));
+            else
+                grid.SetTextWithColID(columns.at(i), row, cells.at(i));
+        }
     }
+}
+
+// The input grid: rows "component|lot|quantity".
+inline void setInputs(frm_S_dayReport& f, const QStringList& rows) {
+    fillInputs(*f.clsSS, {componentgrid::kProductCode, componentgrid::kLotNo, componentgrid::kInput}, rows);
 }
 
 // Answers the modal showings to come: messages are read and closed, the ticket dialog is
@@ -194,6 +210,71 @@ inline QStringList everything() {
            rendered(QStringLiteral("SELECT seq, Qty, Bad_Qty, end_yn FROM B_JAKUPJISI_MASTER ORDER BY seq")) +
            rendered(QStringLiteral("SELECT Op_Seq_sub, Qty, Bad_Qty, Edate, Etime, Sdate, Stime, Min, employee_Su, "
                                    "employee_No, lot_no, Last_date, Last_time FROM P_SANGSAN_MASTER ORDER BY idx"));
+}
+
+// The row writes of an end without mold shots, as "TABLE VERB": the run's lot number and
+// results, the ledgers' shifts and rows, the lot links and the receipt.
+inline const QSet<QString> kEndWrites{"P_SANGSAN_MASTER UPDATE", "S_PRODUCT_STORE UPDATE", "S_PRODUCT_STORE INSERT",
+                                      "S_LOT_HISTORY INSERT",    "P_PRODUCT_IPGO INSERT",  "P_PRODUCT_STORE UPDATE",
+                                      "P_PRODUCT_STORE INSERT",  "B_JAKUPJISI_MASTER UPDATE"};
+
+// The end pressed again and again while the fault plan aborts its first, second, ... row
+// write: each failed end shows the one injected-fault box, tells "저장 실패" and leaves every
+// table as before. savedAt is the attempt that met no fault and saved (the screen closed);
+// failedWrites the writes that failed, as "TABLE VERB".
+struct FaultWalk {
+    int savedAt = 0;
+    QSet<QString> failedWrites;
+};
+
+template <class Screen>
+void failEveryWriteInTurn(Screen& f, FaultWalk& walk) {
+    const QStringList before = everything();
+    Operator op(QStringLiteral("Command14"), 400);
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        testenv::exec(QStringLiteral("UPDATE fault_plan SET countdown = ?"), {attempt});
+        msgbox::script::clearShown();
+        f.btnEnd_Click();
+        if (!Forms::isLoaded<Screen>()) {
+            walk.savedAt = attempt;
+            return;
+        }
+
+        const QStringList boxes = msgbox::script::texts();
+        QVERIFY2(boxes.size() == 1 && boxes.first().contains(QStringLiteral("injected fault")),
+                 qPrintable(boxes.join(QLatin1Char('\n'))));
+        walk.failedWrites
+            << boxes.first().section(QStringLiteral("injected fault in "), 1).section(QLatin1Char(' '), 0, 1);
+        QVERIFY2(op.messages().last() == QStringLiteral("저장 실패"), qPrintable(op.messages().last()));
+        QCOMPARE(everything(), before);
+    }
+}
+
+// The screen after a saved end: the run context cleared (texts empty, counts "0"), the input
+// grid empty and the polling off.
+inline void checkRunCleared(const RunScreen& f) {
+    for (const QLabel* label : {static_cast<QLabel*>(f.lblJakupdate), f.lbl_juya, static_cast<QLabel*>(f.lblEmployee_name),
+                                static_cast<QLabel*>(f.lblEdTime), static_cast<QLabel*>(f.lblJakupsu),
+                                f.lbl_jakupjisi_num, f.lblOp_seq_sub, f.lblWC_code, f.lblWC_name, f.lblProduct_code,
+                                f.lblPumbun, f.lblProduct_name, f.lblCar_name, f.lblStandard, f.lblStDate,
+                                static_cast<QLabel*>(f.lblStTime), f.lblMin, f.lblProgress, f.lblemployee_no, f.lblseq,
+                                f.lblJakup_Cnt, f.lblequipment_code, f.lblProduct_type_code, f.lblProduct_Gubun,
+                                f.lblLotno, f.lblCar_code})
+        QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
+    for (const QLabel* label : {static_cast<QLabel*>(f.lblJisi_Cnt), static_cast<QLabel*>(f.lblBad_Cnt),
+                                static_cast<QLabel*>(f.lblOk_Cnt), f.lbl_okcnt2, f.lbl_badcnt2})
+        QCOMPARE(label->text(), QStringLiteral("0"));
+    QCOMPARE(f.clsSS->MaxRows(), 0);
+    QVERIFY(!f.Timer2->isActive());
+}
+
+// Then the board shown, refreshed, and the screen unloaded and deleted.
+template <class Screen>
+void checkBackOnBoard(const QPointer<Screen>& screen) {
+    QVERIFY(Forms::get<frm_S_jakupjisi_list>().isVisible());
+    QVERIFY(!Forms::isLoaded<Screen>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(screen.isNull());
 }
 
 }  // namespace endsteps

@@ -11,6 +11,7 @@
 #include "platform/modal.h"
 #include "run/component_grid.h"
 #include "run/frm_S_dayReport.h"
+#include "run/lot_steps.h"
 #include "support/testenv.h"
 
 #include <QLabel>
@@ -19,17 +20,13 @@
 #include <algorithm>
 
 using namespace componentgrid;
+using lotsteps::gridRows;
 
 namespace {
 
-const QDateTime kNow(QDate(2024, 3, 4), QTime(9, 30, 0));
-
 void openComponents(bool withLots = true) {
-    Clock::pin(kNow);
-    QStringList sql{testenv::readSource("tests/fixtures/plant.sql"),
-                    testenv::readSource("tests/fixtures/components_bom.sql")};
-    if (withLots) sql << testenv::readSource("tests/fixtures/components_lots.sql");
-    QVERIFY(testenv::openFixtureDatabase(sql));
+    lotsteps::openPlantWith(withLots ? QStringList{"components_bom.sql", "components_lots.sql"}
+                                     : QStringList{"components_bom.sql"});
 }
 
 // The screen with a run's context in its labels, as the run's loading leaves them.
@@ -48,20 +45,6 @@ frm_S_dayReport& screenFor(const QString& process, const QString& product, const
 
 QString cell(const clsSpread& grid, const QString& id, int row) {
     return grid.ValueWithColID(id, row).toString();
-}
-
-// One text per row: the given columns joined by "|", rows sorted by component (stable, so a
-// component's lot rows keep their order; the database gives the components in no set order).
-QStringList gridRows(const clsSpread& grid, const QStringList& ids) {
-    QStringList out;
-    for (int row = 1; row <= grid.MaxRows(); ++row) {
-        QStringList fields;
-        for (const QString& id : ids) fields << (id == "mark" ? grid.GetText(0, row) : cell(grid, id, row));
-        out << fields.join('|');
-    }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const QString& a, const QString& b) { return a.section('|', 0, 0) < b.section('|', 0, 0); });
-    return out;
 }
 
 const QStringList kListed{kProductCode, kUsage, kProcessCode};
@@ -312,6 +295,8 @@ void TestComponentGrid::splitOverStock_data() {
     QTest::newRow("input over stock") << 120.0 << 100.0 << QStringList{"CP-COIL|L-A|100|100|", "CP-COIL|0|0|20|▶"} << 2;
     QTest::newRow("input equals stock") << 100.0 << 100.0 << QStringList{"CP-COIL|L-A|100|100|"} << 1;
     QTest::newRow("input under stock") << 40.0 << 100.0 << QStringList{"CP-COIL|L-A|100|40|"} << 1;
+    // A lot in debt gives nothing: the row books 0 on it, never a negative consumption.
+    QTest::newRow("lot below 0") << 10.0 << -3.0 << QStringList{"CP-COIL|L-A|-3|0|", "CP-COIL|0|0|10|▶"} << 2;
 }
 
 void TestComponentGrid::splitOverStock() {

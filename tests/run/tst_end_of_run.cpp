@@ -3,11 +3,9 @@
 // refusal of a run that is no longer open, and the screen after a successful end.
 #include "run/end_of_run_steps.h"
 
-#include "board/frm_S_jakupjisi_list.h"
 #include "platform/messagebox.h"
 
 #include <QPointer>
-#include <QTimer>
 
 using namespace endsteps;
 
@@ -285,29 +283,13 @@ void TestEndOfRun::successClearsAndCloses() {
     f.btnEnd_Click();
     QCOMPARE(op.messages(), QStringList{kSaved});
 
-    // Cleared: texts empty, counts "0"; the board's own fields and the clock keep theirs.
-    for (const QLabel* label : {static_cast<QLabel*>(f.lblJakupdate), f.lbl_juya, static_cast<QLabel*>(f.lblEmployee_name),
-                                static_cast<QLabel*>(f.lblEdTime), static_cast<QLabel*>(f.lblJakupsu),
-                                f.lbl_jakupjisi_num, f.lblOp_seq_sub, f.lblWC_code, f.lblWC_name, f.lblProduct_code,
-                                f.lblPumbun, f.lblProduct_name, f.lblCar_name, f.lblStandard, f.lblStDate,
-                                static_cast<QLabel*>(f.lblStTime), f.lblMin, f.lblProgress, f.lblemployee_no, f.lblseq,
-                                f.lblJakup_Cnt, f.lblequipment_code, f.lblProduct_type_code, f.lblProduct_Gubun,
-                                f.lblLotno, f.lblCar_code})
-        QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
-    for (const QLabel* label : {static_cast<QLabel*>(f.lblJisi_Cnt), static_cast<QLabel*>(f.lblBad_Cnt),
-                                static_cast<QLabel*>(f.lblOk_Cnt), f.lbl_okcnt2, f.lbl_badcnt2})
-        QCOMPARE(label->text(), QStringLiteral("0"));
+    checkRunCleared(f);
+    // The board's own fields and the clock keep theirs.
     QCOMPARE(f.lblProcess_code->text(), QStringLiteral("028"));
     QCOMPARE(f.lblMold_No->text(), QStringLiteral("ER-MOLD"));
     QCOMPARE(f.lblOk_Cnt2->text(), QStringLiteral("0"));
     QCOMPARE(f.lblDate->text(), QStringLiteral("2024-03-05"));
-    QCOMPARE(f.clsSS->MaxRows(), 0);
-    QVERIFY(!f.Timer2->isActive());
-
-    QVERIFY(Forms::get<frm_S_jakupjisi_list>().isVisible());
-    QVERIFY(!Forms::isLoaded<frm_S_dayReport>());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(screen.isNull());
+    checkBackOnBoard(screen);
 }
 
 QTEST_MAIN(TestEndOfRun)

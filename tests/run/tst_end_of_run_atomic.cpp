@@ -6,7 +6,6 @@
 
 #include "platform/messagebox.h"
 
-#include <QSet>
 
 using namespace endsteps;
 
@@ -29,33 +28,16 @@ void TestEndOfRunAtomic::everyWriteFailsAlone() {
     typeGood(f, QStringLiteral("25"));
     setInputs(f, {QStringLiteral("ER-SL|S-01|3"), QStringLiteral("ER-RM|L-01|2")});
     f.Timer1_Timer();
-    const QStringList before = everything();
 
-    Operator op(QStringLiteral("Command14"), 400);
-    QSet<QString> failedWrites;
-    int attempt = 1;
-    for (; attempt < 100; ++attempt) {
-        testenv::exec(QStringLiteral("UPDATE fault_plan SET countdown = ?"), {attempt});
-        msgbox::script::clearShown();
-        f.btnEnd_Click();
-        if (!Forms::isLoaded<frm_S_dayReport>()) break;  // saved: the screen closed
-
-        const QStringList boxes = msgbox::script::texts();
-        QVERIFY2(boxes.size() == 1 && boxes.first().contains(QStringLiteral("injected fault")),
-                 qPrintable(boxes.join(QLatin1Char('\n'))));
-        failedWrites << boxes.first().section(QStringLiteral("injected fault in "), 1).section(QLatin1Char(' '), 0, 1);
-        QVERIFY2(op.messages().last() == QStringLiteral("저장 실패"), qPrintable(op.messages().last()));
-        QCOMPARE(everything(), before);
-    }
+    FaultWalk walk;
+    failEveryWriteInTurn(f, walk);
+    if (QTest::currentTestFailed()) return;
 
     // 17 statements, each writing one row, so each failed once: the run's lot number; five
     // ledger movements, each shifting one later-dated row and inserting its own; two lot links;
     // the receipt; the work order, the run record and the shots.
-    QCOMPARE(attempt, 18);
-    QCOMPARE(failedWrites, (QSet<QString>{"P_SANGSAN_MASTER UPDATE", "S_PRODUCT_STORE UPDATE", "S_PRODUCT_STORE INSERT",
-                                          "S_LOT_HISTORY INSERT", "P_PRODUCT_IPGO INSERT", "P_PRODUCT_STORE UPDATE",
-                                          "P_PRODUCT_STORE INSERT", "B_JAKUPJISI_MASTER UPDATE",
-                                          "B_METALLIC_COUNT INSERT"}));
+    QCOMPARE(walk.savedAt, 18);
+    QCOMPARE(walk.failedWrites, kEndWrites + QSet<QString>{"B_METALLIC_COUNT INSERT"});
     QCOMPARE(workOrder(kRun), QStringLiteral("25|0|3"));
     QCOMPARE(lotLinks().size(), 2);
     QCOMPARE(receipts().size(), 1);

@@ -14,6 +14,7 @@
 #include "run/frm_S_dayReport.h"
 #include "run/process_move_ticket.h"
 #include "run/run_lot_number.h"
+#include "run/lot_steps.h"
 #include "support/testenv.h"
 
 #include <QLabel>
@@ -24,20 +25,11 @@
 #include <functional>
 
 using namespace componentgrid;
+using namespace lotsteps;
 
 namespace {
 
-const QDateTime kNow(QDate(2024, 3, 4), QTime(9, 30, 0));
-const QString kAgain = QStringLiteral("\r\n다시확인하세요.");
-const QString kNotFound = QStringLiteral("해당 LOT 가 없습니다.") + kAgain;
-const QString kCountsFirst = QStringLiteral("양품수량이나 불량수량을 먼저 입력 하십시오.");
-
-void openLots() {
-    Clock::pin(kNow);
-    QVERIFY(testenv::openFixtureDatabase({testenv::readSource("tests/fixtures/plant.sql"),
-                                          testenv::readSource("tests/fixtures/components_bom.sql"),
-                                          testenv::readSource("tests/fixtures/lotpicker_lots.sql")}));
-}
+void openLots() { openPlantWith({"components_bom.sql", "lotpicker_lots.sql"}); }
 
 // A run of product at process with a good count, its components loaded and their quantities
 // computed, as a count entry leaves the screen. "003" CP-BK lists the material CP-COIL (usage
@@ -66,27 +58,9 @@ int openRowOf(const frm_S_dayReport& f, const QString& component) {
     return 0;
 }
 
-// Touches a cell of the input grid as the operator does: the cell becomes active, then the click.
-void touch(frm_S_dayReport& f, const QString& columnId, int row) {
-    const int col = f.clsSS->GetColFromID(columnId);
-    f.clsSS->SetFocus(col, row);
-    f.ss_Click(col, row);
-}
-
-// One text per row of the input grid, "component|lot|stock|input|computed|mark", sorted by
-// component (stable: a component's rows keep their order; the components come in no set order).
+// One text per row of the input grid, "component|lot|stock|input|computed|mark".
 QStringList runRows(const frm_S_dayReport& f) {
-    QStringList out;
-    for (int row = 1; row <= f.clsSS->MaxRows(); ++row) {
-        QStringList fields;
-        for (const QString& id : {kProductCode, kLotNo, kLotStock, kInput, kComputed})
-            fields << f.clsSS->ValueWithColID(id, row).toString();
-        fields << f.clsSS->GetText(0, row);
-        out << fields.join('|');
-    }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const QString& a, const QString& b) { return a.section('|', 0, 0) < b.section('|', 0, 0); });
-    return out;
+    return gridRows(*f.clsSS, {kProductCode, kLotNo, kLotStock, kInput, kComputed, "mark"});
 }
 
 // The picker's list, "part number|lot|stock" per row.
@@ -100,22 +74,11 @@ QStringList listed(const frm_S_Lot_Select_QRM& picker) {
     return out;
 }
 
-int listRowOf(const frm_S_Lot_Select_QRM& picker, const QString& lot) {
-    for (int row = 1; row <= picker.clsSS->MaxRows(); ++row)
-        if (picker.clsSS->TextWithColID("LOT NO", row).toString() == lot) return row;
-    return 0;
-}
-
 void choose(frm_S_Lot_Select_QRM& picker, const QString& lot) {
     const int row = listRowOf(picker, lot);
     QVERIFY2(row > 0, qPrintable(lot));
     picker.clsSS->SetFocus(3, row);
     clicks::press(picker, "cmdSave");
-}
-
-void scan(frm_S_Lot_Select_QRM& picker, const QString& barcode) {
-    picker.txtBar_Code->setText(barcode);
-    QTest::keyClick(picker.txtBar_Code, Qt::Key_Return);
 }
 
 // What the picker shows when the lot click opens it, and whether it is still open afterwards.
@@ -159,11 +122,8 @@ int ledgerRows() { return testenv::scalar("SELECT COUNT(*) FROM S_MATERIAL_STORE
 class TestLotPicker : public QObject {
     Q_OBJECT
 private slots:
-    void init() { sandbox = std::make_unique<testenv::Sandbox>(); }
-    void cleanup() {
-        sandbox.reset();
-        Clock::unpin();
-    }
+    void init() { fixture.begin(); }
+    void cleanup() { fixture.end(); }
 
     void headersAndOtherColumnsDoNothing_data();
     void headersAndOtherColumnsDoNothing();
@@ -185,7 +145,7 @@ private slots:
     void printedTicketScansBack();
 
 private:
-    std::unique_ptr<testenv::Sandbox> sandbox;
+    lotsteps::Fixture fixture;
 };
 
 void TestLotPicker::headersAndOtherColumnsDoNothing_data() {
@@ -442,7 +402,7 @@ void TestLotPicker::scanTicket() {
     qsizetype mark = 0;
     const PickerSeen seen = clickLotAndDo(f, component, [&](frm_S_Lot_Select_QRM& picker) {
         mark = modal::script::shownForms().size();
-        scan(picker, barcode);
+        scan(picker.txtBar_Code, barcode);
     });
     QVERIFY(seen.opened);
     QCOMPARE(lastMessageSince(mark), message);
@@ -473,7 +433,7 @@ void TestLotPicker::duplicateLot() {
     const PickerSeen seen = clickLotAndDo(f, "CP-COIL", [&](frm_S_Lot_Select_QRM& picker) {
         mark = modal::script::shownForms().size();
         if (!barcode.isEmpty())
-            scan(picker, barcode);
+            scan(picker.txtBar_Code, barcode);
         else
             choose(picker, "C-02");
     });
@@ -489,7 +449,7 @@ void TestLotPicker::printedTicketScansBack() {
         ticket::barcodeText(runlot::number(Clock::today(), QStringLiteral("003")), "CP-SL", QStringLiteral("1200"));
     auto& f = runOf("029", "CP-BK2", "10");
     const PickerSeen seen =
-        clickLotAndDo(f, "CP-SL", [&](frm_S_Lot_Select_QRM& picker) { scan(picker, printed + QLatin1Char('\r')); });
+        clickLotAndDo(f, "CP-SL", [&](frm_S_Lot_Select_QRM& picker) { scan(picker.txtBar_Code, printed + QLatin1Char('\r')); });
     QVERIFY(!seen.openAfter);
     QCOMPARE(runRows(f), (QStringList{"CP-SL|20240304/003|1200|66|66|", "CP-SL2|0|0|30|30|"}));
 }

@@ -1,62 +1,31 @@
-// The run screen on fixture runs: loading the run context with its mold rule, the clock and
-// counting rule, the totals polling and its switch, the good-count and headcount entries, the
-// inspection button, the coil row copy and the work change.
+// The run screen on fixture runs: its form load, loading the run context with its mold rule,
+// the polling ticks while the connection is lost and the coil row copy. What it shares with the
+// multi-machine run screen (clock, polling switch and failures, entries, inspection button, work
+// change) is tested against both screens in tests/altrun/tst_alt_screen_shared.cpp.
 #include "board/backcolor.h"
-#include "core/clock.h"
 #include "core/db/connection.h"
 #include "core/db/database.h"
-#include "dialogs/clicks.h"
-#include "dialogs/frm_MSG_001.h"
+#include "dialog_steps.h"
 #include "grid/clsSpread.h"
-#include "inspection/frm_S_jajutest.h"
-#include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "platform/modal.h"
 #include "platform/vbcolor.h"
 #include "run/fill_color.h"
-#include "run/frm_S_dayReport.h"
-#include "support/testenv.h"
 
 #include <QFrame>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
 #include <QTimer>
 
 namespace {
 
 const QDateTime kNow(QDate(2024, 3, 4), QTime(9, 30, 0));
 const QString kToday = QStringLiteral("2024-03-04");
-const QString kPollMessage = QStringLiteral("재연결됐습니다. 다시 시도해주세요");
 constexpr quint32 kRed = 0xFF;
-constexpr quint32 kBlue = 0xFF0000;
 constexpr quint32 kWhite = 0xFFFFFF;
 
 // The pinned clock, the plant and the run fixture.
-void openRuns() {
-    Clock::pin(kNow);
-    QVERIFY(testenv::openFixtureDatabase({testenv::readSource(QStringLiteral("tests/fixtures/plant.sql")),
-                                          testenv::readSource(QStringLiteral("tests/fixtures/run_screen.sql"))}));
-}
+void openRuns() { steps::openPlantWith(kNow, QStringLiteral("run_screen.sql")); }
 
-// Hands a run to the screen as the board does and loads it.
-frm_S_dayReport& loadRun(const QString& runKey, const QString& machine = QStringLiteral("M1")) {
-    auto& f = Forms::get<frm_S_dayReport>();
-    f.lblOp_seq_sub->setText(runKey);
-    f.lblequipment_code->setText(machine);
-    f.lsQuery();
-    return f;
-}
-
-// The text of the last message-dialog showing; empty when none was shown.
-QString lastMessage() {
-    return Forms::isLoaded<frm_MSG_001>() ? Forms::get<frm_MSG_001>().Lb_msg->text() : QString();
-}
-
-void answerKeypad(const QString& keys) {
-    modal::script::onNext([keys](QWidget& form) { clicks::press(form, keys); });
-}
+using steps::lastMessage;
+using steps::loadRun;
 
 }  // namespace
 
@@ -73,22 +42,9 @@ private slots:
     void noRun();
     void moldRule_data();
     void moldRule();
-    void clock_data();
-    void clock();
-    void pollingSwitch_data();
-    void pollingSwitch();
-    void goodCountEntry();
-    void entriesWithoutRun();
-    void headcount_data();
-    void headcount();
-    void pollMessageOncePerOutage();
     void ticksWaitWhileConnectionLost();
-    void inspectionButton_data();
-    void inspectionButton();
     void rowCopy_data();
     void rowCopy();
-    void workChange_data();
-    void workChange();
 };
 
 void TestRunScreen::formLoad() {
@@ -282,205 +238,6 @@ void TestRunScreen::moldRule() {
     QCOMPARE(fillColor(f.lblMold_cnt), colour);
 }
 
-void TestRunScreen::clock_data() {
-    QTest::addColumn<bool>("connected");
-    QTest::addColumn<QString>("startDate");
-    QTest::addColumn<QString>("endTime");
-    QTest::addColumn<QString>("shift");
-    QTest::addColumn<QString>("good");
-    QTest::addColumn<QString>("production");
-    QTest::addColumn<QString>("minutes");
-    // Good 80, defects 5 on the screen before each tick; production 90.
-    QTest::newRow("disconnected: production follows") << false << kToday << "" << "주간" << "80" << "85" << "90분";
-    QTest::newRow("connected: good follows") << true << kToday << "" << "주간" << "85" << "90" << "90분";
-    QTest::newRow("end time on the day shift") << true << kToday << "17:30" << "주간" << "85" << "90" << "570분";
-    QTest::newRow("end time on the night shift keeps") << false << kToday << "17:30" << "야간" << "80" << "85"
-                                                       << "kept";
-    QTest::newRow("no start date: only the clock") << true << "" << "" << "주간" << "80" << "90" << "kept";
-}
-
-void TestRunScreen::clock() {
-    QFETCH(bool, connected);
-    QFETCH(QString, startDate);
-    QFETCH(QString, endTime);
-    QFETCH(QString, shift);
-    QFETCH(QString, good);
-    QFETCH(QString, production);
-    QFETCH(QString, minutes);
-    testenv::Sandbox sandbox;
-    Clock::pin(kNow);
-    auto& f = Forms::get<frm_S_dayReport>();
-    if (connected)
-        f.CmdCN_Click();
-    else
-        f.CmdST_Click();
-    f.lblStDate->setText(startDate);
-    f.lblStTime->setText(QStringLiteral("08:00"));
-    f.lblEdTime->setText(endTime);
-    f.lbl_juya->setText(shift);
-    f.lblOk_Cnt->setText(QStringLiteral("80"));
-    f.lblBad_Cnt->setText(QStringLiteral("5"));
-    f.lblJakup_Cnt->setText(QStringLiteral("90"));
-    f.lblMin->setText(QStringLiteral("kept"));
-
-    f.Timer1_Timer();
-
-    QCOMPARE(f.lblDate->text(), kToday);
-    QCOMPARE(f.lblTime->text(), QStringLiteral("09:30:00"));
-    QCOMPARE(f.lblMin->text(), minutes);
-    QCOMPARE(f.lblOk_Cnt->text(), good);
-    QCOMPARE(f.lblJakup_Cnt->text(), production);
-}
-
-void TestRunScreen::pollingSwitch_data() {
-    QTest::addColumn<bool>("startPolling");  // state before the event, set without the buttons
-    QTest::addColumn<QString>("event");
-    QTest::addColumn<bool>("polling");
-    QTest::addColumn<quint32>("lamp");
-    QTest::addColumn<bool>("connectEnabled");
-    QTest::addColumn<bool>("disconnectEnabled");
-    // The lamp and the buttons start red and both enabled; only the buttons and a typed good
-    // count change them.
-    QTest::newRow("run found") << false << "found" << true << kRed << true << true;
-    QTest::newRow("no run found") << true << "not found" << false << kRed << true << true;
-    QTest::newRow("connect") << false << "CmdCN" << true << kBlue << false << true;
-    QTest::newRow("disconnect") << true << "CmdST" << false << kRed << true << false;
-    QTest::newRow("good count typed") << true << "good 50" << false << kRed << true << false;
-    QTest::newRow("good count keypad closed") << false << "good cancelled" << true << kRed << true << true;
-}
-
-void TestRunScreen::pollingSwitch() {
-    QFETCH(bool, startPolling);
-    QFETCH(QString, event);
-    QFETCH(bool, polling);
-    QFETCH(quint32, lamp);
-    QFETCH(bool, connectEnabled);
-    QFETCH(bool, disconnectEnabled);
-    testenv::Sandbox sandbox;
-    openRuns();
-    auto& f = Forms::get<frm_S_dayReport>();
-    if (event.startsWith(QLatin1String("good"))) loadRun(QStringLiteral("RS-RUN1"));
-    if (startPolling)
-        f.Timer2->start();
-    else
-        f.Timer2->stop();
-
-    if (event == QLatin1String("found"))
-        loadRun(QStringLiteral("RS-RUN1"));
-    else if (event == QLatin1String("not found"))
-        loadRun(QStringLiteral("RS-RUN3"));
-    else if (event == QLatin1String("CmdCN"))
-        f.CmdCN->click();
-    else if (event == QLatin1String("CmdST"))
-        f.CmdST->click();
-    else if (event == QLatin1String("good 50")) {
-        answerKeypad(QStringLiteral("cmd5 cmd0 Command13"));
-        f.lblOk_Cnt_Click();
-    } else if (event == QLatin1String("good cancelled")) {
-        answerKeypad(QStringLiteral("Command14"));
-        f.lblOk_Cnt_Click();
-    }
-
-    QCOMPARE(f.Timer2->isActive(), polling);
-    QCOMPARE(fillColor(f.Shape4), lamp);
-    QCOMPARE(f.CmdCN->isEnabled(), connectEnabled);
-    QCOMPARE(f.CmdST->isEnabled(), disconnectEnabled);
-}
-
-void TestRunScreen::goodCountEntry() {
-    testenv::Sandbox sandbox;
-    openRuns();
-    testenv::exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET order_qty = 235 WHERE seq = 'RS-WO1'"));
-    auto& f = loadRun(QStringLiteral("RS-RUN1"));
-    QCOMPARE(f.lblJisi_Cnt->text(), QStringLiteral("200"));
-    // Another terminal books defects meanwhile; the entry polls the totals first.
-    testenv::exec(QStringLiteral("UPDATE P_SANGSAN_MASTER SET Bad_Qty = 4 WHERE Op_Seq_sub = 'RS-RUN0'"));
-
-    answerKeypad(QStringLiteral("cmd5 cmd0 Command13"));
-    QTest::mouseClick(f.lblOk_Cnt, Qt::LeftButton);  // the label's click reaches the handler
-
-    QCOMPARE(modal::script::shownForms(), QStringList{QStringLiteral("frmKey2")});
-    QCOMPARE(f.lblOk_Cnt->text(), QStringLiteral("50"));
-    QCOMPARE(f.lblJakup_Cnt->text(), QStringLiteral("53"));
-    QCOMPARE(f.lblProgress->text(), QStringLiteral("25%"));
-    QCOMPARE(f.lbl_badcnt2->text(), QStringLiteral("7"));
-
-    // Disconnected now: the clock derives production from the typed count.
-    f.lblBad_Cnt->setText(QStringLiteral("4"));
-    f.Timer1_Timer();
-    QCOMPARE(f.lblOk_Cnt->text(), QStringLiteral("50"));
-    QCOMPARE(f.lblJakup_Cnt->text(), QStringLiteral("54"));
-}
-
-void TestRunScreen::entriesWithoutRun() {
-    testenv::Sandbox sandbox;
-    openRuns();
-    auto& f = loadRun(QStringLiteral("RS-NONE"));
-    const bool polling = f.Timer2->isActive();
-    f.lblOk_Cnt_Click();
-    f.lblJakupsu_Click();
-    QCOMPARE(modal::script::shownForms(), QStringList());
-    QCOMPARE(f.Timer2->isActive(), polling);
-}
-
-void TestRunScreen::headcount_data() {
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<bool>("tableMissing");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("saved at once") << "cmd3 Command13" << false << "3" << 3 << "";
-    QTest::newRow("keypad closed") << "Command14" << false << "2" << 2 << "";
-    QTest::newRow("save fails, label keeps the entry") << "cmd4 Command13" << true << "4" << 2 << "저장 실패";
-}
-
-void TestRunScreen::headcount() {
-    QFETCH(QString, keys);
-    QFETCH(bool, tableMissing);
-    QFETCH(QString, shown);
-    QFETCH(int, stored);
-    QFETCH(QString, message);
-    testenv::Sandbox sandbox;
-    openRuns();
-    auto& f = loadRun(QStringLiteral("RS-RUN1"));
-    if (tableMissing) testenv::exec(QStringLiteral("ALTER TABLE P_SANGSAN_MASTER RENAME TO P_SANGSAN_AWAY"));
-
-    answerKeypad(keys);
-    QTest::mouseClick(f.lblJakupsu, Qt::LeftButton);
-
-    if (tableMissing) testenv::exec(QStringLiteral("ALTER TABLE P_SANGSAN_AWAY RENAME TO P_SANGSAN_MASTER"));
-    QCOMPARE(f.lblJakupsu->text(), shown);
-    QCOMPARE(testenv::scalar(QStringLiteral("SELECT employee_Su FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = 'RS-RUN1'"))
-                 .toInt(),
-             stored);
-    QCOMPARE(lastMessage(), message);
-}
-
-void TestRunScreen::pollMessageOncePerOutage() {
-    testenv::Sandbox sandbox;
-    openRuns();
-    auto& f = loadRun(QStringLiteral("RS-RUN1"));
-    const auto pollMessages = [] { return msgbox::script::texts().count(kPollMessage); };
-
-    testenv::exec(QStringLiteral("ALTER TABLE P_SANGSAN_MASTER RENAME TO P_SANGSAN_AWAY"));
-    f.Timer2_Timer();
-    f.Timer2_Timer();
-    f.Timer2_Timer();
-    QCOMPARE(pollMessages(), 1);
-    QCOMPARE(f.lbl_okcnt2->text(), QStringLiteral("30"));  // totals keep their values
-    QVERIFY(f.Timer2->isActive());
-
-    // A successful poll ends the outage; the next failure is told again.
-    testenv::exec(QStringLiteral("ALTER TABLE P_SANGSAN_AWAY RENAME TO P_SANGSAN_MASTER"));
-    testenv::exec(QStringLiteral("UPDATE P_SANGSAN_MASTER SET Qty = 20 WHERE Op_Seq_sub = 'RS-RUN0'"));
-    f.Timer2_Timer();
-    QCOMPARE(f.lbl_okcnt2->text(), QStringLiteral("32"));
-    testenv::exec(QStringLiteral("ALTER TABLE P_SANGSAN_MASTER RENAME TO P_SANGSAN_AWAY"));
-    f.Timer2_Timer();
-    QCOMPARE(pollMessages(), 2);
-    testenv::exec(QStringLiteral("ALTER TABLE P_SANGSAN_AWAY RENAME TO P_SANGSAN_MASTER"));
-}
-
 void TestRunScreen::ticksWaitWhileConnectionLost() {
     testenv::Sandbox sandbox;
     openRuns();
@@ -503,69 +260,6 @@ void TestRunScreen::ticksWaitWhileConnectionLost() {
     QVERIFY(gfDB_CONNECT());
     QTRY_COMPARE(f.lbl_okcnt2->text(), QStringLiteral("32"));
     QCOMPARE(msgbox::script::shown().size(), boxes);
-}
-
-void TestRunScreen::inspectionButton_data() {
-    QTest::addColumn<QString>("runKey");
-    QTest::addColumn<QString>("registered");  // reg_yn of the standard
-    QTest::addColumn<QString>("result");      // stored result of the work order's record; "-" none
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("opens");
-    QTest::addColumn<bool>("failed");
-    QTest::newRow("no record: pass") << "RS-RUN1" << "1" << "-" << "" << true << false;
-    QTest::newRow("record failed") << "RS-RUN1" << "1" << "0" << "" << true << true;
-    QTest::newRow("record passed") << "RS-RUN1" << "1" << "1" << "" << true << false;
-    QTest::newRow("standard not registered") << "RS-RUN1" << "0" << "-"
-                                             << "기준서 등록이 되어있지 않는 품번입니다." << false << false;
-    QTest::newRow("no work order loaded") << "RS-NONE" << "1" << "-" << "" << false << false;
-}
-
-void TestRunScreen::inspectionButton() {
-    QFETCH(QString, runKey);
-    QFETCH(QString, registered);
-    QFETCH(QString, result);
-    QFETCH(QString, message);
-    QFETCH(bool, opens);
-    QFETCH(bool, failed);
-    testenv::Sandbox sandbox;
-    openRuns();
-    testenv::exec(QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_STD SET reg_yn = ? WHERE process_test_num = 'RS-STD1'"),
-                  {registered});
-    if (result != QLatin1String("-"))
-        testenv::exec(QStringLiteral("INSERT INTO Q_CHOJUNGJONGTEST_RESULT "
-                                     "(seq, product_code, process_test_num, process_test_result, process_num, "
-                                     "process_juya) VALUES ('RS-WO1', 'RS-P1', 'RS-STD1', ?, '20240304001', 0)"),
-                      {result});
-    auto& f = loadRun(runKey);
-
-    f.btnProcess_test->click();
-
-    QCOMPARE(lastMessage(), message);
-    QCOMPARE(Forms::isLoaded<frm_S_jajutest>(), opens);
-    if (!opens) return;
-    auto& inspection = Forms::get<frm_S_jajutest>();
-    QVERIFY(inspection.isVisible());
-    const QList<std::pair<QLabel*, QString>> expected = {
-        {inspection.lbl_seq, "RS-WO1"},
-        {inspection.lblipha_su, "200"},  // totals 30 + 5 and 165 still to make
-        {inspection.lbltest_num, "RS-STD1"},
-        {inspection.lblProduct_code, "RS-P1"},
-        {inspection.lblPumbun, "RS-64611"},
-        {inspection.lblCar_name, "알에스"},
-        {inspection.lblProduct_name, "런 브래킷"},
-        {inspection.lblStandard, "2.0T x 120"},
-        {inspection.lblJisi_Cnt, "165"},
-        // Handed over as the run's worker, then named by the inspection screen's own query from
-        // its items: RS-STD1 has none, so no inspector is named.
-        {inspection.lbl_employee, ""},
-        {inspection.lblemployee_no, ""},
-        {inspection.lbljuya, "주간"},
-        {inspection.lbl_jaju_num, result == QLatin1String("-") ? QString() : QStringLiteral("20240304001")},
-    };
-    for (const auto& [label, text] : expected)
-        QCOMPARE(label->text() + " " + label->objectName(), text + " " + label->objectName());
-    QCOMPARE(inspection.optNotpass->isChecked(), failed);
-    QCOMPARE(inspection.optPass->isChecked(), !failed);
 }
 
 void TestRunScreen::rowCopy_data() {
@@ -619,23 +313,6 @@ void TestRunScreen::rowCopy() {
     QCOMPARE(grid.ValueWithColID(QStringLiteral("LOT재고"), rows).toDouble(), 0.0);
     QCOMPARE(grid.ValueWithColID(QStringLiteral("투입수량"), rows).toDouble(), 0.0);
     QCOMPARE(grid.TextWithColID(QStringLiteral("LOT NO"), rows - 1).toString(), lots.last());
-}
-
-void TestRunScreen::workChange_data() {
-    QTest::addColumn<QString>("process");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("press") << "1000" << "";
-    QTest::newRow("other work centre") << "010" << "작업전환은\n프레스작업만 가능합니다.";
-}
-
-void TestRunScreen::workChange() {
-    QFETCH(QString, process);
-    QFETCH(QString, message);
-    testenv::Sandbox sandbox;
-    auto& f = Forms::get<frm_S_dayReport>();
-    f.lblWC_code->setText(process);
-    f.CmdChange->click();
-    QCOMPARE(lastMessage(), message);
 }
 
 QTEST_MAIN(TestRunScreen)

@@ -1,0 +1,80 @@
+#pragma once
+// Steps the tests of the input grids and the lot pickers share: the pinned clock with the
+// plant and fixture lots, touching a grid cell, reading a grid back as text, and choosing or
+// scanning in a picker.
+#include "core/clock.h"
+#include "grid/clsSpread.h"
+#include "run/lot_picker_base.h"
+#include "run/run_screen.h"
+#include "support/testenv.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+namespace lotsteps {
+
+inline const QDateTime kNow(QDate(2024, 3, 4), QTime(9, 30, 0));
+inline const QString kAgain = QStringLiteral("\r\n다시확인하세요.");
+inline const QString kNotFound = QStringLiteral("해당 LOT 가 없습니다.") + kAgain;
+inline const QString kCountsFirst = QStringLiteral("양품수량이나 불량수량을 먼저 입력 하십시오.");
+
+// The clock pinned to kNow, the plant and the fixture files (under tests/fixtures), in order.
+inline void openPlantWith(const QStringList& fixtures) {
+    Clock::pin(kNow);
+    QStringList sql{testenv::readSource(QStringLiteral("tests/fixtures/plant.sql"))};
+    for (const QString& fixture : fixtures) sql << testenv::readSource(QStringLiteral("tests/fixtures/") + fixture);
+    QVERIFY(testenv::openFixtureDatabase(sql));
+}
+
+// A test class's fixture: a sandbox for each test function, the clock unpinned after it.
+class Fixture {
+public:
+    void begin() { sandbox_ = std::make_unique<testenv::Sandbox>(); }
+    void end() {
+        sandbox_.reset();
+        Clock::unpin();
+    }
+
+private:
+    std::unique_ptr<testenv::Sandbox> sandbox_;
+};
+
+// Touches a cell of the input grid as the operator does: the cell becomes active, then the click.
+inline void touch(RunScreen& screen, const QString& columnId, int row) {
+    const int col = screen.clsSS->GetColFromID(columnId);
+    screen.clsSS->SetFocus(col, row);
+    screen.ss_Click(col, row);
+}
+
+// One text per row: the given columns joined by "|" ("mark": the row header), rows sorted by
+// component (stable, so a component's lot rows keep their order; the database gives the
+// components in no set order).
+inline QStringList gridRows(const clsSpread& grid, const QStringList& ids) {
+    QStringList out;
+    for (int row = 1; row <= grid.MaxRows(); ++row) {
+        QStringList fields;
+        for (const QString& id : ids)
+            fields << (id == "mark" ? grid.GetText(0, row) : grid.ValueWithColID(id, row).toString());
+        out << fields.join('|');
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const QString& a, const QString& b) { return a.section('|', 0, 0) < b.section('|', 0, 0); });
+    return out;
+}
+
+// The row of a picker's list that holds the lot; 0 when none does.
+inline int listRowOf(const LotPickerBase& picker, const QString& lot) {
+    for (int row = 1; row <= picker.clsSS->MaxRows(); ++row)
+        if (picker.clsSS->TextWithColID(QStringLiteral("LOT NO"), row).toString() == lot) return row;
+    return 0;
+}
+
+// Types a scan into a picker's box, Enter last.
+inline void scan(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+}  // namespace lotsteps
