@@ -11,12 +11,9 @@ the process name), B2 (product name), B3 (car model), B4 (good quantity), B5 (wo
 B7 (lot and product between asterisks) and B8 (lot).
 """
 import os
-import shutil
 import sys
 
-import uno
-
-from make_ticket_template import CENTER, LABEL_BACKGROUND, ROOT, frame, office, props, style
+from make_ticket_template import CENTER, LABEL_BACKGROUND, ROOT, frame, props, run, save_xls, style
 
 DEFAULT_OUTPUT = os.path.join(ROOT, "update-source", "EXCEL", "모라금속_공정이동표(입고).xls")
 SHEET = "공정이동표"
@@ -81,22 +78,10 @@ def build(desktop, output):
         build_notes(sheets.getByIndex(0))
         sheets.insertNewByName(SHEET, 1)
         build_sheet(document, sheets.getByName(SHEET))
-        temporary = output + ".part"
-        document.storeToURL(uno.systemPathToFileUrl(temporary), props(FilterName="MS Excel 97", Overwrite=True))
-        shutil.move(temporary, output)
+        save_xls(document, output)
     finally:
         document.close(True)
 
 
-def main(argv):
-    output = os.path.abspath(argv[1]) if len(argv) > 1 else DEFAULT_OUTPUT
-    os.makedirs(os.path.dirname(output), exist_ok=True)
-    soffice = shutil.which("soffice") or "/usr/lib/libreoffice/program/soffice"
-    with office(soffice) as (_, desktop):
-        build(desktop, output)
-    print(output)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run(build, DEFAULT_OUTPUT, sys.argv))

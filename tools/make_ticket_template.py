@@ -108,22 +108,28 @@ def build(desktop, output):
         page.ScaleToPagesX = 1
         page.ScaleToPagesY = 1
 
-        temporary = output + ".part"
-        document.storeToURL(uno.systemPathToFileUrl(temporary), props(FilterName="MS Excel 97", Overwrite=True))
-        shutil.move(temporary, output)
+        save_xls(document, output)
     finally:
         document.close(True)
 
 
-def main(argv):
-    output = os.path.abspath(argv[1]) if len(argv) > 1 else DEFAULT_OUTPUT
+def save_xls(document, output):
+    """Stores the workbook as an Excel 97 file; a failed store leaves no half-written file."""
+    temporary = output + ".part"
+    document.storeToURL(uno.systemPathToFileUrl(temporary), props(FilterName="MS Excel 97", Overwrite=True))
+    shutil.move(temporary, output)
+
+
+def run(build_template, default_output, argv):
+    """Builds one template with a headless LibreOffice into argv[1] or the default output."""
+    output = os.path.abspath(argv[1]) if len(argv) > 1 else default_output
     os.makedirs(os.path.dirname(output), exist_ok=True)
     soffice = shutil.which("soffice") or "/usr/lib/libreoffice/program/soffice"
     with office(soffice) as (_, desktop):
-        build(desktop, output)
+        build_template(desktop, output)
     print(output)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run(build, DEFAULT_OUTPUT, sys.argv))
