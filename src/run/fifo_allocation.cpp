@@ -2,22 +2,22 @@
 
 #include "run/input_quantity.h"
 
+#include <algorithm>
+
 namespace fifo {
 
 std::vector<Take> allocate(double need, const std::vector<Lot>& lots) {
+    double remaining = std::max(need, 0.0);
+    if (lots.empty()) return {{kNoLot, 0, remaining}};
     std::vector<Take> takes;
-    if (need <= 0) return takes;
-    if (lots.empty()) {
-        takes.push_back({kNoLot, 0, need});
-        return takes;
-    }
-    double remaining = need;
-    for (size_t i = 0; i < lots.size() && remaining > 0; ++i) {
+    for (size_t i = 0; i < lots.size(); ++i) {
         const Lot& lot = lots[i];
-        const bool last = i + 1 == lots.size();
-        const double quantity = !last && remaining >= lot.stock ? lot.stock : remaining;
-        takes.push_back({lot.lotNo, lot.stock, quantity});
-        remaining = quantity::tidy(remaining - quantity);
+        if (i + 1 == lots.size() || remaining < lot.stock) {
+            takes.push_back({lot.lotNo, lot.stock, remaining});
+            break;
+        }
+        takes.push_back({lot.lotNo, lot.stock, lot.stock});
+        remaining = quantity::tidy(remaining - lot.stock);
     }
     return takes;
 }

@@ -82,7 +82,9 @@ private slots:
     void noProductionCountNoQuantities();
     void goodCountEntryRefillsTheGrid();
     void allocatedRowsCopyTheComponent();
-    void nothingWorkedBooksNothing();
+    void nothingWorkedKeepsARowOfEachComponent_data();
+    void nothingWorkedKeepsARowOfEachComponent();
+    void needUsedUpByALotLeavesTheNextLotARowOfZero();
     void failedLotQueryTakesNoStaleLots();
     void componentLinkedTwiceCountsItsLotsOnce();
     void splitOverStock_data();
@@ -249,15 +251,33 @@ void TestComponentGrid::allocatedRowsCopyTheComponent() {
                           "CP-SF|씨피|반제품|CP-110|B|씨피 패널||L-B|40|0|26|EA|56|010"}));
 }
 
-// Nothing worked since load (or the count lowered under it): the allocation writes no row of
-// input 0, which the end of run would book as empty consumptions and lot links.
-void TestComponentGrid::nothingWorkedBooksNothing() {
+// Nothing worked since load, or the count lowered under it: every component keeps one row of
+// input 0, on its first lot or without a lot, for the operator to see and type into.
+void TestComponentGrid::nothingWorkedKeepsARowOfEachComponent_data() {
+    QTest::addColumn<QString>("good");
+    QTest::newRow("good as at load") << "12";
+    QTest::newRow("good lowered under the load") << "9";
+}
+
+void TestComponentGrid::nothingWorkedKeepsARowOfEachComponent() {
+    QFETCH(QString, good);
     openComponents();
-    auto& f = screenFor("010", "CP-FG", "12", "12");
+    auto& f = screenFor("010", "CP-FG", good, "12");
     f.lsBottomQuery();
     f.lsTuip_Sum();
-    QCOMPARE(f.clsSS->MaxRows(), 0);
+    QCOMPARE(gridRows(*f.clsSS, kAllocated),
+             (QStringList{"CP-NUT|0|0|0|▶", "CP-SF|L-A|30|0|▶", "CP-WASHER|W-01|10|0|▶"}));
     QCOMPARE(f.clsSS2->MaxRows(), 3);
+}
+
+// A lot the need used up exactly is followed by a row of 0 on the next lot.
+void TestComponentGrid::needUsedUpByALotLeavesTheNextLotARowOfZero() {
+    openComponents();
+    auto& f = screenFor("010", "CP-FG", "5");  // CP-WASHER needs 20: two of its lots of 10
+    f.lsBottomQuery();
+    f.lsTuip_Sum();
+    QCOMPARE(gridRows(*f.clsSS, kAllocated).filter("CP-WASHER|"),
+             (QStringList{"CP-WASHER|W-01|10|10|▶", "CP-WASHER|w-02|10|10|▶", "CP-WASHER|w-03|10|0|▶"}));
 }
 
 void TestComponentGrid::failedLotQueryTakesNoStaleLots() {

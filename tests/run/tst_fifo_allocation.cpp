@@ -37,7 +37,10 @@ void TestFifoAllocation::allocate_data() {
     QTest::addColumn<QString>("lots");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("split over two lots") << 50.0 << "A:30 B:40" << QStringList{"A:30:30", "B:40:20"};
-    QTest::newRow("first lot exactly") << 30.0 << "A:30 B:40" << QStringList{"A:30:30"};
+    // The lot after one the need used up exactly still gets its row, with 0.
+    QTest::newRow("first lot exactly") << 30.0 << "A:30 B:40" << QStringList{"A:30:30", "B:40:0"};
+    QTest::newRow("two lots exactly, a third follows") << 70.0 << "A:30 B:40 C:5"
+                                                       << QStringList{"A:30:30", "B:40:40", "C:5:0"};
     QTest::newRow("both lots exactly") << 70.0 << "A:30 B:40" << QStringList{"A:30:30", "B:40:40"};
     QTest::newRow("last lot takes the excess") << 100.0 << "A:30 B:40" << QStringList{"A:30:30", "B:40:70"};
     QTest::newRow("one lot covers") << 10.0 << "A:30" << QStringList{"A:30:10"};
@@ -46,9 +49,11 @@ void TestFifoAllocation::allocate_data() {
     QTest::newRow("fractional need") << 12.5 << "A:10 B:5" << QStringList{"A:10:10", "B:5:2.5"};
     QTest::newRow("fractional stocks") << 1.0 << "A:0.7 B:0.3" << QStringList{"A:0.7:0.7", "B:0.3:0.3"};
     QTest::newRow("no lot") << 25.0 << "" << QStringList{"0:0:25"};
-    QTest::newRow("nothing needed") << 0.0 << "A:30" << QStringList{};
-    QTest::newRow("nothing needed, no lot") << 0.0 << "" << QStringList{};
-    QTest::newRow("negative need") << -5.0 << "A:30" << QStringList{};
+    // Nothing needed: the component keeps one row of 0, on its first lot or without a lot.
+    QTest::newRow("nothing needed") << 0.0 << "A:30 B:40" << QStringList{"A:30:0"};
+    QTest::newRow("nothing needed, no lot") << 0.0 << "" << QStringList{"0:0:0"};
+    QTest::newRow("negative need counts as 0") << -5.0 << "A:30" << QStringList{"A:30:0"};
+    QTest::newRow("negative need, no lot") << -5.0 << "" << QStringList{"0:0:0"};
 }
 
 void TestFifoAllocation::allocate() {
