@@ -79,7 +79,7 @@ bool frm_S_dayReport_QRM::lsStockMove(const QString& productCode, const QString&
                                       const QString& endDate, const QString& productType, Batch& batch,
                                       QString* failure) {
     const QString code = runlot::processCode(processCode);
-    const QString lot = runlot::number(endrun::endDate(endDate), code);
+    const QString lot = runlot::number(endrun::endDate(endDate), processCode);
     lblLotno->setText(lot);
 
     const auto inputs = endrun::gridInputs(*clsSS, stockmove::typeLedger, failure);

@@ -20,8 +20,8 @@ class frm_MSG_GongJung_JunPyo : public QWidget {
 public:
     frm_MSG_GongJung_JunPyo();
 
-    // Shows the dialog modally over run: the copies to print after "확인" (lsAnswer "GO"),
-    // nothing after "취소".
+    // Shows the dialog modally over run: the copies to print after "확인" (lsAnswer "GO"; 0
+    // prints nothing, and an end of run still goes on), nothing after "취소".
     static std::optional<qint32> ask(RunScreen& run);
 
     // "GO" after 확인, "Cancel" after 취소. Both keep their values from one showing to the next;

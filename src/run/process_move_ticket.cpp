@@ -51,27 +51,28 @@ QList<Cell> cells(const Fields& f) {
 }
 
 bool print(const QList<Cell>& cells, const QString& symbolText, int copies, const QString& templatePath,
-           const QString& target, QString* error) {
+           const QString& target, QString* error, QString* symbolLeftOut) {
+    if (copies <= 0) return true;
     QString reason;
     const QImage symbol = barcode::code39(symbolText.mid(1, symbolText.size() - 2), &reason);
-    if (symbol.isNull()) {
-        if (error) *error = QStringLiteral("barcode: %1").arg(reason);
-        return false;
-    }
+    if (symbolLeftOut) *symbolLeftOut = symbol.isNull() ? reason : QString();
     Spreadsheet sheet;
     if (!sheet.open(templatePath, error)) return false;
     for (const Cell& cell : cells) {
         const Position at = position(cell.address);
         sheet.setCell(at.row, at.col, cell.text);
     }
-    const Position barcodeAt = position(kBarcodeCell);
-    sheet.placePicture(barcodeAt.row, barcodeAt.col, symbol);
+    if (!symbol.isNull()) {
+        const Position barcodeAt = position(kBarcodeCell);
+        sheet.placePicture(barcodeAt.row, barcodeAt.col, symbol);
+    }
     return sheet.print(copies, target, error);
 }
 
-bool print(const Fields& fields, int copies, const QString& templatePath, const QString& target, QString* error) {
+bool print(const Fields& fields, int copies, const QString& templatePath, const QString& target, QString* error,
+           QString* symbolLeftOut) {
     return print(cells(fields), barcodeText(fields.lot, fields.productCode, fields.goodQuantity), copies, templatePath,
-                 target, error);
+                 target, error, symbolLeftOut);
 }
 
 }  // namespace ticket

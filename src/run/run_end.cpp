@@ -65,10 +65,16 @@ bool printTicket(const frm_S_dayReport& f, int copies, const QDate& day) {
 
 bool ticket::printOnTerminal(const QList<Cell>& cells, const QString& symbolText, int copies) {
     QString error;
+    QString symbolLeftOut;
     pointer::hourglass();
-    const bool printed = print(cells, symbolText, copies, AppPath::file(kTemplate), gPlatform.ticketPrinter, &error);
+    const bool printed =
+        print(cells, symbolText, copies, AppPath::file(kTemplate), gPlatform.ticketPrinter, &error, &symbolLeftOut);
     pointer::normal();
     if (!printed) frm_MSG_001::showMessage(QStringLiteral("공정이동표 출력 실패\n") + error);
+    // Printed, but with no symbol to scan: the operator must know before the ticket travels.
+    else if (!symbolLeftOut.isEmpty())
+        frm_MSG_001::showMessage(QStringLiteral("바코드로 나타낼 수 없는 문자가 있어 바코드 없이 출력했습니다.\n") +
+                                 symbolLeftOut);
     return printed;
 }
 
@@ -188,7 +194,7 @@ void frm_S_dayReport::lsStockMove(const QString& productCode, const QString& run
                                   const QString& processCode, const QString& equipmentCode, const QString& endDate,
                                   const QString& productType, Batch& batch) {
     const QString code = runlot::processCode(processCode);
-    const QString lot = runlot::number(endrun::endDate(endDate), code);
+    const QString lot = runlot::number(endrun::endDate(endDate), processCode);
     lblLotno->setText(lot);
 
     QString unreadable;

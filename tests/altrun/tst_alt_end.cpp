@@ -23,6 +23,7 @@ private slots:
     void noRunLoaded();
     void endsRun_data();
     void endsRun();
+    void finishedPartOfTheListIsIssuedFromFinishedGoods();
     void refuses_data();
     void refuses();
     void successClearsAndCloses();
@@ -109,10 +110,10 @@ void TestAltEnd::endsRun_data() {
     QTest::newRow("no process code")
         << "20240304098001" << "M1" << "4" << QStringList{"자재|ER-RM|L-01|10|4"}
         << QStringList{"S_PRODUCT_STORE|재공품추가|ER-RM|L-09|in:5|20240309001001|=61|2024-03-09",
-                       "S_PRODUCT_STORE|재공품추가|ER-SF2|20240305/Empty|in:4|20240304098001|=4|2024-03-05",
+                       "S_PRODUCT_STORE|재공품추가|ER-SF2|20240305/|in:4|20240304098001|=4|2024-03-05",
                        "S_PRODUCT_STORE|재공품소모|ER-RM|L-01|out:4|20240304098001|=56|2024-03-05"}
-        << QStringList{"20240304098001|ER-SF2||ER-RM|20240305/Empty|L-01|Empty|M1|2024-03-05"} << QStringList()
-        << "4|4|0|3" << runRecord("4|0", "20240305/Empty");
+        << QStringList{"20240304098001|ER-SF2||ER-RM|20240305/|L-01|Empty|M1|2024-03-05"} << QStringList()
+        << "4|4|0|3" << runRecord("4|0", "20240305/");
 
     // 20 good at load lowered to 15: every output movement books -5, and balances follow.
     QTest::newRow("finished product, good lowered below the load")
@@ -167,6 +168,32 @@ void TestAltEnd::endsRun() {
              0);
     // The screen's end never loads the run screen.
     QVERIFY(!Forms::isLoaded<frm_S_dayReport>());
+}
+
+// A finished part in the screen's own component list: its row, typed 완제품 by the list, is
+// issued from finished goods.
+void TestAltEnd::finishedPartOfTheListIsIssuedFromFinishedGoods() {
+    testenv::Sandbox sandbox;
+    altsteps::openRuns({QStringLiteral("INSERT INTO B_BOM (bom_code, high_bom_code, product_code, usage, detail_process, "
+                                       "bom_type) VALUES ('ERB-SF-02', 'ERB-SF', 'ER-FG', 1, NULL, '완제품')")});
+    auto& f = altsteps::openRun(kPressRun, QStringLiteral("M1"), QStringLiteral("12"));
+    int row = 0;
+    for (int r = 1; r <= f.clsSS->MaxRows(); ++r)
+        if (f.clsSS->TextWithColID(componentgrid::kProductCode, r).toString() == QLatin1String("ER-FG")) row = r;
+    QVERIFY(row > 0);
+    QCOMPARE(f.clsSS->ValueWithColID(componentgrid::kInput, row).toDouble(), 14.0);  // 12 good and 2 defects
+    // The lot as the lot picker writes it.
+    f.clsSS->SetTextWithColID(componentgrid::kLotNo, row, QStringLiteral("F-01"));
+    f.clsSS->SetValueWithColID(componentgrid::kLotStock, row, 30);
+    const QStringList before = ledgerRows();
+
+    Operator op;
+    f.btnEnd_Click();
+
+    QCOMPARE(op.messages(), QStringList{kSaved});
+    QCOMPARE(changed(before, ledgerRows()).filter(QStringLiteral("|ER-FG|")),
+             (QStringList{"P_PRODUCT_STORE|제품입고|ER-FG|F-07|in:6|20240307003001|=22|2024-03-07",
+                          "P_PRODUCT_STORE|재공품소모|ER-FG|F-01|out:14|20240304091001|=16|2024-03-05"}));
 }
 
 void TestAltEnd::refuses_data() {

@@ -35,6 +35,7 @@ private slots:
     void cells();
     void buttons_data();
     void buttons();
+    void symbolTheProductCodeCannotCarryIsLeftOut();
     void dialogOverThisScreen();
 };
 
@@ -57,8 +58,8 @@ void TestAltTicket::cells_data() {
         << "003" << "" << "P1" << true << ticket("20130513/003", {}, "*20130513/003$P1*");
     QTest::newRow("remainder ticket") << "003" << "50" << "P1" << false
                                       << ticket("20130513/003", {}, "*20130513/003$P1*");
-    // The ticket names the lot the end of run books: "Empty" without a process code.
-    QTest::newRow("no process code") << "" << "" << "P1" << true << ticket("20130513/Empty", {}, "*20130513/Empty$P1*");
+    // The ticket names the lot the end of run books: nothing after the slash without a process code.
+    QTest::newRow("no process code") << "" << "" << "P1" << true << ticket("20130513/", {}, "*20130513/$P1*");
     QTest::newRow("no product") << "029" << "" << "" << true << ticket("20130513/029", {}, "*20130513/029$*");
 }
 
@@ -88,6 +89,7 @@ void TestAltTicket::buttons_data() {
     QTest::newRow("three tickets") << "btnGongJung" << "cmd3 Command14" << "50" << "" << 1 << 3 << "50" << QStringList();
     QTest::newRow("product without box quantity") << "btnGongJung" << "Command14" << "" << "" << 1 << 1 << ""
                                                   << QStringList();
+    QTest::newRow("no copies") << "btnGongJung" << "cmd0 Command14" << "50" << "" << 1 << 0 << "" << QStringList();
     QTest::newRow("cancelled") << "btnGongJung" << "Command1" << "50" << "" << 1 << 0 << "" << QStringList();
     // The remainder ticket: one copy at once, never the box quantity.
     QTest::newRow("remainder") << "btnGongJung_Last" << "" << "50" << "" << 0 << 1 << "" << QStringList();
@@ -153,6 +155,28 @@ void TestAltTicket::buttons() {
     // Printing writes nothing and leaves the run as it is.
     QCOMPARE(everything(), before);
     QCOMPARE(f.lblOp_seq_sub->text(), kCoilRun);
+}
+
+// A product code the symbol cannot carry: the ticket prints without its symbol, and says so.
+void TestAltTicket::symbolTheProductCodeCannotCarryIsLeftOut() {
+    testenv::Sandbox sandbox;
+    ScriptedSpreadsheet printing;
+    altsteps::openRuns();
+    recodeProduct(QStringLiteral("ER-SL"), QStringLiteral("ER_SL"));
+    auto& f = altsteps::openRun(kCoilRun, QStringLiteral("M2"), QStringLiteral("40"));
+    QString message;
+    modal::script::onNext([&message](QWidget& form) {
+        if (auto* m = qobject_cast<frm_MSG_001*>(&form)) message = m->Lb_msg->text();
+    });
+
+    f.btnGongJung_Last->click();
+
+    QVERIFY2(message.startsWith(QStringLiteral("바코드로 나타낼 수 없는 문자가 있어 바코드 없이 출력했습니다.\n")),
+             qPrintable(message));
+    const QList<spreadsheet::script::Job> jobs = spreadsheet::script::jobs();
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs.first().cells.last().text, QStringLiteral("*20240305/003$ER_SL*"));
+    QVERIFY(jobs.first().pictures.isEmpty());
 }
 
 // The dialog sits at the middle of this screen and leaves the run screen unloaded.

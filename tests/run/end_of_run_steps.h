@@ -6,6 +6,7 @@
 #include "core/apppath.h"
 #include "core/clock.h"
 #include "dialogs/clicks.h"
+#include "dialogs/frmKey2.h"
 #include "dialogs/frm_MSG_001.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
@@ -46,6 +47,13 @@ inline void openRuns(const QStringList& more = {}) {
     QVERIFY(testenv::openFixtureDatabase(QStringList{testenv::readSource(QStringLiteral("tests/fixtures/plant.sql")),
                                                      testenv::readSource(QStringLiteral("tests/fixtures/endrun_runs.sql"))} +
                                          more));
+}
+
+// Gives a product another code in the product master, its work orders and its runs.
+inline void recodeProduct(const QString& from, const QString& to) {
+    for (const QString& table : {QStringLiteral("B_PRODUCT_MASTER"), QStringLiteral("B_JAKUPJISI_MASTER"),
+                                 QStringLiteral("P_SANGSAN_MASTER")})
+        testenv::exec(QStringLiteral("UPDATE %1 SET product_code = ? WHERE product_code = ?").arg(table), {to, from});
 }
 
 // The printing stand-in records tickets instead of starting LibreOffice, for one test.
@@ -109,15 +117,23 @@ inline void setInputs(frm_S_dayReport& f, const QStringList& rows) {
 }
 
 // Answers the modal showings to come: messages are read and closed, the ticket dialog is
-// answered with the given button ("Command14" 확인, "Command1" 취소). Returns the messages.
+// answered with the given button ("Command14" 확인, "Command1" 취소), after typing
+// ticketCount on its keypad when one is given. Returns the messages.
 class Operator {
 public:
-    explicit Operator(const QString& ticketButton = QStringLiteral("Command14"), int showings = 12) {
+    explicit Operator(const QString& ticketButton = QStringLiteral("Command14"), int showings = 12,
+                      const QString& ticketCount = {}) {
         for (int i = 0; i < showings; ++i) {
-            modal::script::onNext([this, ticketButton](QWidget& form) {
+            modal::script::onNext([this, ticketButton, ticketCount](QWidget& form) {
                 if (auto* message = qobject_cast<frm_MSG_001*>(&form)) messages_ << message->Lb_msg->text();
-                if (qobject_cast<frm_MSG_GongJung_JunPyo*>(&form)) {
+                if (qobject_cast<frmKey2*>(&form)) {
+                    QString keys;
+                    for (const QChar d : ticketCount) keys += QStringLiteral("cmd%1 ").arg(d);
+                    clicks::press(form, keys + QStringLiteral("Command13"));
+                }
+                if (auto* ticket = qobject_cast<frm_MSG_GongJung_JunPyo*>(&form)) {
                     ++ticketDialogs_;
+                    if (!ticketCount.isEmpty()) ticket->lblCnt_Click();
                     clicks::press(form, ticketButton);
                 }
             });

@@ -46,6 +46,8 @@ private slots:
     void incompleteBillOfMaterials();
     void ticketDecides_data();
     void ticketDecides();
+    void productCodeTheSymbolCannotCarry_data();
+    void productCodeTheSymbolCannotCarry();
     void unreadableValueSaysWhat_data();
     void unreadableValueSaysWhat();
     void runNoLongerOpen_data();
@@ -139,21 +141,27 @@ void TestEndOfRun::incompleteBillOfMaterials() {
 void TestEndOfRun::ticketDecides_data() {
     QTest::addColumn<QString>("good");
     QTest::addColumn<QString>("ticketButton");
+    QTest::addColumn<QString>("ticketCount");   // typed on the dialog's keypad; empty: its own "1"
     QTest::addColumn<QString>("printFailure");  // the printing stand-in fails with this reason
     QTest::addColumn<bool>("saved");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("tickets");
 
-    QTest::newRow("printed") << "40" << "Command14" << "" << true << QStringList{kTicketNotice, kSaved} << QStringList()
-                             << 1;
-    QTest::newRow("cancelled") << "40" << "Command1" << "" << false << QStringList{kTicketNotice} << QStringList()
-                               << 0;
+    QTest::newRow("printed") << "40" << "Command14" << "" << "" << true << QStringList{kTicketNotice, kSaved}
+                             << QStringList() << 1;
+    QTest::newRow("two copies") << "40" << "Command14" << "2" << "" << true << QStringList{kTicketNotice, kSaved}
+                                << QStringList() << 2;
+    // 0 copies print nothing, and the end goes on.
+    QTest::newRow("no copies") << "40" << "Command14" << "0" << "" << true << QStringList{kTicketNotice, kSaved}
+                               << QStringList() << 0;
+    QTest::newRow("cancelled") << "40" << "Command1" << "" << "" << false << QStringList{kTicketNotice}
+                               << QStringList() << 0;
     // Defects alone: the ticket refuses before its dialog, whatever an earlier one answered.
-    QTest::newRow("no good quantity") << "0" << "Command14" << "" << false << QStringList{kTicketNotice}
+    QTest::newRow("no good quantity") << "0" << "Command14" << "" << "" << false << QStringList{kTicketNotice}
                                       << QStringList{QStringLiteral("양품수량을 먼저 입력하십시오.")} << 0;
     QTest::newRow("printing fails")
-        << "40" << "Command14" << "no printer named \"press-2\"" << false
+        << "40" << "Command14" << "" << "no printer named \"press-2\"" << false
         << QStringList{kTicketNotice, QStringLiteral("공정이동표 출력 실패\nno printer named \"press-2\"")} << QStringList()
         << 0;
 }
@@ -161,6 +169,7 @@ void TestEndOfRun::ticketDecides_data() {
 void TestEndOfRun::ticketDecides() {
     QFETCH(QString, good);
     QFETCH(QString, ticketButton);
+    QFETCH(QString, ticketCount);
     QFETCH(QString, printFailure);
     QFETCH(bool, saved);
     QFETCH(QStringList, messages);
@@ -178,17 +187,55 @@ void TestEndOfRun::ticketDecides() {
     if (!printFailure.isEmpty()) spreadsheet::script::failNext(printFailure);
     const QStringList before = everything();
 
-    Operator op(ticketButton);
+    Operator op(ticketButton, 12, ticketCount);
     f.btnEnd_Click();
     QCOMPARE(op.messages(), messages);
     QCOMPARE(msgbox::script::texts(), boxes);
-    QCOMPARE(int(spreadsheet::script::jobs().size()), tickets);
+    const QList<spreadsheet::script::Job> jobs = spreadsheet::script::jobs();
+    QCOMPARE(jobs.isEmpty() ? 0 : jobs.first().copies, tickets);
     if (saved) {
         QCOMPARE(workOrder(kCoilRun), QStringLiteral("40|3|3"));
     } else {
         QCOMPARE(everything(), before);
         QCOMPARE(f.lblOp_seq_sub->text(), kCoilRun);
     }
+}
+
+void TestEndOfRun::productCodeTheSymbolCannotCarry_data() {
+    QTest::addColumn<QString>("productCode");
+    QTest::newRow("underscore") << "FG_9001";
+    QTest::newRow("number sign") << "FG#9001";
+    QTest::newRow("parenthesis") << "FG(9001)";
+    QTest::newRow("Hangul") << "슬리팅코일";
+}
+
+// The ticket prints with its texts and without the symbol, the operator is told, and the end
+// books the run.
+void TestEndOfRun::productCodeTheSymbolCannotCarry() {
+    QFETCH(QString, productCode);
+    testenv::Sandbox sandbox;
+    ScriptedSpreadsheet printing;
+    openRuns();
+    recodeProduct(QStringLiteral("ER-SL"), productCode);
+    auto& f = readyCoilRun();
+    QCOMPARE(f.lblProduct_code->text(), productCode);
+
+    Operator op;
+    f.btnEnd_Click();
+
+    const QStringList messages = op.messages();
+    QCOMPARE(messages.size(), 3);
+    QCOMPARE(messages.at(0), kTicketNotice);
+    QVERIFY2(messages.at(1).startsWith(QStringLiteral("바코드로 나타낼 수 없는 문자가 있어 바코드 없이 출력했습니다.\n")),
+             qPrintable(messages.at(1)));
+    QCOMPARE(messages.at(2), kSaved);
+    const QList<spreadsheet::script::Job> jobs = spreadsheet::script::jobs();
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs.first().cells.at(4).text, QStringLiteral("20240305/003"));
+    QCOMPARE(jobs.first().cells.at(7).text, QStringLiteral("*20240305/003$%1%40*").arg(productCode));
+    QVERIFY(jobs.first().pictures.isEmpty());
+    QCOMPARE(workOrder(kCoilRun), QStringLiteral("40|0|3"));
+    QCOMPARE(runRecord(kCoilRun).section(QLatin1Char('|'), 9, 9), QStringLiteral("20240305/003"));
 }
 
 void TestEndOfRun::unreadableValueSaysWhat_data() {

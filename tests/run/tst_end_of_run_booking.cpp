@@ -104,13 +104,14 @@ void TestEndOfRunBooking::endsRun_data() {
         << QStringList() << QStringList() << QStringList() << "5|0|3"
         << "5|0|2024-03-05|17:45|2024-03-04|08:00|585|2|E01|20240305/010|" + audit;
 
+    // Without a process code the lot has nothing after its slash; the lot link names "Empty".
     QTest::newRow("no process code")
         << "20240304098001" << "M1" << "" << "" << "4" << QStringList() << QString()
         << QStringList{"S_PRODUCT_STORE|재공품추가|ER-RM|L-09|in:5|20240309001001|=61|2024-03-09",
-                       "S_PRODUCT_STORE|재공품추가|ER-SF2|20240305/Empty|in:4|20240304098001|=4|2024-03-05",
+                       "S_PRODUCT_STORE|재공품추가|ER-SF2|20240305/|in:4|20240304098001|=4|2024-03-05",
                        "S_PRODUCT_STORE|재공품소모|ER-RM|L-01|out:4|20240304098001|=56|2024-03-05"}
-        << QStringList{"20240304098001|ER-SF2||ER-RM|20240305/Empty|L-01|Empty||2024-03-05"} << QStringList()
-        << QStringList() << "4|0|3" << "4|0|2024-03-05|17:45|2024-03-04|08:00|585|2|E01|20240305/Empty|" + audit;
+        << QStringList{"20240304098001|ER-SF2||ER-RM|20240305/|L-01|Empty||2024-03-05"} << QStringList()
+        << QStringList() << "4|0|3" << "4|0|2024-03-05|17:45|2024-03-04|08:00|585|2|E01|20240305/|" + audit;
 
     // 20 good at load lowered to 15: every output movement books -5, and balances follow.
     QTest::newRow("finished product, good lowered below the load")

@@ -62,7 +62,7 @@ void TestStockMove::runLot_data() {
     QTest::addColumn<QString>("process");
     QTest::addColumn<QString>("lot");
     QTest::newRow("coil") << "003" << "20240305/003";
-    QTest::newRow("no process code") << "" << "20240305/Empty";
+    QTest::newRow("no process code") << "" << "20240305/";
 }
 
 void TestStockMove::runLot() {

@@ -41,7 +41,8 @@ private slots:
     void dateInWords_data();
     void dateInWords();
     void cells();
-    void unscannableTicketIsNotPrinted();
+    void symbolTheTextCannotCarryIsLeftOut();
+    void noCopiesPrintNothing();
     void button_data();
     void button();
     void buttonPrintsTheRunsTicket();
@@ -56,7 +57,7 @@ void TestTicket::symbolScansBack_data() {
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("read");
     QTest::newRow("lot, product, quantity") << "20240305/003$ER-SL%40" << "20240305/003$ER-SL%40";
-    QTest::newRow("no process code") << "20240305/Empty$FG1%1200" << "20240305/EMPTY$FG1%1200";
+    QTest::newRow("no process code") << "20240305/$FG1%1200" << "20240305/$FG1%1200";
     QTest::newRow("space and plus") << "20240305/029$AB 1+2%7" << "20240305/029$AB 1+2%7";
 }
 
@@ -125,16 +126,34 @@ void TestTicket::cells() {
     QCOMPARE(actual, expected);
 }
 
-// A ticket whose barcode could not be scanned back is not printed at all.
-void TestTicket::unscannableTicketIsNotPrinted() {
+// A ticket whose text the symbol cannot carry prints its cells without the symbol and says why.
+void TestTicket::symbolTheTextCannotCarryIsLeftOut() {
     testenv::Sandbox sandbox;
     ScriptedSpreadsheet printing;
     installTicketTemplate();
     const ticket::Fields fields{"아반떼", "ER-130", "슬리팅 코일", "코일/블랭킹 2호기", "20240305/003", "40", "ER_SL",
                                 QDate(2024, 3, 5)};
     QString error;
-    QVERIFY(!ticket::print(fields, 1, AppPath::file(ticket::kTemplate), gPlatform.ticketPrinter, &error));
-    QVERIFY2(error.startsWith(QStringLiteral("barcode: ")), qPrintable(error));
+    QString symbolLeftOut;
+    QVERIFY(ticket::print(fields, 2, AppPath::file(ticket::kTemplate), gPlatform.ticketPrinter, &error, &symbolLeftOut));
+    QVERIFY(!symbolLeftOut.isEmpty());
+    const QList<spreadsheet::script::Job> jobs = spreadsheet::script::jobs();
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs.first().copies, 2);
+    QCOMPARE(jobs.first().cells.size(), 8);
+    QCOMPARE(jobs.first().cells.at(4).text, QStringLiteral("20240305/003"));
+    QVERIFY(jobs.first().pictures.isEmpty());
+}
+
+// No copies: nothing is opened or printed, whatever the template and the symbol.
+void TestTicket::noCopiesPrintNothing() {
+    testenv::Sandbox sandbox;
+    ScriptedSpreadsheet printing;
+    const ticket::Fields fields{"", "", "", "", "20240305/003", "40", "ER_SL", QDate(2024, 3, 5)};
+    QString error;
+    QString symbolLeftOut;
+    QVERIFY(ticket::print(fields, 0, AppPath::file(ticket::kTemplate), gPlatform.ticketPrinter, &error, &symbolLeftOut));
+    QVERIFY(symbolLeftOut.isEmpty());
     QVERIFY(spreadsheet::script::jobs().isEmpty());
 }
 
@@ -189,8 +208,8 @@ void TestTicket::buttonPrintsTheRunsTicket() {
     testenv::Sandbox sandbox;
     ScriptedSpreadsheet printing;
     openRuns();
-    // A work order whose process the process master lacks: the lot names "Empty", as the
-    // output of its end is booked.
+    // A work order whose process the process master lacks: nothing follows the lot's slash, as
+    // on the lot its end books.
     testenv::exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET process_code = '099' WHERE seq = '20240304012001'"));
     auto& f = openRun(QStringLiteral("20240304092001"), QStringLiteral("M2"), QStringLiteral("003"));
     typeGood(f, QStringLiteral("40"));
@@ -209,16 +228,16 @@ void TestTicket::buttonPrintsTheRunsTicket() {
                                       {"2", "4", "ER-130"},
                                       {"3", "2", "슬리팅 코일"},
                                       {"4", "2", "/블랭킹 2호기"},
-                                      {"5", "2", "20240305/Empty"},
+                                      {"5", "2", "20240305/"},
                                       {"5", "4", "40"},
                                       {"6", "2", "2024년 03월 05일 화요일"},
-                                      {"7", "2", "*20240305/Empty$ER-SL%40*"}};
+                                      {"7", "2", "*20240305/$ER-SL%40*"}};
     QCOMPARE(cells, expected);
     QCOMPARE(job.pictures.size(), 1);
     QCOMPARE(job.pictures.first().row, 7);
     QCOMPARE(job.pictures.first().col, 2);
     if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty()) QSKIP("zbarimg is not installed");
-    QCOMPARE(scanned(job.pictures.first().image), QStringLiteral("20240305/EMPTY$ER-SL%40"));
+    QCOMPARE(scanned(job.pictures.first().image), QStringLiteral("20240305/$ER-SL%40"));
 }
 
 QTEST_MAIN(TestTicket)
