@@ -155,8 +155,11 @@ std::optional<QByteArray> HttpTransfer::openUrl(const QString& url) {
     waitWhileExecuting();
     QByteArray body;
     for (QByteArray chunk = getChunk(64 * 1024); !chunk.isEmpty(); chunk = getChunk(64 * 1024)) body += chunk;
-    const bool ok = !failed_ && status_ / 100 == 2;
+    const bool answered = !failed_ && status_ != 0;
+    const bool content = status_ / 100 == 2;
     cancel();
-    if (!ok) return std::nullopt;
+    if (!answered) return std::nullopt;
+    // An error page or a refusal is the server's answer, not the URL's content.
+    if (!content) return QByteArray();
     return body;
 }

@@ -50,7 +50,9 @@ public:
     // Drops the pending request.
     void cancel();
 
-    // Reads a whole URL: the body of a successful (2xx) answer; nothing on any failure.
+    // Reads a whole URL: the body of a successful (2xx) answer, the empty array for any other
+    // answer (404, 403, ...); nothing when no whole answer arrived (the server cannot be
+    // reached, the connection broke or timed out).
     std::optional<QByteArray> openUrl(const QString& url);
 
 signals:

@@ -109,6 +109,8 @@ bool FrmSplash::lsCheckUpdate() {
     fetch(gPlatform.updateUrl + QStringLiteral("/EXCEL/QRM_GongJung_JunPyo(Barcode).xls"),
           AppPath::file(QStringLiteral("Excel/공정이동전표(바코드).xls")));
 
+    // Only a server that cannot be reached ends the start; an answer without the version text
+    // (a 404 after the file was removed) reads as version 0.
     const std::optional<QByteArray> serverVersion = Inet1->openUrl(gPlatform.updateUrl + QStringLiteral("/QRM/QRM_pnversion.txt"));
     if (!serverVersion) {
         endOnServerError();

@@ -110,21 +110,25 @@ private slots:
 
     void openUrl_data() {
         QTest::addColumn<QString>("url");
-        QTest::addColumn<bool>("read");
-        QTest::newRow("http") << http.url(QStringLiteral("/body.bin")) << true;
-        QTest::newRow("file") << QUrl::fromLocalFile(dir.filePath(QStringLiteral("body.bin"))).toString() << true;
-        QTest::newRow("error status") << http.url(QStringLiteral("/missing")) << false;
-        QTest::newRow("file missing") << QUrl::fromLocalFile(dir.filePath(QStringLiteral("none"))).toString() << false;
-        QTest::newRow("cut short") << http.url(QStringLiteral("/short")) << false;
-        QTest::newRow("unreachable") << closedPortUrl(QStringLiteral("/x")) << false;
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("content");  // the body, else the empty array
+        QTest::newRow("http") << http.url(QStringLiteral("/body.bin")) << true << true;
+        QTest::newRow("file") << QUrl::fromLocalFile(dir.filePath(QStringLiteral("body.bin"))).toString() << true << true;
+        // The server answered, without the content.
+        QTest::newRow("error status") << http.url(QStringLiteral("/missing")) << true << false;
+        QTest::newRow("file missing") << QUrl::fromLocalFile(dir.filePath(QStringLiteral("none"))).toString() << true
+                                      << false;
+        QTest::newRow("cut short") << http.url(QStringLiteral("/short")) << false << false;
+        QTest::newRow("unreachable") << closedPortUrl(QStringLiteral("/x")) << false << false;
     }
     void openUrl() {
         QFETCH(QString, url);
-        QFETCH(bool, read);
+        QFETCH(bool, answered);
+        QFETCH(bool, content);
         HttpTransfer transfer;
         const std::optional<QByteArray> text = transfer.openUrl(url);
-        QCOMPARE(text.has_value(), read);
-        if (read) QCOMPARE(*text, body);
+        QCOMPARE(text.has_value(), answered);
+        if (answered) QCOMPARE(*text, content ? body : QByteArray());
     }
 
 private:

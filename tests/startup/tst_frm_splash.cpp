@@ -78,32 +78,40 @@ private slots:
     void versionCheck_data() {
         QTest::addColumn<bool>("localThere");
         QTest::addColumn<QByteArray>("local");
-        QTest::addColumn<int>("serverStatus");
-        QTest::addColumn<QByteArray>("server");
+        QTest::addColumn<HttpAnswer>("server");
         QTest::addColumn<bool>("updaterThere");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("no local version") << false << QByteArray() << 200 << QByteArray("1.0") << true << "hand over";
-        QTest::newRow("no local version, older server") << false << QByteArray() << 200 << QByteArray("0.5") << true
+        QTest::newRow("no local version") << false << QByteArray() << HttpAnswer{200, "1.0"} << true << "hand over";
+        QTest::newRow("no local version, older server") << false << QByteArray() << HttpAnswer{200, "0.5"} << true
                                                         << "hand over";
-        QTest::newRow("older local version") << true << QByteArray("1.05\r\n") << 200 << QByteArray("1.1\r\n") << true
+        QTest::newRow("older local version") << true << QByteArray("1.05\r\n") << HttpAnswer{200, "1.1\r\n"} << true
                                              << "hand over";
-        QTest::newRow("same version") << true << QByteArray("1.1\r\n") << 200 << QByteArray("1.1\r\n") << true
+        QTest::newRow("same version") << true << QByteArray("1.1\r\n") << HttpAnswer{200, "1.1\r\n"} << true
                                       << "start";
-        QTest::newRow("newer local version") << true << QByteArray("1.2") << 200 << QByteArray("1.1") << true << "start";
-        QTest::newRow("empty local version file") << true << QByteArray() << 200 << QByteArray("1.1") << true << "end";
-        QTest::newRow("version missing on the server") << true << QByteArray("1.1") << 404 << QByteArray("gone")
-                                                       << true << "end";
-        QTest::newRow("updater missing") << true << QByteArray("1.0") << 200 << QByteArray("1.1") << false << "end";
+        QTest::newRow("newer local version") << true << QByteArray("1.2") << HttpAnswer{200, "1.1"} << true << "start";
+        QTest::newRow("empty local version file") << true << QByteArray() << HttpAnswer{200, "1.1"} << true << "end";
+        // The server answers without a version: it counts as version 0, and the start goes on.
+        QTest::newRow("version missing on the server") << true << QByteArray("1.1") << HttpAnswer{404, "404 Not Found"}
+                                                       << true << "start";
+        QTest::newRow("server error on the version") << true << QByteArray("1.1")
+                                                     << HttpAnswer{500, "500 <html>broken</html>"} << true << "start";
+        QTest::newRow("version text without a number") << true << QByteArray("1.1") << HttpAnswer{200, "none"} << true
+                                                       << "start";
+        QTest::newRow("no local version, version missing on the server")
+            << false << QByteArray() << HttpAnswer{404, "gone"} << true << "hand over";
+        // No whole answer: as if the server could not be reached.
+        QTest::newRow("version text cut short") << true << QByteArray("1.1") << HttpAnswer{200, "1.1\r\n", true, 1}
+                                                << true << "end";
+        QTest::newRow("updater missing") << true << QByteArray("1.0") << HttpAnswer{200, "1.1"} << false << "end";
     }
     void versionCheck() {
         QFETCH(bool, localThere);
         QFETCH(QByteArray, local);
-        QFETCH(int, serverStatus);
-        QFETCH(QByteArray, server);
+        QFETCH(HttpAnswer, server);
         QFETCH(bool, updaterThere);
         QFETCH(QString, outcome);
         if (localThere) testenv::writeFile(path(QStringLiteral("QRM_pnversion.txt")), local);
-        http.serve(kVersionPath, HttpAnswer{serverStatus, server});
+        http.serve(kVersionPath, server);
         if (!updaterThere) QFile::remove(path(QStringLiteral("update.sh")));
 
         FrmSplash& splash = Forms::get<FrmSplash>();
@@ -129,6 +137,21 @@ private slots:
         }
         if (outcome != QLatin1String("start")) QVERIFY(!splash.Timer1->isActive());
         QCOMPARE(testenv::readFile(path(QStringLiteral("QRM_pnversion.txt"))), localThere ? local : QByteArray("<missing>"));
+    }
+
+    void unreachableUpdateServerEnds() {
+        testenv::writeFile(path(QStringLiteral("QRM_pnversion.txt")), "1.1\r\n");
+        testenv::writeFile(path(QStringLiteral("conf.ini")),
+                           QStringLiteral("[PLATFORM]\r\nUPDATEURL=%1\r\nUPDATER=%2\r\n")
+                               .arg(closedPortUrl(QString()), path(QStringLiteral("update.sh")))
+                               .toUtf8());
+
+        FrmSplash& splash = Forms::get<FrmSplash>();
+
+        QCOMPARE(msgbox::script::texts(), QStringList{kServerError});
+        QCOMPARE(program::script::ends(), QList<int>{1});
+        QVERIFY(!splash.Timer1->isActive());
+        QVERIFY(!QFile::exists(path(QStringLiteral("updater-ran"))));
     }
 
     void startReachesTheBoard() {
