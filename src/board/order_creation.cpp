@@ -1,6 +1,5 @@
 #include "board/order_creation.h"
 
-#include "core/db/like_pattern.h"
 #include "core/settings.h"
 
 #include <cmath>
@@ -42,9 +41,10 @@ Statement productsStatement(const QDate& today, const QString& processCode, cons
                                     "\n    AND B_ET.equipment_code = ?"),
                  {today.toString(QStringLiteral("yyyy-MM")), today.toString(QStringLiteral("yyyy-MM-dd")), processCode,
                   machineCode}};
+    // Bound as typed: its "%" and "_" stay wildcards ("FG%10" finds FG-100 and FG-A10).
     if (!partFilter.isEmpty()) {
-        st.text += QStringLiteral("\n    AND B_PM.pumbun LIKE ? ESCAPE '\\'");
-        st.params << likeContaining(partFilter);
+        st.text += QStringLiteral("\n    AND B_PM.pumbun LIKE ?");
+        st.params << QLatin1Char('%') + partFilter + QLatin1Char('%');
     }
     return st;
 }

@@ -11,7 +11,7 @@ namespace creation {
 // Car code and name, product code, part number, product name and the open quantity jisi_su of
 // the products that machineCode makes on processCode: the plan of day d of today's month minus
 // the good quantity of all runs dated today, never below 0. A non-empty partFilter keeps the
-// part numbers containing it.
+// part numbers containing it, its "%" and "_" matching as LIKE wildcards.
 Statement productsStatement(const QDate& today, const QString& processCode, const QString& machineCode,
                             const QString& partFilter);
 

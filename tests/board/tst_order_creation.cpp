@@ -147,9 +147,12 @@ private slots:
         QTest::newRow("part") << "FG" << QStringList{"FG1"};
         QTest::newRow("common part") << "-100" << QStringList{"FG1", "SF1"};
         QTest::newRow("quote") << "O'" << QStringList{"Q1"};
-        QTest::newRow("percent is a character") << "%" << QStringList{"Q1"};
-        QTest::newRow("underscore is a character") << "E_1" << QStringList{"Q1"};
-        QTest::newRow("underscore matches no other character") << "G_1" << QStringList{};
+        // "%" and "_" typed are wildcards.
+        QTest::newRow("percent matches anything") << "%" << QStringList{"FG1", "Q1", "SF1"};
+        QTest::newRow("percent between") << "F%00" << QStringList{"FG1", "SF1"};
+        QTest::newRow("underscore matches one character") << "G_1" << QStringList{"FG1"};
+        QTest::newRow("underscore matches itself too") << "E_1" << QStringList{"Q1"};
+        QTest::newRow("underscore needs a character") << "O'_NE" << QStringList{};
     }
     void partNumberFilter() {
         QFETCH(QString, filter);
