@@ -306,7 +306,7 @@ void frm_S_jajutest::btn_Savejaju_Click() {
     }
 
     if (!gfEXECUTE_BATCH(inspection::saveBatch(key, values, stored, items), kLocation)) {
-        // Also when the stored record no longer matches (nothing was written): the operator
+        // Also when the stored record changed meanwhile (nothing was written): the operator
         // must not take the inspection for saved.
         frm_MSG_001::showMessage(QStringLiteral("저장되지 않았습니다."));
         return;
@@ -316,8 +316,7 @@ void frm_S_jajutest::btn_Savejaju_Click() {
 }
 
 void frm_S_jajutest::btn_deletejaju_Click() {
-    const QString standard = lbltest_num->text();
-    if (standard.isEmpty()) return;
+    if (lbltest_num->text().isEmpty()) return;
     // Only an answer given now counts.
     lbldelete_type->clear();
     frm_MSG_004::ask();
@@ -326,7 +325,14 @@ void frm_S_jajutest::btn_deletejaju_Click() {
         return;
     }
     const inspection::RecordKey key = recordKey(*this);
-    if (!gfEXECUTE_BATCH(inspection::deleteBatch(key, standard), kLocation)) return;
+    // This shift's record, whatever standard it was saved under; "deleted" only for one there.
+    const QVariantList record = gfGET_ROW(inspection::storedRecordQuery(key), kLocation);
+    if (record.isEmpty()) return;  // the failed read has been reported
+    if (record.size() < 2) {
+        frm_MSG_001::showMessage(QStringLiteral("삭제할 초중종검사가 없습니다."));
+        return;
+    }
+    if (!gfEXECUTE_BATCH(inspection::deleteBatch(key), kLocation)) return;
     frm_MSG_001::showMessage(QStringLiteral("초중종검사가 삭제되었습니다."));
     Forms::unload(this);
 }

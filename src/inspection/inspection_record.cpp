@@ -62,11 +62,10 @@ Statement recordUpdate(const RecordKey& key, const RecordValues& v) {
                                "       user_id = ?\n"
                                "WHERE  product_code = ?\n"
                                "AND process_juya = ?\n"
-                               "AND process_test_num = ?\n"
                                "AND seq = ?"),
                 {flag(v.complete), flag(v.passed), QStringLiteral("0"), v.quantity, v.inspector, QString(), QString(),
                  v.passed ? v.quantity : 0, v.passed ? 0 : v.quantity, v.now.toString(kDate), v.now.toString(kTime),
-                 gsUserID, key.product, key.juya, v.standard, key.seq}};
+                 gsUserID, key.product, key.juya, key.seq}};
     s.expectedRows = 1;
     return s;
 }
@@ -143,7 +142,9 @@ Statement itemsQuery(const RecordKey& key) {
             QStringLiteral("    ISNULL(Q_SRS.process_check,'') As [검사확인],\n"
                            "    ISNULL(Q_SRS.process_test_result_sub,'') As [판정],\n"
                            "    ISNULL(Q_SRS.contents_sub,'') As [비고],\n"
-                           "    ISNULL(Q_SR.process_tester_id,'') As [검사자사번],\n"
+                           // The number of the inspector the screen names: the record's, else the work
+                           // order's worker, whom a save then records.
+                           "    ISNULL(B_EM.employee_no,ISNULL(B_EM2.employee_no,'')) As [검사자사번],\n"
                            "    CONVERT(varchar,ISNULL(process_test_check,'0')) As [등록완료유무],\n"
                            "    ISNULL(B_EM.employee_name,B_EM2.employee_name) As [검사자]\n"
                            "From B_PRODUCT_MASTER B_PM\n"
@@ -220,20 +221,18 @@ NumberDraw recordNumberDraw(const QDate& inspectionDate) {
                       inspectionDate.toString(QStringLiteral("yyyyMMdd")), QString(), {}};
 }
 
-Batch deleteBatch(const RecordKey& key, const QString& standard) {
+Batch deleteBatch(const RecordKey& key) {
     Batch batch;
     batch << Statement{QStringLiteral("DELETE Q_CHOJUNGJONGTEST_RESULT\n"
-                                      "WHERE process_test_num = ?\n"
-                                      "AND product_code = ?\n"
+                                      "WHERE product_code = ?\n"
                                       "AND process_juya =  ?\n"
                                       "AND seq = ?"),
-                       {standard, key.product, key.juya, key.seq}}
+                       {key.product, key.juya, key.seq}}
           << Statement{QStringLiteral("DELETE Q_CHOJUNGJONGTEST_RESULT_sub\n"
-                                      "WHERE process_test_num = ?\n"
-                                      "AND product_code = ?\n"
+                                      "WHERE product_code = ?\n"
                                       "AND process_juya = ?\n"
                                       "AND seq = ?"),
-                       {standard, key.product, key.juya, key.seq}};
+                       {key.product, key.juya, key.seq}};
     return batch;
 }
 

@@ -64,16 +64,17 @@ struct StoredRecord {
 
 // The save in one transaction: the record first, then one statement per item in grid order.
 // Without a stored record everything is inserted under a newly drawn record number. With one,
-// the record and its stored items are updated (each must touch its one row, so a record stored
-// under another standard fails the save instead of saving nothing) and items without a stored
-// row are added to it.
+// the record (whatever standard it was saved under, which it keeps) and its stored items are
+// updated, each touching its one row, and items without a stored row are added to it: a
+// standard revised since the first save brings its new items in.
 Batch saveBatch(const RecordKey& key, const RecordValues& values, const std::optional<StoredRecord>& stored,
                 const QList<ItemRow>& rows);
 
 // The draw of the next record number of an inspection date: "yyyymmdd" and a counter.
 NumberDraw recordNumberDraw(const QDate& inspectionDate);
 
-// The record and its item rows of this standard, product, shift and work order.
-Batch deleteBatch(const RecordKey& key, const QString& standard);
+// The record and its item rows of this product, shift and work order, whatever standard they
+// were saved under.
+Batch deleteBatch(const RecordKey& key);
 
 }  // namespace inspection

@@ -111,7 +111,7 @@ void insertRecord(int juya, const QString& number, const QString& standard = QSt
                                  "process_test_check, process_test_result, process_test_select, process_test_su, "
                                  "process_tester_id, lot_no, process_test_date, process_pass_su, process_bad_su, "
                                  "process_num, process_juya, bigo) VALUES ('', 'IW-1', 'IP-1', ?, '0', '0', '0', 50, "
-                                 "'IE-K', '', '2024-03-04', 0, 50, ?, ?, '')"),
+                                 "'IE-Z', '', '2024-03-04', 0, 50, ?, ?, '')"),
                   {standard, number, juya});
 }
 
@@ -140,7 +140,8 @@ private slots:
     void numbering();
     void change();
     void changeAddsItemsWithoutRow();
-    void recordOfAnotherStandardIsNotSaved();
+    void recordOfARevisedStandardIsSaved();
+    void changeWritesEveryColumn();
     void shiftsDoNotMix();
     void newShiftRecordGetsItsOwnNumber();
     void deleting_data();
@@ -167,10 +168,10 @@ void TestInspectionScreen::listsTheStandardsItems() {
     QCOMPARE(cell(f, "MAX", 3), QString());
     QCOMPARE(cell(f, "x1", 2), QString());
     QCOMPARE(cell(f, "판정", 2), QString());
-    // No record of the day shift (the night's does not count): the work order's worker, no
-    // inspector number, not complete.
+    // No record of the day shift (the night's does not count): the work order's worker with
+    // his number, not complete.
     QCOMPARE(f.lbl_employee->text(), QStringLiteral("김작업"));
-    QCOMPARE(f.lblemployee_no->text(), QString());
+    QCOMPARE(f.lblemployee_no->text(), QStringLiteral("IE-W"));
     QVERIFY(!f.optCheck->isChecked());
     QCOMPARE(msgbox::script::texts(), QStringList());
 }
@@ -331,7 +332,8 @@ void TestInspectionScreen::firstSave() {
                        "last_date, last_time, process_test_select FROM Q_CHOJUNGJONGTEST_RESULT"));
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored[0].mid(0, 4), record);
-    QCOMPARE(stored[0].mid(4), (QVariantList{"20240304001", juya, 120, "IS-1", "2024-03-04", "", "2024-03-04",
+    // The inspector is the work order's worker the screen shows.
+    QCOMPARE(stored[0].mid(4), (QVariantList{"20240304001", juya, 120, "IS-1", "2024-03-04", "IE-W", "2024-03-04",
                                              "093015", "0"}));
     const QList<QVariantList> items = itemRows(juya);
     QCOMPARE(items.size(), 3);
@@ -428,21 +430,68 @@ void TestInspectionScreen::changeAddsItemsWithoutRow() {
     QCOMPARE(items.at(1).at(3).toString(), QStringLiteral("12"));
 }
 
-void TestInspectionScreen::recordOfAnotherStandardIsNotSaved() {
+// The product's standard was revised after the first save: the save finds this shift's record
+// under its old standard, updates it and adds the new standard's items to it.
+void TestInspectionScreen::recordOfARevisedStandardIsSaved() {
     testenv::Sandbox sandbox;
     openDatabase();
     insertRecord(1, QStringLiteral("20240304001"), QStringLiteral("IS-OLD"));
+    insertItem(1, QStringLiteral("20240304001"), QStringLiteral("IS-OLD-01"), QStringLiteral("OK"));
     auto& f = openScreen(kDay, QStringLiteral("20240304001"));
     steps(f, {"2 x1 15"});
 
     f.btn_Savejaju->click();
 
-    QCOMPARE(lastMessage(), QStringLiteral("저장되지 않았습니다."));
-    QVERIFY(f.isVisible());
-    QCOMPARE(cell(f, "x1", 2), QStringLiteral("15"));
-    QCOMPARE(testenv::scalar(QStringLiteral("SELECT process_test_result FROM Q_CHOJUNGJONGTEST_RESULT")).toString(),
-             QStringLiteral("0"));
-    QCOMPARE(itemRows(1).size(), 0);
+    QCOMPARE(lastMessage(), QStringLiteral("저장이 완료되었습니다."));
+    QCOMPARE(testenv::rows(QStringLiteral("SELECT process_num, process_test_num, process_test_result, process_pass_su "
+                                          "FROM Q_CHOJUNGJONGTEST_RESULT")),
+             (QList<QVariantList>{{"20240304001", "IS-OLD", "1", 120}}));
+    const QList<QVariantList> items = itemRows(1);
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.at(1).mid(0, 4), (QVariantList{"IS-1-02", "20240304001", "2024-03-04", "15"}));
+    QCOMPARE(items.at(3).at(0).toString(), QStringLiteral("IS-OLD-01"));
+
+    // Opened again: the saved reading.
+    auto& again = openScreen(kDay, QStringLiteral("20240304001"));
+    QCOMPARE(cell(again, "x1", 2), QStringLiteral("15"));
+}
+
+// A change writes each column where it belongs: the completion flag and the inspector of the
+// record, each item's readings, 검사확인 and 비고; the hidden readings x4-x9 go back unchanged.
+void TestInspectionScreen::changeWritesEveryColumn() {
+    testenv::Sandbox sandbox;
+    openDatabase();
+    insertRecord(1, QStringLiteral("20240304001"));  // not complete, inspector 강검사
+    for (const QString& item : {QStringLiteral("IS-1-01"), QStringLiteral("IS-1-02"), QStringLiteral("IS-1-03")}) {
+        insertItem(1, QStringLiteral("20240304001"), item, QString());
+        testenv::exec(QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_RESULT_SUB SET x4 = ? || '4', x5 = ? || '5', "
+                                     "x6 = ? || '6', x7 = ? || '7', x8 = ? || '8', x9 = ? || '9', "
+                                     "process_check = ? || '확인', contents_sub = ? || '비고' "
+                                     "WHERE process_test_num_sub = ?"),
+                      {item, item, item, item, item, item, item, item, item});
+    }
+    auto& f = openScreen(kDay, QStringLiteral("20240304001"));
+    QCOMPARE(f.lblemployee_no->text(), QStringLiteral("IE-Z"));
+    QVERIFY(!f.optCheck->isChecked());
+    steps(f, kAllPassing);
+    QVERIFY(f.optCheck->isChecked());
+    // The picker's choice.
+    f.lbl_employee->setText(QStringLiteral("박검사"));
+    f.lblemployee_no->setText(QStringLiteral("IE-P"));
+
+    f.btn_Savejaju->click();
+
+    QCOMPARE(lastMessage(), QStringLiteral("저장이 완료되었습니다."));
+    QCOMPARE(testenv::rows(QStringLiteral("SELECT process_test_check, process_tester_id, process_test_result "
+                                          "FROM Q_CHOJUNGJONGTEST_RESULT")),
+             (QList<QVariantList>{{"1", "IE-P", "1"}}));
+    const QList<QVariantList> items = testenv::rows(
+        QStringLiteral("SELECT process_test_num_sub, x1, x2, x3, x4, x5, x6, x7, x8, x9, process_check, "
+                       "process_test_result_sub, contents_sub FROM Q_CHOJUNGJONGTEST_RESULT_SUB "
+                       "ORDER BY process_test_num_sub"));
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.at(1), (QVariantList{"IS-1-02", "10", "15", "20", "IS-1-024", "IS-1-025", "IS-1-026", "IS-1-027",
+                                        "IS-1-028", "IS-1-029", "IS-1-02확인", "합격", "IS-1-02비고"}));
 }
 
 void TestInspectionScreen::shiftsDoNotMix() {
@@ -491,26 +540,29 @@ void TestInspectionScreen::newShiftRecordGetsItsOwnNumber() {
 }
 
 void TestInspectionScreen::deleting_data() {
-    QTest::addColumn<QString>("button");  // of the confirmation dialog
+    QTest::addColumn<QString>("dayStandard");  // the standard the day shift's record was saved under; "" none
+    QTest::addColumn<QString>("button");       // of the confirmation dialog
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("dayRecords");
     QTest::addColumn<bool>("closed");
-    QTest::newRow("confirmed") << "Command14" << "초중종검사가 삭제되었습니다." << 0 << true;
-    QTest::newRow("cancelled") << "Command1" << "삭제가 취소되었습니다." << 1 << false;
-    QTest::newRow("dialog closed without an answer") << "" << "삭제가 취소되었습니다." << 1 << false;
+    QTest::newRow("confirmed") << "IS-1" << "Command14" << "초중종검사가 삭제되었습니다." << true;
+    QTest::newRow("record of a revised standard") << "IS-OLD" << "Command14" << "초중종검사가 삭제되었습니다." << true;
+    QTest::newRow("nothing to delete") << "" << "Command14" << "삭제할 초중종검사가 없습니다." << false;
+    QTest::newRow("cancelled") << "IS-1" << "Command1" << "삭제가 취소되었습니다." << false;
+    QTest::newRow("dialog closed without an answer") << "IS-1" << "" << "삭제가 취소되었습니다." << false;
 }
 
 void TestInspectionScreen::deleting() {
+    QFETCH(QString, dayStandard);
     QFETCH(QString, button);
     QFETCH(QString, message);
-    QFETCH(int, dayRecords);
     QFETCH(bool, closed);
     testenv::Sandbox sandbox;
     openDatabase();
-    for (const int juya : {0, 1}) {
-        insertRecord(juya, QStringLiteral("2024030400") + QString::number(juya + 1));
-        insertItem(juya, QStringLiteral("2024030400") + QString::number(juya + 1), QStringLiteral("IS-1-02"),
-                   QStringLiteral("12"));
+    insertRecord(0, QStringLiteral("20240304001"));
+    insertItem(0, QStringLiteral("20240304001"), QStringLiteral("IS-1-02"), QStringLiteral("12"));
+    if (!dayStandard.isEmpty()) {
+        insertRecord(1, QStringLiteral("20240304002"), dayStandard);
+        insertItem(1, QStringLiteral("20240304002"), QStringLiteral("IS-1-02"), QStringLiteral("12"));
     }
     auto& f = openScreen(kDay, QStringLiteral("20240304002"));
     f.lbldelete_type->setText(QStringLiteral("OK"));  // an answer left from an earlier question
@@ -519,9 +571,11 @@ void TestInspectionScreen::deleting() {
     f.btn_deletejaju->click();
 
     QCOMPARE(lastMessage(), message);
+    const int dayRecords = !dayStandard.isEmpty() && !closed ? 1 : 0;
     const QString count = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE process_juya = ?");
     QCOMPARE(testenv::scalar(count.arg("Q_CHOJUNGJONGTEST_RESULT"), {1}).toInt(), dayRecords);
     QCOMPARE(testenv::scalar(count.arg("Q_CHOJUNGJONGTEST_RESULT_SUB"), {1}).toInt(), dayRecords);
+    // The night shift's record stays.
     QCOMPARE(testenv::scalar(count.arg("Q_CHOJUNGJONGTEST_RESULT"), {0}).toInt(), 1);
     QCOMPARE(testenv::scalar(count.arg("Q_CHOJUNGJONGTEST_RESULT_SUB"), {0}).toInt(), 1);
     QCOMPARE(Forms::isLoaded<frm_S_jajutest>(), !closed);
@@ -580,9 +634,11 @@ void TestInspectionScreen::inspectorPicker_data() {
     QTest::addColumn<int>("row");  // the row chosen; 0 closes the picker
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("number");
+    // Listed by name, not by number or entry.
     QTest::newRow("second inspector by name") << 2 << "박검사" << "IE-P";
-    QTest::newRow("first inspector") << 1 << "강검사" << "IE-K";
-    QTest::newRow("closed") << 0 << "김작업" << "";
+    QTest::newRow("first inspector by name") << 1 << "강검사" << "IE-Z";
+    // Nobody picked: the worker the screen shows is the inspector saved.
+    QTest::newRow("closed") << 0 << "김작업" << "IE-W";
 }
 
 void TestInspectionScreen::inspectorPicker() {
