@@ -13,7 +13,8 @@
 
 namespace {
 
-// Replaces what the chart shows by the series: bars of the values over the first series' labels.
+// Replaces what the chart shows by the series: bars of the values over the first series' labels;
+// the Gantt form's second series brings its own labels on the other side.
 void show(QChart& chart, const QList<chartseries::Series>& series, chartseries::Form form) {
     chart.removeAllSeries();
     for (QAbstractAxis* axis : chart.axes()) {
@@ -37,6 +38,13 @@ void show(QChart& chart, const QList<chartseries::Series>& series, chartseries::
     chart.addAxis(values, gantt ? Qt::AlignBottom : Qt::AlignLeft);
     bars->attachAxis(categories);
     bars->attachAxis(values);
+    // An axis without categories would number the bars itself.
+    if (gantt && !series.value(1).labels.isEmpty()) {
+        auto* second = new QBarCategoryAxis;
+        second->append(series.value(1).labels);
+        chart.addAxis(second, Qt::AlignRight);
+        bars->attachAxis(second);
+    }
 }
 
 }  // namespace
@@ -57,15 +65,14 @@ int clsChart::bind(const Statement& sql, const QString& labelColumn, const QStri
                    const QString& location, chartseries::Form form) {
     switch (boundquery::open(sql, location)) {
     case boundquery::Opened::NotConnected: return kNotConnected;
-    case boundquery::Opened::Failed: return kFailed;
+    case boundquery::Opened::Failed: return kDone;  // reported by the query's own handling
     case boundquery::Opened::Rows: break;
     }
     const std::optional<QString> failure = fill(labelColumn, valueColumn, form);
     gRs.close();
     pointer::normal();
-    if (!failure) return kBound;
-    boundquery::reportFailure(DbError{0, *failure, false}, location);
-    return kFailed;
+    if (failure) boundquery::reportFailure(DbError{0, *failure, false}, location);
+    return kDone;
 }
 
 std::optional<QString> clsChart::fill(const QString& labelColumn, const QString& valueColumn,

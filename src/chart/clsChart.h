@@ -7,9 +7,9 @@
 //
 // SetbindRS shows the rows as one bar series: the value column as the bars, the label column as
 // their categories. SetbindRSGantt deals the rows alternately into two series, stacked on
-// horizontal bars (the first series' labels are the categories): rows 1, 3, 5, ... into the
-// first, rows 2, 4, 6, ... into the second. Every successful bind replaces what the chart showed;
-// a failed one leaves it as it was.
+// horizontal bars: rows 1, 3, 5, ... into the first, rows 2, 4, 6, ... into the second; the
+// first series' labels stand on the left of the bars, the second's on the right. Every
+// successful bind replaces what the chart showed; a failed one leaves it as it was.
 #include "chart/chart_series.h"
 #include "core/db/statement.h"
 
@@ -22,8 +22,8 @@ class QChart;
 class clsChart {
 public:
     // Results of a bind.
-    static constexpr int kBound = 0;           // the chart shows the query's rows (maybe none)
-    static constexpr int kFailed = -1;         // the query or its rows failed; reported and logged
+    static constexpr int kDone = 0;            // the chart shows the query's rows (maybe none), or the
+                                               // query or its rows failed: reported, logged, chart kept
     static constexpr int kNotConnected = -99;  // the connection is not open; nothing happened
 
     // Attaches the chart every bind fills.

@@ -1,5 +1,6 @@
-// The chart wrapper on a fixture database: what the chart shows after a bind, and the three
-// results (bound, failed and reported, not connected) with the chart left alone by the last two.
+// The chart wrapper on a fixture database: what the chart shows after a bind, and its results:
+// 0 after a bind and after a failure (reported, the chart left alone), -99 without a
+// connection (nothing happens).
 #include "chart/clsChart.h"
 #include "core/db/database.h"
 #include "platform/messagebox.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(QList<QList<double>>)
+Q_DECLARE_METATYPE(QList<QStringList>)
 
 namespace {
 
@@ -46,10 +48,17 @@ QList<QList<double>> barValues(const QChart& chart) {
     return out;
 }
 
-QStringList categories(const QChart& chart) {
+// The categories of the category axes, the left (or bottom) one first.
+QList<QStringList> categories(const QChart& chart) {
+    QList<QStringList> out;
     for (QAbstractAxis* axis : chart.axes())
-        if (auto* c = qobject_cast<QBarCategoryAxis*>(axis)) return c->categories();
-    return {};
+        if (auto* c = qobject_cast<QBarCategoryAxis*>(axis)) {
+            if (axis->alignment() == Qt::AlignRight)
+                out.append(c->categories());
+            else
+                out.prepend(c->categories());
+        }
+    return out;
 }
 
 }  // namespace
@@ -68,31 +77,34 @@ void TestClsChart::binds_data() {
     QTest::addColumn<bool>("gantt");
     QTest::addColumn<int>("days");
     QTest::addColumn<QList<QList<double>>>("values");
-    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QList<QStringList>>("labels");  // per series that has labels
     QTest::newRow("one series") << false << 3 << QList<QList<double>>{{10, 12.5, 11}}
-                                << QStringList{"2024-03-01", "2024-03-02", "2024-03-03"};
+                                << QList<QStringList>{{"2024-03-01", "2024-03-02", "2024-03-03"}};
     QTest::newRow("Gantt, odd count") << true << 5 << QList<QList<double>>{{10, 11, 14}, {12.5, 9}}
-                                      << QStringList{"2024-03-01", "2024-03-03", "2024-03-05"};
-    QTest::newRow("Gantt, one row") << true << 1 << QList<QList<double>>{{10}, {}} << QStringList{"2024-03-01"};
-    QTest::newRow("empty result") << false << 0 << QList<QList<double>>{{}} << QStringList{};
+                                      << QList<QStringList>{{"2024-03-01", "2024-03-03", "2024-03-05"},
+                                                            {"2024-03-02", "2024-03-04"}};
+    // The second series has no labels to show.
+    QTest::newRow("Gantt, one row") << true << 1 << QList<QList<double>>{{10}, {}}
+                                    << QList<QStringList>{{"2024-03-01"}};
+    QTest::newRow("empty result") << false << 0 << QList<QList<double>>{{}} << QList<QStringList>{{}};
 }
 
 void TestClsChart::binds() {
     QFETCH(bool, gantt);
     QFETCH(int, days);
     QFETCH(QList<QList<double>>, values);
-    QFETCH(QStringList, labels);
+    QFETCH(QList<QStringList>, labels);
     testenv::Sandbox sandbox;
     openReadings();
     QChart chart;
     clsChart wrapper;
     wrapper.Spr(&chart);
     // A previous bind's bars are replaced, not added to.
-    QCOMPARE(wrapper.SetbindRS(readings(QStringLiteral("W1"), 2), "test_date", "cylinder5", kLocation), clsChart::kBound);
+    QCOMPARE(wrapper.SetbindRS(readings(QStringLiteral("W1"), 2), "test_date", "cylinder5", kLocation), clsChart::kDone);
 
     const int result = gantt ? wrapper.SetbindRSGantt(readings(QStringLiteral("W1"), days), "test_date", "cylinder5", kLocation)
                              : wrapper.SetbindRS(readings(QStringLiteral("W1"), days), "test_date", "cylinder5", kLocation);
-    QCOMPARE(result, clsChart::kBound);
+    QCOMPARE(result, clsChart::kDone);
     QCOMPARE(chart.series().size(), 1);
     QCOMPARE(chart.series().first()->type(),
              gantt ? QAbstractSeries::SeriesTypeHorizontalStackedBar : QAbstractSeries::SeriesTypeBar);
@@ -122,13 +134,13 @@ void TestClsChart::failedBindIsReportedAndLeavesTheChart() {
     QChart chart;
     clsChart wrapper;
     wrapper.Spr(&chart);
-    QCOMPARE(wrapper.SetbindRS(readings(QStringLiteral("W1"), 2), "test_date", "cylinder5", kLocation), clsChart::kBound);
+    QCOMPARE(wrapper.SetbindRS(readings(QStringLiteral("W1"), 2), "test_date", "cylinder5", kLocation), clsChart::kDone);
 
     for (const bool gantt : {false, true}) {
         msgbox::script::clearShown();
         const int result = gantt ? wrapper.SetbindRSGantt(Statement{sql, {}}, "test_date", valueColumn, kLocation)
                                  : wrapper.SetbindRS(Statement{sql, {}}, "test_date", valueColumn, kLocation);
-        QCOMPARE(result, clsChart::kFailed);
+        QCOMPARE(result, 0);
         QCOMPARE(msgbox::script::texts().size(), 1);
         QVERIFY2(msgbox::script::texts().first().contains(message), qPrintable(msgbox::script::texts().first()));
         QCOMPARE(barValues(chart), (QList<QList<double>>{{10, 12.5}}));

@@ -91,6 +91,19 @@ private slots:
         QCOMPARE(balances("P1"), (QList<qint64>{11, 12, 10, 8, 1}));
     }
 
+    // The back-dated row is the newest row but not the latest date: a later movement continues
+    // the row of the latest date.
+    void aMovementAfterABackDatedRowContinuesTheLatestDate() {
+        QVERIFY(book(movement(ledger::Direction::Inflow, "P1", "2024-03-01", 10)));
+        QVERIFY(book(movement(ledger::Direction::Inflow, "P1", "2024-03-05", 4)));
+        QVERIFY(book(movement(ledger::Direction::Outflow, "P1", "2024-03-03", 3)));
+        QCOMPARE(balances("P1"), (QList<qint64>{10, 11, 7}));
+        QVERIFY(book(movement(ledger::Direction::Inflow, "P1", "2024-03-06", 2)));
+        QCOMPARE(balances("P1"), (QList<qint64>{10, 11, 7, 13}));
+        QVERIFY(book(movement(ledger::Direction::Outflow, "P1", "2024-03-04", 1)));
+        QCOMPARE(balances("P1"), (QList<qint64>{10, 10, 7, 12, 6}));
+    }
+
     void rowsOfOneDateFollowTheirInsertionOrder() {
         QVERIFY(book(movement(ledger::Direction::Inflow, "P1", "2024-03-05", 10)));
         QVERIFY(book(movement(ledger::Direction::Outflow, "P1", "2024-03-05", 4)));
