@@ -1,5 +1,6 @@
 #include "history/history_navigation.h"
 #include "platform/forms.h"
+#include "platform/office.h"
 #include "startup/FrmSplash.h"
 
 #include <QApplication>
@@ -11,5 +12,8 @@ int main(int argc, char* argv[]) {
     history::registerScreens();
     // Loading the start-up screen runs the start; it shows once the update check has passed.
     Forms::get<FrmSplash>().show();
+    // The start went on (a second copy or an update ends it above): LibreOffice starts in the
+    // background now, so that the first ticket need not wait for it.
+    office::startInBackground();
     return app.exec();
 }

@@ -1,23 +1,24 @@
 #include "platform/spreadsheet.h"
 
+#include "platform/busy_notice.h"
+#include "platform/office.h"
 #include "platform/report_printer.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
 
-// LibreOffice starts with a fresh profile for every print; a first start takes seconds.
+// A LibreOffice that has to start first takes seconds; a busy one may take longer.
 constexpr int kPrintTimeoutMs = 5 * 60 * 1000;
+
+const QString kPrinting = QStringLiteral("출력 중입니다. 잠시 기다려 주십시오.");
+const QString kPreviewing = QStringLiteral("미리보기를 닫으면 계속합니다.");
 
 struct ScriptState {
     bool active = false;
@@ -35,27 +36,6 @@ bool failWith(QString* error, const QString& reason) {
     if (error) *error = reason;
     return false;
 }
-
-QString findOffice() {
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (!onPath.isEmpty()) return onPath;
-    return QStandardPaths::findExecutable(QStringLiteral("soffice"),
-                                          {QStringLiteral("/usr/lib/libreoffice/program"),
-                                           QStringLiteral("/opt/libreoffice/program"),
-                                           QStringLiteral("C:/Program Files/LibreOffice/program")});
-}
-
-// The Python that carries LibreOffice's UNO bridge: the office's own where it brings one,
-// otherwise the system's (Debian's python3-uno), otherwise the first on the path.
-QString findPython(const QString& office) {
-    const QString bundled = QStandardPaths::findExecutable(QStringLiteral("python"), {QFileInfo(office).absolutePath()});
-    if (!bundled.isEmpty()) return bundled;
-    const QString system = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    if (!system.isEmpty()) return system;
-    return QStandardPaths::findExecutable(QStringLiteral("python3"));
-}
-
-QString helperPath() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("spreadsheet_uno.py")); }
 
 }  // namespace
 
@@ -125,7 +105,7 @@ bool Spreadsheet::print(int copies, const QString& target, QString* error) {
         if (printer.isNull()) return failWith(error, QStringLiteral("no printer named \"%1\"").arg(target));
         job[QStringLiteral("printer")] = printer.printerName();
     }
-    return run(job, kPrintTimeoutMs, error);
+    return run(job, kPrintTimeoutMs, kPrinting, error);
 }
 
 bool Spreadsheet::preview(QString* error) {
@@ -139,22 +119,16 @@ bool Spreadsheet::preview(QString* error) {
     }
     if (!s.previewPdf.isEmpty())
         return run(QJsonObject{{QStringLiteral("copies"), 1}, {QStringLiteral("pdf"), QFileInfo(s.previewPdf).absoluteFilePath()}},
-                   kPrintTimeoutMs, error);
+                   kPrintTimeoutMs, kPrinting, error);
     // The user takes the time the preview needs.
-    return run(QJsonObject{{QStringLiteral("preview"), true}}, -1, error);
+    return run(QJsonObject{{QStringLiteral("preview"), true}}, -1, kPreviewing, error);
 }
 
-bool Spreadsheet::run(QJsonObject job, int timeoutMs, QString* error) {
+bool Spreadsheet::run(QJsonObject job, int timeoutMs, const QString& notice, QString* error) {
     const QString pdf = job.value(QStringLiteral("pdf")).toString();
     if (!pdf.isEmpty() && !QDir().mkpath(QFileInfo(pdf).absolutePath()))
         return failWith(error, QStringLiteral("cannot create the folder of %1").arg(pdf));
 
-    const QString office = findOffice();
-    if (office.isEmpty()) return failWith(error, QStringLiteral("LibreOffice (soffice) is not installed"));
-    const QString python = findPython(office);
-    if (python.isEmpty()) return failWith(error, QStringLiteral("no Python for LibreOffice's UNO bridge"));
-    if (!QFileInfo::exists(helperPath())) return failWith(error, QStringLiteral("%1 is missing").arg(helperPath()));
-    job[QStringLiteral("soffice")] = office;
     job[QStringLiteral("workbook")] = workbook_;
     if (!sheet_.isEmpty()) job[QStringLiteral("sheet")] = sheet_;
 
@@ -173,29 +147,8 @@ bool Spreadsheet::run(QJsonObject job, int timeoutMs, QString* error) {
     }
     job[QStringLiteral("pictures")] = pictures;
 
-    const QString jobFile = work_->filePath(QStringLiteral("job.json"));
-    QFile out(jobFile);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(QJsonDocument(job).toJson()) < 0 || !out.flush())
-        return failWith(error, QStringLiteral("cannot write %1").arg(jobFile));
-    out.close();
-
-    // Everything travels in the job file; the helper receives nothing but its path.
-    QProcess helper;
-    helper.setProgram(python);
-    helper.setArguments({helperPath(), jobFile});
-    helper.start();
-    if (!helper.waitForStarted()) return failWith(error, QStringLiteral("cannot start %1").arg(python));
-    if (!helper.waitForFinished(timeoutMs)) {
-        helper.kill();
-        helper.waitForFinished();
-        return failWith(error, QStringLiteral("printing took longer than %1 seconds").arg(timeoutMs / 1000));
-    }
-    if (helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0) {
-        const QString reason = QString::fromUtf8(helper.readAllStandardError()).trimmed();
-        return failWith(error, reason.isEmpty() ? QStringLiteral("the spreadsheet helper failed") : reason);
-    }
-    return true;
+    const busy::Notice waiting(notice);
+    return office::run(job, timeoutMs, error);
 }
 
 namespace spreadsheet::script {

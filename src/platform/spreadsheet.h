@@ -1,7 +1,7 @@
 #pragma once
-// Spreadsheet automation: fill a template and print it. LibreOffice does the work, headless, in
-// a private instance started for each print and ended after it, through the helper
-// spreadsheet_uno.py beside the program.
+// Spreadsheet automation: fill a template and print it. LibreOffice does the work: printing and
+// PDF export in the headless instance the terminal keeps running in the background (office.h),
+// a preview in a visible instance started for it.
 //
 //   Spreadsheet sheet;
 //   if (!sheet.open(templatePath, &error)) ...
@@ -13,6 +13,10 @@
 // A target that ends in ".pdf" receives one PDF file with one page per copy; any other target
 // names a printer, which receives one print job per copy. Only the first sheet is printed, or
 // the sheet that selectSheet() names; preview() shows it on screen instead of printing it.
+//
+// print() and preview() return when LibreOffice has answered. Meanwhile a notice says that the
+// terminal prints (or waits for the preview) and holds off all input to the screens, while their
+// timers and clocks go on.
 #include <QImage>
 #include <QJsonObject>
 #include <QList>
@@ -61,8 +65,9 @@ public:
     void close();
 
 private:
-    // Runs the helper on the job (what to do with the filled sheet) within timeoutMs (-1: no limit).
-    bool run(QJsonObject job, int timeoutMs, QString* error);
+    // Hands the job (what to do with the filled sheet) to the office within timeoutMs (-1: no
+    // limit), showing the notice while it waits.
+    bool run(QJsonObject job, int timeoutMs, const QString& notice, QString* error);
 
     std::unique_ptr<QTemporaryDir> work_;
     QString workbook_;

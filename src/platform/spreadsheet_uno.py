@@ -1,13 +1,28 @@
 #!/usr/bin/env python3
-"""Fills a working copy of a spreadsheet template and prints it through LibreOffice.
+"""Fills working copies of spreadsheet templates and prints them through LibreOffice.
 
-The terminal's spreadsheet stand-in writes a job file and runs this helper with the Python
-that carries LibreOffice's UNO bridge:
+The terminal starts this helper once, with the Python that carries LibreOffice's UNO bridge, and
+keeps it while it runs:
 
-    spreadsheet_uno.py JOB.json
+    spreadsheet_uno.py SOFFICE
 
-JOB.json:
-    soffice   path of the LibreOffice program
+SOFFICE is the path of the LibreOffice program. The helper reads jobs on standard input, one JSON
+object a line, and answers each, in turn, with one JSON line on standard output:
+
+    {"ok": true, "office": 4711}
+    {"ok": false, "error": "RuntimeError: the workbook has no sheet named X", "office": 4711}
+
+"office" is the process group of the background LibreOffice (0 while none runs), so that the
+terminal can end it should this helper die.
+
+Printing and PDF export run on one headless LibreOffice of the helper's own (private profile,
+private pipe), kept running between jobs: started by the first job (or a "start" job), started
+anew when it has died, and ended when standard input ends (the terminal has let go of the helper
+or has ended, however it ended) or the helper receives SIGTERM, SIGHUP or SIGINT. A preview needs
+a window, so it runs in a private visible LibreOffice started for it and ended after it.
+
+A job:
+    start     true: only start the background LibreOffice, so that the next job finds it running
     workbook  the working copy to open (never the template itself; it is not saved)
     cells     [{"row": 2, "col": 2, "text": "..."}], written in this order as texts
     pictures  [{"row": 7, "col": 2, "image": "/path/x.png"}], each fitted into its cell's
@@ -16,15 +31,16 @@ JOB.json:
     copies    how many copies
     printer   a printer name: one print job per copy
     pdf       or a PDF path: one file holding one page per copy
-    preview   or true: LibreOffice shows the sheet in its print preview, and the helper returns
+    preview   or true: LibreOffice shows the sheet in its print preview, and the answer comes
               when the user leaves the preview or closes the window
 
-Only the filled sheet is printed; other sheets are hidden first. Exit code 0 on success;
-otherwise the reason on standard error and exit code 1.
+Only the filled sheet is printed; other sheets are hidden first.
 """
 import contextlib
 import json
+import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -37,6 +53,7 @@ from com.sun.star.beans import PropertyValue
 from com.sun.star.connection import NoConnectException
 
 START_TIMEOUT_SECONDS = 90
+END_TIMEOUT_SECONDS = 30
 PICTURE_MARGIN = 100  # 1/100 mm around a picture inside its cell
 
 
@@ -62,37 +79,99 @@ def _connect(pipe, process):
                 raise RuntimeError("LibreOffice ended while starting (exit code %d)" % process.returncode)
             if time.monotonic() > deadline:
                 raise RuntimeError("LibreOffice did not start within %d seconds" % START_TIMEOUT_SECONDS)
-            time.sleep(0.2)
+            time.sleep(0.1)
 
 
-@contextlib.contextmanager
-def office(soffice, visible=False):
-    """A private LibreOffice (own profile, own pipe) for the length of the block; headless unless
-    it has to show a window."""
-    profile = tempfile.mkdtemp(prefix="terminal-office-")
-    pipe = "terminal_" + uuid.uuid4().hex
-    hidden = [] if visible else ["--headless", "--invisible"]
-    process = subprocess.Popen(
-        [soffice] + hidden + ["--norestore", "--nologo", "--nodefault", "--nolockcheck",
-         "-env:UserInstallation=" + uno.systemPathToFileUrl(profile), "--accept=pipe,name=%s;urp;" % pipe],
-        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    desktop = None
-    try:
-        context = _connect(pipe, process)
-        desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
-        yield context, desktop
-    finally:
-        if desktop is not None:
+class Instance:
+    """One private LibreOffice (own profile, own pipe, own process group); headless unless it has
+    to show a window."""
+
+    def __init__(self, soffice, visible=False):
+        self.profile = tempfile.mkdtemp(prefix="terminal-office-")
+        pipe = "terminal_" + uuid.uuid4().hex
+        hidden = [] if visible else ["--headless", "--invisible"]
+        self.desktop = None
+        # Its own process group: LibreOffice runs as a launcher and the office it starts, and
+        # ending the group ends both.
+        self.process = subprocess.Popen(
+            [soffice] + hidden + ["--norestore", "--nologo", "--nodefault", "--nolockcheck",
+             "-env:UserInstallation=" + uno.systemPathToFileUrl(self.profile), "--accept=pipe,name=%s;urp;" % pipe],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=(os.name == "posix"))
+        try:
+            self.context = _connect(pipe, self.process)
+            self.desktop = self.context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop",
+                                                                                 self.context)
+        except BaseException:
+            self.end()
+            raise
+
+    @property
+    def group(self):
+        # The launcher leads the group; the group lives on while the office does, even without it.
+        return self.process.pid
+
+    def responds(self):
+        if self.process.poll() is not None:
+            return False
+        try:
+            self.desktop.getCurrentComponent()
+            return True
+        except Exception:  # the bridge went down with the office
+            return False
+
+    def end(self):
+        if self.desktop is not None:
             try:
-                desktop.terminate()
+                self.desktop.terminate()
             except Exception:  # the bridge goes down with the office
                 pass
         try:
-            process.wait(timeout=30)
+            self.process.wait(timeout=END_TIMEOUT_SECONDS)
         except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-        shutil.rmtree(profile, ignore_errors=True)
+            pass
+        # Whatever of the group is left (an office whose launcher is gone, one that did not end).
+        if os.name == "posix":
+            with contextlib.suppress(ProcessLookupError, PermissionError):
+                os.killpg(self.process.pid, signal.SIGKILL)
+        elif self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def private_office(soffice, visible=False):
+    """A private LibreOffice for the length of the block."""
+    instance = Instance(soffice, visible)
+    try:
+        yield instance.context, instance.desktop
+    finally:
+        instance.end()
+
+
+class BackgroundOffice:
+    """The headless LibreOffice kept between jobs."""
+
+    def __init__(self, soffice):
+        self.soffice = soffice
+        self.instance = None
+
+    @property
+    def group(self):
+        return self.instance.group if self.instance is not None else 0
+
+    def ready(self):
+        """The running office's context and desktop; a new office when none runs or it has died."""
+        if self.instance is None or not self.instance.responds():
+            self.end()
+            self.instance = Instance(self.soffice)
+        return self.instance.context, self.instance.desktop
+
+    def end(self):
+        if self.instance is not None:
+            instance, self.instance = self.instance, None
+            instance.end()
 
 
 def _merged_area(sheet, cell):
@@ -181,46 +260,77 @@ def _preview(context, document):
         time.sleep(0.3)
 
 
-def run(job):
-    preview = bool(job.get("preview"))
-    with office(job["soffice"], visible=preview) as (context, desktop):
-        url = uno.systemPathToFileUrl(job["workbook"])
-        document = desktop.loadComponentFromURL(url, "_blank", 0, props(Hidden=not preview))
-        if document is None:
-            raise RuntimeError("cannot open %s%s" % (job["workbook"], " on screen" if preview else ""))
+def fill_and_output(context, desktop, job, preview=False):
+    url = uno.systemPathToFileUrl(job["workbook"])
+    document = desktop.loadComponentFromURL(url, "_blank", 0, props(Hidden=not preview))
+    if document is None:
+        raise RuntimeError("cannot open %s%s" % (job["workbook"], " on screen" if preview else ""))
+    try:
+        sheet = _select_sheet(document, job.get("sheet"))
+        for cell in job.get("cells", []):
+            sheet.getCellByPosition(cell["col"] - 1, cell["row"] - 1).setString(cell["text"])
+        for picture in job.get("pictures", []):
+            place_picture(context, document, sheet, picture["row"], picture["col"], picture["image"])
+        document.calculateAll()
+        copies = int(job.get("copies", 1))
+        if preview:
+            _preview(context, document)
+        elif copies > 0:
+            if job.get("pdf"):
+                _export_pdf(document, sheet, copies, job["pdf"])
+            else:
+                _print(document, copies, job["printer"])
+    finally:
         try:
-            sheet = _select_sheet(document, job.get("sheet"))
-            for cell in job.get("cells", []):
-                sheet.getCellByPosition(cell["col"] - 1, cell["row"] - 1).setString(cell["text"])
-            for picture in job.get("pictures", []):
-                place_picture(context, document, sheet, picture["row"], picture["col"], picture["image"])
-            document.calculateAll()
-            copies = int(job.get("copies", 1))
-            if preview:
-                _preview(context, document)
-            elif copies > 0:
-                if job.get("pdf"):
-                    _export_pdf(document, sheet, copies, job["pdf"])
-                else:
-                    _print(document, copies, job["printer"])
-        finally:
+            document.close(True)
+        except Exception:  # the user closed the window already
+            pass
+
+
+def run(soffice, office, job):
+    if job.get("start"):
+        office.ready()
+    elif job.get("preview"):
+        with private_office(soffice, visible=True) as (context, desktop):
+            fill_and_output(context, desktop, job, preview=True)
+    else:
+        context, desktop = office.ready()
+        fill_and_output(context, desktop, job)
+
+
+def serve(soffice, requests, answers):
+    office = BackgroundOffice(soffice)
+    try:
+        while True:
+            line = requests.readline()
+            if not line:
+                break
+            if not line.strip():
+                continue
             try:
-                document.close(True)
-            except Exception:  # the user closed the window already
-                pass
+                run(soffice, office, json.loads(line.decode("utf-8")))
+                answer = {"ok": True}
+            except Exception as error:  # reported to the terminal, which shows it
+                answer = {"ok": False, "error": "%s: %s" % (type(error).__name__, error)}
+            answer["office"] = office.group
+            answers.write((json.dumps(answer) + "\n").encode("ascii"))
+            answers.flush()
+    finally:
+        office.end()
+
+
+def _leave(signum, frame):
+    raise SystemExit(0)
 
 
 def main(argv):
     if len(argv) != 2:
-        sys.stderr.write("usage: spreadsheet_uno.py JOB.json\n")
+        sys.stderr.write("usage: spreadsheet_uno.py SOFFICE\n")
         return 1
-    try:
-        with open(argv[1], encoding="utf-8") as f:
-            job = json.load(f)
-        run(job)
-    except Exception as error:  # reported to the terminal, which shows it
-        sys.stderr.write("%s: %s\n" % (type(error).__name__, error))
-        return 1
+    for name in ("SIGTERM", "SIGHUP", "SIGINT"):
+        if hasattr(signal, name):
+            signal.signal(getattr(signal, name), _leave)
+    serve(argv[1], sys.stdin.buffer, sys.stdout.buffer)
     return 0
 
 

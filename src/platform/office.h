@@ -1,0 +1,43 @@
+#pragma once
+// The LibreOffice that fills and prints the terminal's spreadsheets, kept running in the
+// background so that a print does not wait for it to start. One helper process
+// (spreadsheet_uno.py beside the program, run by the Python that carries LibreOffice's UNO
+// bridge) holds one headless LibreOffice of its own and takes jobs one at a time.
+//
+// The helper starts with startInBackground() or the first job; when the helper or its
+// LibreOffice has died, the next job starts them anew. shutDown() ends both, and the application
+// object's end calls it; when the terminal ends in any other way, the helper notices that its
+// input has closed and ends its LibreOffice itself.
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace office {
+
+// Starts the helper and has it start LibreOffice, without waiting for either. Nothing when the
+// helper already runs or cannot be started (the next job reports why).
+void startInBackground();
+
+// Hands the job to the helper (see spreadsheet_uno.py for what a job holds) and waits for its
+// answer in a local event loop, so that timers, painting and input that reaches a window go on;
+// at most timeoutMs (-1: no limit), after which the helper and its LibreOffice are ended. False,
+// with the reason, when LibreOffice, its Python or the helper is missing, the helper ends without
+// an answer or answers nonsense, the time runs out, or the job fails. One job at a time: a job
+// handed in while another waits is refused.
+bool run(const QJsonObject& job, int timeoutMs, QString* error);
+
+// Ends LibreOffice and the helper, waiting a few seconds at most; the next job starts them anew.
+void shutDown();
+
+// The process group of the background LibreOffice as the helper last reported it (0: none), and
+// the helper's process id (0: none runs).
+qint64 officeProcessGroup();
+qint64 helperProcessId();
+
+// Test hook: until end(), the helper is this program, started with these arguments.
+namespace script {
+void useHelper(const QString& program, const QStringList& arguments);
+void end();
+}  // namespace script
+
+}  // namespace office
