@@ -3,10 +3,10 @@
 #include "altrun/frm_S_dayReport_QRM.h"
 
 #include "altrun/alt_statements.h"
-#include "board/backcolor.h"
 #include "core/db/database.h"
 #include "core/localip.h"
 #include "grid/clsSpread.h"
+#include "platform/backcolor.h"
 #include "platform/vbcolor.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "history/history_navigation.h"
+#include "app/screens.h"
 #include "platform/forms.h"
 #include "platform/office.h"
 #include "startup/FrmSplash.h"
@@ -7,9 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The history screens are reached only through the navigation bar of another history
-    // screen; registering them keeps them part of the terminal.
-    history::registerScreens();
+    app::registerScreens();
     // Loading the start-up screen runs the start; it shows once the update check has passed.
     Forms::get<FrmSplash>().show();
     // The start went on (a second copy or an update ends it above): LibreOffice starts in the

@@ -1,17 +1,18 @@
 #include "board/frm_S_jakupjisi_list.h"
 
-#include "board/backcolor.h"
 #include "board/board_queries.h"
 #include "board/frm_S_Jakup.h"
-#include "board/navigation_bar.h"
 #include "core/clock.h"
 #include "core/db/database.h"
 #include "core/localip.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/look.h"
+#include "dialogs/navigation_bar.h"
 #include "grid/clsSpread.h"
+#include "platform/backcolor.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/navigator.h"
 #include "platform/vbcolor.h"
 
 #include <QLabel>
@@ -330,7 +331,7 @@ void frm_S_jakupjisi_list::btnJakup_Click() {
         return;
     }
     auto& creation = Forms::get<frm_S_Jakup>();
-    creation.show();
+    navigation::bringToFront(creation);
     creation.txtprocess_code->setText(selection_.processCode);
     creation.txtprocess_name->setText(selection_.processName);
     creation.txtequipment_code->setText(selection_.machineCode);

@@ -5,11 +5,12 @@
 #include "board/work_statements.h"
 #include "core/clock.h"
 #include "core/db/database.h"
-#include "dialogs/frmKey2_EngNum_login.h"
 #include "dialogs/frm_MSG_001.h"
+#include "dialogs/frmKey2_EngNum_login.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/navigator.h"
 #include "run/frm_S_dayReport.h"
 
 #include <QLabel>
@@ -115,7 +116,7 @@ void frm_S_jakupjisi_list::btnStart_Click() {
 
     auto& runScreen = Forms::get<frm_S_dayReport>();
     runScreen.lblProd_no->setText(rowText(QStringLiteral("작업지시번호")));
-    runScreen.show();
+    navigation::bringToFront(runScreen);
     frm_S_dayReport::lsProcessFilter = processFilter(rowText(QStringLiteral("공정코드")));
     runScreen.lblequipment_code->setText(rowText(QStringLiteral("설비코드")));
     runScreen.lblseq->setText(rowText(QStringLiteral("지시순번")));
@@ -142,7 +143,7 @@ void frm_S_jakupjisi_list::btnDayReport_Click() {
     const QString seq = rowText(QStringLiteral("지시순번"));
 
     auto& runScreen = Forms::get<frm_S_dayReport>();
-    runScreen.show();
+    navigation::bringToFront(runScreen);
     frm_S_dayReport::lsProcessFilter = processFilter(processCode);
     runScreen.lblequipment_code->setText(machineCode);
     runScreen.lblseq->setText(seq);

@@ -1,6 +1,5 @@
 #include "dialogs/frm_MSG_004.h"
 
-#include "inspection/frm_S_jajutest.h"
 #include "platform/forms.h"
 #include "platform/modal.h"
 
@@ -17,9 +16,16 @@ QString frm_MSG_004::ask(const QString& question, Handover handover) {
     return lsAnswer;
 }
 
+frm_MSG_004::Receiver& frm_MSG_004::inspectionReceiver() {
+    static Receiver receiver;
+    return receiver;
+}
+
+void frm_MSG_004::setInspectionReceiver(Receiver receiver) { inspectionReceiver() = std::move(receiver); }
+
 void frm_MSG_004::answer(const QString& answer, const QString& deleteType) {
     lsAnswer = answer;
-    if (handover == Handover::Inspection) Forms::get<frm_S_jajutest>().lbldelete_type->setText(deleteType);
+    if (handover == Handover::Inspection && inspectionReceiver()) inspectionReceiver()(deleteType);
     Forms::unload(this);
 }
 

@@ -8,11 +8,13 @@
 // or frm_MSG_004::ask(question), which does the same (an empty question keeps the design text).
 //
 // Each answer is also handed to the self-inspection screen's `lbldelete_type` ("OK" for 확인,
-// the empty text for 취소), loading that screen hidden when it is not loaded. Callers that are
-// not that screen ask with Handover::None, which leaves it alone.
+// the empty text for 취소), loading that screen hidden when it is not loaded. That screen lives
+// above the dialogs and registers itself as the receiver at start (setInspectionReceiver).
+// Callers that are not that screen ask with Handover::None, which leaves it alone.
 #include "dialogs/question_dialog.h"
 
 #include <QString>
+#include <functional>
 
 class frm_MSG_004 : public QuestionDialog {
     Q_OBJECT
@@ -25,6 +27,11 @@ public:
     // "Exit" after 확인, "Cancel" after 취소; only the two buttons change it.
     static inline QString lsAnswer;
 
+    // Takes "OK" or the empty text after each answer, unless the caller asked with
+    // Handover::None. Without a receiver the answer is only lsAnswer.
+    using Receiver = std::function<void(const QString& deleteType)>;
+    static void setInspectionReceiver(Receiver receiver);
+
     void Command14_Click() override;
     void Command1_Click() override;
 
@@ -33,4 +40,5 @@ private:
 
     // Whether the buttons also write the inspection screen's lbldelete_type.
     static inline Handover handover = Handover::Inspection;
+    static Receiver& inspectionReceiver();
 };

@@ -1,8 +1,7 @@
 #include "dialogs/topmost_dialog.h"
 
-#include "board/frm_S_jakupjisi_list.h"
 #include "dialogs/look.h"
-#include "platform/forms.h"
+#include "platform/navigator.h"
 #include "platform/vbcolor.h"
 
 #include <QLabel>
@@ -25,8 +24,10 @@ TopmostDialog::TopmostDialog(QSize clientTwips, quint32 backgroundBbggrr, double
     setFixedSize(vb::px(clientTwips.width()), vb::px(clientTwips.height()));
     paint(this, backgroundBbggrr);
 
-    const QWidget& board = Forms::get<frm_S_jakupjisi_list>();
-    move(qRound(board.width() * boardFraction), qRound(board.height() * boardFraction));
+    // The work-order board is the reference, loaded when it is not; a program without a board
+    // leaves the place to the window system.
+    if (const QWidget* board = navigation::screen(navigation::Screen::Board))
+        move(qRound(board->width() * boardFraction), qRound(board->height() * boardFraction));
 }
 
 QLabel* TopmostDialog::messageLabel(const QRect& rectTwips, const QString& text) {

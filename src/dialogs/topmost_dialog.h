@@ -12,7 +12,8 @@ class TopmostDialog : public QWidget {
     Q_OBJECT
 protected:
     // boardFraction: the dialog's left and top are this fraction of the board's width and
-    // height. Reading the board's size loads the board when it is not loaded.
+    // height. Reading the board's size loads the board (as the navigator knows it) when it is
+    // not loaded.
     TopmostDialog(QSize clientTwips, quint32 backgroundBbggrr, double boardFraction);
 
     // The message label: "굴림" 18 point bold on blue, at rectTwips.

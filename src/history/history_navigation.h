@@ -1,9 +1,8 @@
 #pragma once
-// The history screens reach one another only through their navigation bars; this registers
-// the three with the bar, so that wherever one history screen is linked, all three are.
+// How the navigator reaches the production, defect and downtime histories: shown, then searched
+// afresh (their whole lists).
 namespace history {
 
-// Registers (again) the openers of the production, defect and downtime histories.
 void registerScreens();
 
 }  // namespace history

@@ -1,11 +1,10 @@
 #include "history/history_screen.h"
 
-#include "board/backcolor.h"
 #include "core/clock.h"
 #include "core/db/database.h"
 #include "core/localip.h"
 #include "dialogs/look.h"
-#include "history/history_navigation.h"
+#include "platform/backcolor.h"
 #include "platform/vbcolor.h"
 
 #include <QLabel>
@@ -37,7 +36,6 @@ QString processButtonSql() {
 HistoryScreen::HistoryScreen(navigation::Screen screen, const QString& title, const QString& findCaption,
                              QString location)
     : location_(std::move(location)) {
-    history::registerScreens();
     setWindowTitle(title);
     setFixedSize(kWidth, kHeight);
     move(0, 0);

@@ -5,8 +5,8 @@
 //
 // A screen derived from this one builds its own controls, then sets its grid up with setUpGrid
 // and runs lsProcessButtons and lsQuery in the order it loads them.
-#include "board/navigation_bar.h"
 #include "core/db/statement.h"
+#include "dialogs/navigation_bar.h"
 #include "grid/clsSpread.h"
 
 #include <QDate>

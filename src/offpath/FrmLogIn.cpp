@@ -1,6 +1,5 @@
 #include "offpath/FrmLogIn.h"
 
-#include "board/frm_S_jakupjisi_list.h"
 #include "core/common.h"
 #include "core/db/connection.h"
 #include "core/settings.h"
@@ -11,6 +10,7 @@
 #include "offpath/member_check.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/navigator.h"
 #include "platform/program.h"
 #include "platform/vbcolor.h"
 
@@ -178,7 +178,7 @@ void FrmLogIn::btn_ok_Click() {
     gsUserID = code;
     gsUserName = employeeName_;
     Forms::unload(this);
-    Forms::get<frm_S_jakupjisi_list>().show();
+    navigation::show(navigation::Screen::Board);
 }
 
 void FrmLogIn::btn_exit_Click() { program::end(); }

@@ -1,10 +1,10 @@
 #include "offpath/frm_S_Login.h"
 
-#include "board/frm_S_jakupjisi_list.h"
 #include "core/db/database.h"
 #include "core/settings.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
+#include "platform/navigator.h"
 #include "platform/vbcolor.h"
 #include "run/click_label.h"
 
@@ -53,5 +53,5 @@ void frm_S_Login::choose(const QString& databaseName) {
     // The cause has been shown; the chooser stays for another choice.
     if (!gfDB_CONNECT()) return;
     Forms::unload(this);
-    Forms::get<frm_S_jakupjisi_list>().show();
+    navigation::show(navigation::Screen::Board);
 }

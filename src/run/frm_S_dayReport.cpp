@@ -1,10 +1,8 @@
 #include "run/frm_S_dayReport.h"
 
-#include "board/navigation_bar.h"
 #include "core/db/database.h"
 #include "dialogs/frm_MSG_001.h"
 #include "grid/clsSpread.h"
-#include "platform/forms.h"
 #include "run/fill_color.h"
 #include "run/mold_check.h"
 #include "run/run_columns.h"
@@ -12,11 +10,6 @@
 #include <QLabel>
 
 namespace {
-
-// Arriving through the navigation bar only shows the run screen as it is.
-const bool registeredWithNavigation = navigation::registerScreen(navigation::Screen::Run, [] {
-    Forms::get<frm_S_dayReport>().show();
-});
 
 constexpr quint32 kRed = 0xFF;
 constexpr quint32 kWhite = 0xFFFFFF;

@@ -1,6 +1,5 @@
 // Run screens: what both do to save an end and after it, and the ticket print on the terminal's
 // printer; the run screen's end of run, process-move ticket, stock movements and run results.
-#include "board/frm_S_jakupjisi_list.h"
 #include "core/apppath.h"
 #include "core/clock.h"
 #include "core/db/database.h"
@@ -9,6 +8,7 @@
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/navigator.h"
 #include "platform/pointer.h"
 #include "run/end_captions.h"
 #include "run/end_of_run.h"
@@ -106,9 +106,7 @@ void RunScreen::clearEndedRun() {
 }
 
 void RunScreen::returnToBoard() {
-    auto& board = Forms::get<frm_S_jakupjisi_list>();
-    board.show();
-    board.btnFind_Click();
+    navigation::open(navigation::Screen::Board);
     Forms::unload(this);
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/frm_MSG_001.h"
 #include "inspection/frm_S_jajutest.h"
 #include "platform/forms.h"
+#include "platform/navigator.h"
 #include "run/run_counters.h"
 
 #include <QRadioButton>
@@ -73,5 +74,5 @@ void RunScreen::btnProcess_test_Click() {
         inspection.optPass->setChecked(true);
 
     inspection.lsQuery();
-    inspection.show();
+    navigation::bringToFront(inspection);
 }

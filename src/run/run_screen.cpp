@@ -1,9 +1,9 @@
 #include "run/run_screen.h"
 
-#include "board/navigation_bar.h"
 #include "core/db/database.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/look.h"
+#include "dialogs/navigation_bar.h"
 #include "grid/clsSpread.h"
 #include "run/fill_color.h"
 #include "run/layout_keeper.h"

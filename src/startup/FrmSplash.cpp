@@ -1,6 +1,5 @@
 #include "startup/FrmSplash.h"
 
-#include "board/frm_S_jakupjisi_list.h"
 #include "core/apppath.h"
 #include "core/db/database.h"
 #include "core/settings.h"
@@ -8,6 +7,7 @@
 #include "platform/forms.h"
 #include "platform/http_transfer.h"
 #include "platform/messagebox.h"
+#include "platform/navigator.h"
 #include "platform/program.h"
 #include "platform/vbcolor.h"
 #include "startup/download.h"
@@ -155,5 +155,5 @@ void FrmSplash::Timer1_Timer() {
     if (gRs.isOpen()) gRs.close();
 
     Forms::unload<FrmSplash>();
-    Forms::get<frm_S_jakupjisi_list>().show();
+    navigation::show(navigation::Screen::Board);
 }

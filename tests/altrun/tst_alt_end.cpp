@@ -4,6 +4,7 @@
 // tells apart; then its refusals, which write nothing, and the screen after a saved end.
 #include "tst_alt_end_steps.h"
 
+#include "app/screens.h"
 #include "run/frm_S_dayReport.h"
 
 #include <QPointer>
@@ -20,6 +21,8 @@ const QString kPressRun = QStringLiteral("20240304091001");  // ER-SF at 010 on 
 class TestAltEnd : public QObject {
     Q_OBJECT
 private slots:
+    // The screens reach one another as in the terminal.
+    void initTestCase() { app::registerScreens(); }
     void noRunLoaded();
     void endsRun_data();
     void endsRun();

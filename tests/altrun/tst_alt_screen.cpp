@@ -1,10 +1,11 @@
 // The multi-machine run screen on fixture machines and runs: its load, the machine band filled
 // with the terminal's machines of a process, the machine buttons switching between the
 // machines' running runs, the context only this screen shows and the work-centre caption.
-#include "board/backcolor.h"
+#include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "core/localip.h"
 #include "grid/clsSpread.h"
+#include "platform/backcolor.h"
 #include "platform/program.h"
 #include "platform/vbcolor.h"
 #include "run/fill_color.h"
@@ -45,6 +46,8 @@ frm_S_dayReport_QRM& pressBand() {
 class TestAltScreen : public QObject {
     Q_OBJECT
 private slots:
+    // The screens reach one another as in the terminal.
+    void initTestCase() { app::registerScreens(); }
     void formLoad();
     void machineBand_data();
     void machineBand();

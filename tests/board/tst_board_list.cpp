@@ -1,17 +1,17 @@
 // The work-order board: what it lists, how the process and machine buttons narrow the list,
 // the row colours, the row click and the checks before work-order creation.
-#include "board/backcolor.h"
 #include "board/frm_S_Jakup.h"
 #include "board/frm_S_jakupjisi_list.h"
-#include "board_steps.h"
 #include "core/clock.h"
 #include "core/settings.h"
 #include "grid/clsSpread.h"
+#include "platform/backcolor.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/modal.h"
 #include "platform/vbcolor.h"
 #include "support/testenv.h"
+#include "board_steps.h"
 
 #include <QLabel>
 #include <QLineEdit>

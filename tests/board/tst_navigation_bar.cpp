@@ -1,19 +1,24 @@
 // The navigation bar: which buttons each screen shows, the current screen's colour, and where
 // each button leads.
-#include "board/backcolor.h"
+#include "board/board_navigation.h"
 #include "board/frm_S_jakupjisi_list.h"
-#include "board/navigation_bar.h"
 #include "core/clock.h"
 #include "dialogs/frm_MSG_002.h"
+#include "dialogs/navigation_bar.h"
+#include "platform/backcolor.h"
 #include "platform/forms.h"
 #include "platform/modal.h"
+#include "platform/navigator.h"
 #include "platform/program.h"
 #include "platform/vbcolor.h"
 #include "support/testenv.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <map>
+#include <memory>
 
 using navigation::Screen;
 Q_DECLARE_METATYPE(Screen)
@@ -24,15 +29,20 @@ const QStringList kButtons{"btnJakupJisi", "btnDayReport", "btnBadList", "btnBig
 
 QPushButton* button(NavigationBar& bar, const QString& name) { return bar.findChild<QPushButton*>(name); }
 
-// Each screen outside the board records its arrival.
+// Each screen outside the board is a stand-in window that records its arrival.
 QStringList arrivals;
+std::map<Screen, std::unique_ptr<QWidget>> standIns;
 void registerRecorders() {
     const std::pair<Screen, const char*> screens[] = {{Screen::Run, "run"},
                                                       {Screen::ProductionHistory, "production"},
                                                       {Screen::DefectHistory, "defects"},
                                                       {Screen::DowntimeHistory, "downtime"}};
-    for (const auto& [screen, name] : screens)
-        navigation::registerScreen(screen, [n = QString::fromLatin1(name)] { arrivals << n; });
+    for (const auto& [screen, name] : screens) {
+        standIns[screen] = std::make_unique<QWidget>();
+        QWidget* window = standIns[screen].get();
+        navigation::registerScreen(screen, {[window]() -> QWidget& { return *window; },
+                                            [n = QString::fromLatin1(name)] { arrivals << n; }});
+    }
 }
 
 }  // namespace
@@ -47,10 +57,14 @@ private slots:
         sandbox = std::make_unique<testenv::Sandbox>();
         Clock::pin(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
         QVERIFY(testenv::openFixtureDatabase({testenv::readSource("tests/fixtures/plant.sql")}));
+        board::registerScreens();
         registerRecorders();
         arrivals.clear();
     }
-    void cleanup() { sandbox.reset(); }
+    void cleanup() {
+        sandbox.reset();
+        standIns.clear();
+    }
 
     void buttonsPerScreen_data() {
         QTest::addColumn<Screen>("screen");
@@ -101,10 +115,19 @@ private slots:
         QFETCH(Screen, screen);
         QFETCH(QString, pressed);
         QFETCH(QString, arrival);
+        // Every screen is open already, behind the one whose bar is pressed.
+        for (const auto& [target, window] : standIns) window->show();
         QWidget host;
         NavigationBar bar(screen, &host);
+        navigation::bringToFront(host);
+        QTRY_COMPARE(QApplication::activeWindow(), &host);
+
         button(bar, pressed)->click();
         QCOMPARE(arrivals, arrival.isEmpty() ? QStringList() : QStringList{arrival});
+        QWidget* inFront = &host;
+        for (const auto& [target, window] : standIns)
+            if (!arrival.isEmpty() && bar.buttonOf(target)->objectName() == pressed) inFront = window.get();
+        QTRY_COMPARE(QApplication::activeWindow(), inFront);
         QVERIFY(!Forms::isLoaded<frm_S_jakupjisi_list>());
     }
 
@@ -123,22 +146,30 @@ private slots:
     void boardButtonShowsAndSearchesTheBoard() {
         QFETCH(Screen, screen);
         auto& board = Forms::get<frm_S_jakupjisi_list>();
+        board.show();
         board.btnEquipment[0]->click();  // narrowed to a process
         QVERIFY(board.lblWC_name->text() != board.btnFind->text());
         QWidget host;
         NavigationBar bar(screen, &host);
+        navigation::bringToFront(host);
         bar.btnJakupJisi->click();
         QVERIFY(board.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &board);
         QCOMPARE(board.lblWC_name->text(), board.btnFind->text());
     }
 
     void boardsOwnButtonsDoTheBoardsWork() {
         auto& board = Forms::get<frm_S_jakupjisi_list>();
+        board.show();
         board.btnEquipment[0]->click();
         const QString narrowed = board.lblWC_name->text();
+        QWidget other;
+        navigation::bringToFront(other);
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
         board.btnJakupJisi->click();
         QVERIFY(board.isVisible());
-        QCOMPARE(board.lblWC_name->text(), narrowed);  // shown, not searched
+        QTRY_COMPARE(QApplication::activeWindow(), &board);
+        QCOMPARE(board.lblWC_name->text(), narrowed);  // in front, not searched
 
         int opened = 0;
         board.navigationBar->setDayReportAction([&opened] { ++opened; });

@@ -1,17 +1,17 @@
-// The message, exit and confirmation dialogs: placement by the board, topmost, answers, and
-// the confirmation's hand-over to the self-inspection screen.
-#include "board/frm_S_jakupjisi_list.h"
+// The message, exit and confirmation dialogs: placement by the board the navigator knows,
+// topmost, answers, and the confirmation's hand-over to the receiver registered for it.
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/frm_MSG_002.h"
 #include "dialogs/frm_MSG_004.h"
-#include "inspection/frm_S_jajutest.h"
 #include "platform/forms.h"
 #include "platform/modal.h"
+#include "platform/navigator.h"
 #include "support/testenv.h"
 #include "clicks.h"
 
 #include <QLabel>
 #include <QTest>
+#include <memory>
 
 namespace {
 // Shows the named dialog the way its callers do; returns the answer it left, if any.
@@ -25,6 +25,23 @@ QString showDialog(const QString& name) {
 }
 
 QString message(QWidget& dialog) { return dialog.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text(); }
+
+// The board as the navigator hands it out: a window of the given size, loaded at first touch.
+struct StandInBoard {
+    QSize size;
+    std::unique_ptr<QWidget> window;
+    explicit StandInBoard(QSize boardSize) : size(boardSize) {
+        navigation::registerScreen(navigation::Screen::Board, {[this]() -> QWidget& {
+                                                                   if (!window) {
+                                                                       window = std::make_unique<QWidget>();
+                                                                       window->setFixedSize(size);
+                                                                   }
+                                                                   return *window;
+                                                               },
+                                                               {}});
+    }
+    ~StandInBoard() { navigation::registerScreen(navigation::Screen::Board, {}); }
+};
 }  // namespace
 
 class TestMessageDialogs : public QObject {
@@ -63,7 +80,7 @@ void TestMessageDialogs::placement() {
     QFETCH(QString, text);
 
     testenv::Sandbox sandbox;
-    Forms::get<frm_S_jakupjisi_list>().setFixedSize(board);
+    StandInBoard standIn(board);
     bool acted = false;
     modal::script::onNext([&](QWidget& form) {
         acted = true;
@@ -81,12 +98,11 @@ void TestMessageDialogs::placement() {
 
 void TestMessageDialogs::loadsTheBoardFirst() {
     testenv::Sandbox sandbox;
-    QVERIFY(!Forms::isLoaded<frm_S_jakupjisi_list>());
+    StandInBoard standIn(QSize(1280, 1024));
     const QWidget& dialog = Forms::get<frm_MSG_001>();
-    QVERIFY(Forms::isLoaded<frm_S_jakupjisi_list>());
-    const QWidget& board = Forms::get<frm_S_jakupjisi_list>();
-    QVERIFY(!board.isVisible());
-    QCOMPARE(dialog.pos(), QPoint(qRound(board.width() / 3.0), qRound(board.height() / 3.0)));
+    QVERIFY(standIn.window);
+    QVERIFY(!standIn.window->isVisible());
+    QCOMPARE(dialog.pos(), QPoint(427, 341));
 }
 
 void TestMessageDialogs::answers_data() {
@@ -118,31 +134,27 @@ void TestMessageDialogs::answers() {
 }
 
 void TestMessageDialogs::confirmationHandsOver_data() {
-    QTest::addColumn<bool>("inspectionLoaded");
-    QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("toInspection");
+    QTest::addColumn<QStringList>("handedOver");
 
-    QTest::newRow("확인, screen never opened") << false << "" << "Command14" << "OK";
-    QTest::newRow("취소, screen never opened") << false << "" << "Command1" << "";
-    QTest::newRow("확인, screen loaded") << true << "" << "Command14" << "OK";
-    QTest::newRow("취소 empties an earlier OK") << true << "OK" << "Command1" << "";
+    QTest::newRow("확인") << "Command14" << true << QStringList{"OK"};
+    QTest::newRow("취소") << "Command1" << true << QStringList{""};
+    QTest::newRow("a question of another screen") << "Command14" << false << QStringList();
 }
 
 void TestMessageDialogs::confirmationHandsOver() {
-    QFETCH(bool, inspectionLoaded);
-    QFETCH(QString, before);
     QFETCH(QString, button);
-    QFETCH(QString, after);
+    QFETCH(bool, toInspection);
+    QFETCH(QStringList, handedOver);
 
     testenv::Sandbox sandbox;
-    if (inspectionLoaded) Forms::get<frm_S_jajutest>().lbldelete_type->setText(before);
+    QStringList received;
+    frm_MSG_004::setInspectionReceiver([&received](const QString& deleteType) { received << deleteType; });
     modal::script::onNext([&](QWidget& form) { clicks::press(form, button); });
-    frm_MSG_004::ask();
-    QVERIFY(Forms::isLoaded<frm_S_jajutest>());
-    const frm_S_jajutest& inspection = Forms::get<frm_S_jajutest>();
-    QVERIFY(!inspection.isVisible());
-    QCOMPARE(inspection.lbldelete_type->text(), after);
+    frm_MSG_004::ask({}, toInspection ? frm_MSG_004::Handover::Inspection : frm_MSG_004::Handover::None);
+    frm_MSG_004::setInspectionReceiver({});
+    QCOMPARE(received, handedOver);
 }
 
 void TestMessageDialogs::confirmationAsksTheCallersQuestion() {

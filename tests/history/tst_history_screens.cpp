@@ -1,13 +1,14 @@
 // The three history screens on fixture data: what each lists for all processes and for one
 // process, their process buttons, the chosen date, the clock and the navigation between them.
-#include "board/backcolor.h"
+#include "app/screens.h"
 #include "core/settings.h"
-#include "history/frm_S_Report_Sangsan.h"
 #include "history/frm_S_Report_badqty.h"
 #include "history/frm_S_Report_bigadong.h"
-#include "history_steps.h"
+#include "history/frm_S_Report_Sangsan.h"
+#include "platform/backcolor.h"
 #include "platform/forms.h"
 #include "platform/vbcolor.h"
+#include "history_steps.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -50,6 +51,8 @@ class TestHistoryScreens : public QObject {
     std::unique_ptr<testenv::Sandbox> sandbox;
 
 private slots:
+    // The screens reach one another as in the terminal.
+    void initTestCase() { app::registerScreens(); }
     void init() {
         sandbox = std::make_unique<testenv::Sandbox>();
         QVERIFY(steps::openHistoryFixture());

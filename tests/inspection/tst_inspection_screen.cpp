@@ -2,16 +2,17 @@
 // changing and deleting the record, the record number, the picture and the inspector picker.
 #include "core/clock.h"
 #include "core/settings.h"
-#include "dialogs/frmImgShow.h"
+#include "dialogs/clicks.h"
 #include "dialogs/frm_MSG_001.h"
+#include "dialogs/frmImgShow.h"
 #include "grid/clsSpread.h"
 #include "inspection/frm_S_jaju_employee.h"
 #include "inspection/frm_S_jajutest.h"
+#include "inspection/inspection_handover.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/modal.h"
 #include "support/testenv.h"
-#include "dialogs/clicks.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
@@ -127,6 +128,8 @@ void insertItem(int juya, const QString& number, const QString& item, const QStr
 class TestInspectionScreen : public QObject {
     Q_OBJECT
 private slots:
+    // The delete's confirmation answers through lbldelete_type, as in the terminal.
+    void initTestCase() { inspection::registerHandover(); }
     void listsTheStandardsItems();
     void noItems_data();
     void noItems();

@@ -1,4 +1,5 @@
 // The automatic-end and automatic-start countdowns: ticks, answers, placement.
+#include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "dialogs/clicks.h"
 #include "offpath/frm_MSG_End.h"
@@ -37,6 +38,8 @@ void bothDialogs() {
 class TestCountdowns : public QObject {
     Q_OBJECT
 private slots:
+    // The screens reach one another as in the terminal.
+    void initTestCase() { app::registerScreens(); }
     void ticks_data();
     void ticks();
     void cancel_data();

@@ -1,4 +1,5 @@
 // The database chooser: the chosen database serves every following statement at once.
+#include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "core/db/connection.h"
 #include "core/db/database.h"
@@ -46,6 +47,8 @@ const Statement kWhichDatabase{QStringLiteral("SELECT process_name FROM B_PROCES
 class TestDatabaseChooser : public QObject {
     Q_OBJECT
 private slots:
+    // The screens reach one another as in the terminal.
+    void initTestCase() { app::registerScreens(); }
     void choiceServesTheNextStatement_data();
     void choiceServesTheNextStatement();
     void unreachableChoiceKeepsTheChooser();

@@ -1,12 +1,13 @@
 // The employee login: outcomes of a login, the failure count, the digit pad, the keyboard on
 // the two boxes, and the permission text.
+#include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "core/apppath.h"
 #include "core/db/connection.h"
 #include "core/settings.h"
 #include "dialogs/clicks.h"
-#include "offpath/FrmLogIn.h"
 #include "offpath/frmKey2_EnglishandNum.h"
+#include "offpath/FrmLogIn.h"
 #include "offpath/login_user.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
@@ -47,6 +48,8 @@ void attempt(FrmLogIn& screen, const QString& code, const QString& password) {
 class TestLogin : public QObject {
     Q_OBJECT
 private slots:
+    // The screens reach one another as in the terminal.
+    void initTestCase() { app::registerScreens(); }
     void init() { program::script::begin(); }
     void cleanup() { program::script::end(); }
 

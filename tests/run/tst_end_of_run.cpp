@@ -1,6 +1,7 @@
 // The end of a run on the run screen: its checks and warnings in order, the ticket that decides
 // whether the end goes on, the failures that stop it with nothing written (and say why), the
 // refusal of a run that is no longer open, and the screen after a successful end.
+#include "app/screens.h"
 #include "run/end_of_run_steps.h"
 
 #include "platform/messagebox.h"
@@ -38,6 +39,8 @@ frm_S_dayReport& readyCoilRun() {
 class TestEndOfRun : public QObject {
     Q_OBJECT
 private slots:
+    // The screens reach one another as in the terminal.
+    void initTestCase() { app::registerScreens(); }
     void noRunLoaded();
     void stops_data();
     void stops();

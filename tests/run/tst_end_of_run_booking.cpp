@@ -2,6 +2,7 @@
 // with their running balances (and the later-dated rows they shift), the receipts, the lot
 // links, the mold shots, the work order and the run record, and the ticket of the runs that
 // travel with one.
+#include "app/screens.h"
 #include "run/end_of_run_steps.h"
 
 #include "board/frm_S_jakupjisi_list.h"
@@ -11,6 +12,8 @@ using namespace endsteps;
 class TestEndOfRunBooking : public QObject {
     Q_OBJECT
 private slots:
+    // The screens reach one another as in the terminal.
+    void initTestCase() { app::registerScreens(); }
     void endsRun_data();
     void endsRun();
 };

@@ -1,5 +1,6 @@
 // The run cancel and the forced completion on fixture runs: the rows they delete and update,
 // their messages, the board after a cancel and the run context after a forced completion.
+#include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "dialogs/frm_MSG_004.h"
 #include "inspection/frm_S_jajutest.h"
@@ -49,6 +50,8 @@ QString untouched() {
 class TestRunCancel : public QObject {
     Q_OBJECT
 private slots:
+    // The screens reach one another as in the terminal.
+    void initTestCase() { app::registerScreens(); }
     void cancel();
     void cancelAnsweredNo();
     void cancelRefused_data();

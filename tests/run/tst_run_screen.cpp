@@ -2,14 +2,14 @@
 // the polling ticks while the connection is lost and the coil row copy. What it shares with the
 // multi-machine run screen (clock, polling switch and failures, entries, inspection button, work
 // change) is tested against both screens in tests/altrun/tst_alt_screen_shared.cpp.
-#include "board/backcolor.h"
 #include "core/db/connection.h"
 #include "core/db/database.h"
-#include "dialog_steps.h"
 #include "grid/clsSpread.h"
+#include "platform/backcolor.h"
 #include "platform/messagebox.h"
 #include "platform/vbcolor.h"
 #include "run/fill_color.h"
+#include "dialog_steps.h"
 
 #include <QFrame>
 #include <QTimer>

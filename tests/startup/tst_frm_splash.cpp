@@ -1,3 +1,4 @@
+#include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "core/db/connection.h"
 #include "core/db/recordset.h"
@@ -55,6 +56,8 @@ int holdLock(int argc, char** argv) {
 class TstFrmSplash : public QObject {
     Q_OBJECT
 private slots:
+    // The screens reach one another as in the terminal.
+    void initTestCase() { app::registerScreens(); }
     void init() {
         sandbox = std::make_unique<testenv::Sandbox>();
         program::script::begin();

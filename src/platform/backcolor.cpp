@@ -1,4 +1,4 @@
-#include "board/backcolor.h"
+#include "platform/backcolor.h"
 
 #include "platform/vbcolor.h"
 

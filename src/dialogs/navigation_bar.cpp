@@ -1,49 +1,12 @@
-#include "board/navigation_bar.h"
+#include "dialogs/navigation_bar.h"
 
-#include "board/backcolor.h"
-#include "board/frm_S_jakupjisi_list.h"
 #include "dialogs/frm_MSG_002.h"
 #include "dialogs/look.h"
-#include "platform/forms.h"
+#include "platform/backcolor.h"
 #include "platform/program.h"
 #include "platform/vbcolor.h"
 
 #include <QPushButton>
-#include <map>
-
-namespace navigation {
-
-namespace {
-std::map<Screen, Opener>& openers() {
-    // Filled during static initialisation of other files, so built on first use.
-    static std::map<Screen, Opener> registry;
-    return registry;
-}
-
-void openBoard() {
-    auto& board = Forms::get<frm_S_jakupjisi_list>();
-    board.show();
-    board.btnFind_Click();
-}
-}  // namespace
-
-bool registerScreen(Screen screen, Opener opener) {
-    openers()[screen] = std::move(opener);
-    return true;
-}
-
-bool open(Screen screen) {
-    if (screen == Screen::Board) {
-        openBoard();
-        return true;
-    }
-    const auto it = openers().find(screen);
-    if (it == openers().end() || !it->second) return false;
-    it->second();
-    return true;
-}
-
-}  // namespace navigation
 
 namespace {
 using navigation::Screen;
@@ -112,9 +75,9 @@ void NavigationBar::go(Screen target) {
 }
 
 void NavigationBar::btnJakupJisi_Click() {
-    // On the board its own button shows the board and searches nothing.
+    // On the board its own button brings the board to the front and searches nothing.
     if (own_ == Screen::Board) {
-        Forms::get<frm_S_jakupjisi_list>().show();
+        navigation::show(Screen::Board);
         return;
     }
     go(Screen::Board);
