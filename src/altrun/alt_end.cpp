@@ -9,6 +9,7 @@
 #include "run/end_captions.h"
 #include "run/end_of_run.h"
 #include "run/run_counters.h"
+#include "run/run_guard.h"
 #include "run/run_lot_number.h"
 #include "run/run_widgets.h"
 #include "run/stock_move.h"
@@ -60,7 +61,8 @@ void frm_S_dayReport_QRM::btnEnd_Click() {
     }
     const QString endDate = v->endDate.toString(kDateFormat);
 
-    Batch batch;
+    // The guard first, as every write for a run: a run closed elsewhere stops before any booking.
+    Batch batch = runguard::forRun({v->workOrderKey, v->runKey});
     if (!lsStockMove(v->productCode, v->runKey, double(v->goodSinceLoad), v->processCode, lsEquipmentCode, endDate,
                      v->productType, batch, &failure)) {
         tellSaveFailure(failure);

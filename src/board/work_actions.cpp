@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
+#include <optional>
 
 QString frm_S_jakupjisi_list::rowText(const QString& colID) const {
     const int row = clsSS->ActiveRow();
@@ -43,10 +44,16 @@ const QString kNotStarted = QStringLiteral("미완료");
 const QString kRunning = QStringLiteral("진행중");
 const QString kCompleted = QStringLiteral("완료");
 
-// The order's status as the database holds it now ("1", "2", "3"; empty when it is gone).
-QString statusNow(const QString& prodNo, const QString& seq) {
-    return gfGET_VALUE(work::orderStatusStatement(prodNo, seq), frm_S_jakupjisi_list::kLocation).toString();
+// The order's status as the database holds it now ("1", "2", "3"; empty when it is gone);
+// nothing when it cannot be read (the failure has been reported).
+std::optional<QString> statusNow(const QString& prodNo, const QString& seq) {
+    const QVariantList row = gfGET_ROW(work::orderStatusStatement(prodNo, seq), frm_S_jakupjisi_list::kLocation);
+    if (row.isEmpty()) return std::nullopt;
+    return row.first().toString();
 }
+
+// What another terminal has done to an order that this board still lists as not started.
+const QString kCancelledElsewhere = QStringLiteral("다른 곳에서 취소된 작업지시입니다.");
 
 QString processFilter(const QString& processCode) {
     return QStringLiteral("AND B_PR.process_code = '") + processCode + QStringLiteral("'");
@@ -104,11 +111,13 @@ void frm_S_jakupjisi_list::btnStart_Click() {
     if (batch.isEmpty() || !gfEXECUTE_BATCH_COUNT(batch, kLocation, 1, &runNumber)) {
         // The database decides: an order that another terminal started or completed since the
         // list was read is refused with its real status.
-        const QString current = statusNow(run.prodNo, run.seq);
+        const std::optional<QString> current = statusNow(run.prodNo, run.seq);
         if (current == QStringLiteral("2"))
             frm_MSG_001::showMessage(QStringLiteral("이미 진행중인 작업입니다."));
         else if (current == QStringLiteral("3"))
             frm_MSG_001::showMessage(QStringLiteral("이미 완료된 작업입니다."));
+        else if (current && current->isEmpty())
+            frm_MSG_001::showMessage(kCancelledElsewhere);
         else
             msgbox::show(QStringLiteral("저장실패"), msgbox::Buttons::Ok, msgbox::Icon::Critical, QStringLiteral("오류"));
         return;
@@ -165,11 +174,15 @@ void frm_S_jakupjisi_list::btnCancel_Click() {
     const QString prodNo = rowText(QStringLiteral("작업지시번호"));
     const QString seq = rowText(QStringLiteral("지시순번"));
     if (!gfEXECUTE_BATCH_COUNT(work::cancelBatch(prodNo, seq), kLocation, 1)) {
-        // Started (or completed) by another terminal since the list was read: nothing deleted.
-        const QString current = statusNow(prodNo, seq);
-        const bool startedElsewhere = current == QStringLiteral("2") || current == QStringLiteral("3");
-        frm_MSG_001::showMessage(startedElsewhere ? QStringLiteral("이미 진행,완료 된 품번입니다.")
-                                                  : QStringLiteral("취소 실패"));
+        // Started, completed or cancelled by another terminal since the list was read: nothing
+        // deleted.
+        const std::optional<QString> current = statusNow(prodNo, seq);
+        if (current == QStringLiteral("2") || current == QStringLiteral("3"))
+            frm_MSG_001::showMessage(QStringLiteral("이미 진행,완료 된 품번입니다."));
+        else if (current && current->isEmpty())
+            frm_MSG_001::showMessage(kCancelledElsewhere);
+        else
+            frm_MSG_001::showMessage(QStringLiteral("취소 실패"));
         return;
     }
     frm_MSG_001::showMessage(QStringLiteral("작업취소가 완료되었습니다."));

@@ -145,6 +145,25 @@ qint64 quantityOf(const QString& text) {
     return value ? qint64(std::llround(*value)) : 0;
 }
 
+// Whether this shift's record is stored; nothing when that cannot be read (reported).
+std::optional<bool> recordStored(const inspection::RecordKey& key) {
+    const QVariantList record = gfGET_ROW(inspection::storedRecordQuery(key), frm_S_jajutest::kLocation);
+    if (record.isEmpty()) return std::nullopt;
+    return record.size() >= 2;
+}
+
+// What another terminal did to this shift's record between the two reads; empty when nothing
+// is known to have changed.
+QString changedElsewhere(std::optional<bool> storedBefore, std::optional<bool> storedNow) {
+    if (!storedBefore || !storedNow || *storedBefore == *storedNow) return {};
+    return *storedNow ? QStringLiteral("다른 곳에서 이 검사를 먼저 저장했습니다. 다시 열어 확인하십시오.")
+                      : QStringLiteral("다른 곳에서 이 검사를 삭제했습니다. 다시 열어 확인하십시오.");
+}
+
+void tellNotSaved(const QString& why) {
+    frm_MSG_001::showMessage(QStringLiteral("저장되지 않았습니다.") + (why.isEmpty() ? QString() : QLatin1Char('\n') + why));
+}
+
 }  // namespace
 
 frm_S_jajutest::frm_S_jajutest() : QWidget(nullptr, Qt::Window) {
@@ -266,6 +285,7 @@ void frm_S_jajutest::lsGridInit() {
 
 void frm_S_jajutest::lsQuery() {
     const inspection::RecordKey key = recordKey(*this);
+    storedAtLoad_ = recordStored(key);
     gnSpreadRows = clsSS->SetbindRS(inspection::itemsQuery(key), kLocation);
     lsLoadImage(lbltest_num->text());
     // Row 1 names this shift's inspector, else the work order's worker; without items both
@@ -297,6 +317,13 @@ void frm_S_jajutest::btn_Savejaju_Click() {
         gRs.close();
     }
 
+    // The screen shows the record as it was when loaded: when another terminal has saved or
+    // deleted it since, this save must not silently overwrite or recreate it.
+    if (const QString why = changedElsewhere(storedAtLoad_, stored.has_value()); !why.isEmpty()) {
+        tellNotSaved(why);
+        return;
+    }
+
     QList<inspection::ItemRow> items;
     for (int row = 1; row <= rows; ++row) {
         inspection::ItemRow item{clsSS->GetCellText(kItem, row), {}, clsSS->GetCellText(kCheck, row),
@@ -307,8 +334,8 @@ void frm_S_jajutest::btn_Savejaju_Click() {
 
     if (!gfEXECUTE_BATCH(inspection::saveBatch(key, values, stored, items), kLocation)) {
         // Also when the stored record changed meanwhile (nothing was written): the operator
-        // must not take the inspection for saved.
-        frm_MSG_001::showMessage(QStringLiteral("저장되지 않았습니다."));
+        // must not take the inspection for saved, and learns when another terminal was first.
+        tellNotSaved(changedElsewhere(stored.has_value(), recordStored(key)));
         return;
     }
     frm_MSG_001::showMessage(QStringLiteral("저장이 완료되었습니다."));

@@ -8,6 +8,8 @@
 // after a delete, and after a save it unloads and loads itself again, hidden.
 #include <QWidget>
 
+#include <optional>
+
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -61,6 +63,9 @@ public:
     // inspector and the completion option.
     void lsQuery();
 
+    // Saves this shift's record as the screen shows it; when another terminal has saved or
+    // deleted the record since the screen was loaded, nothing is written and the operator is
+    // told so.
     void btn_Savejaju_Click();
     void btn_deletejaju_Click();
     void btnExit_Click();
@@ -81,4 +86,8 @@ private:
     void lsLoadImage(const QString& standard);
     void lsTotalJudge();
     void lsReload();
+
+    // Whether this shift's record was stored when lsQuery loaded the screen (nothing when that
+    // could not be read).
+    std::optional<bool> storedAtLoad_;
 };

@@ -16,33 +16,41 @@ QString readingColumns() {
     return lines;
 }
 
+// Only while this shift's record is not stored: when another terminal has saved it since the
+// save read the stored record, the insert touches no row and the whole save stops.
 Statement recordInsert(const RecordKey& key, const RecordValues& v) {
-    return Statement{QStringLiteral("Insert into Q_CHOJUNGJONGTEST_RESULT\n"
-                                    "    (prod_no,\n"
-                                    "    seq,\n"
-                                    "    product_code,\n"
-                                    "    process_test_num,\n"
-                                    "    process_test_check,\n"
-                                    "    process_test_result,\n"
-                                    "    process_test_select,\n"
-                                    "    process_test_su,\n"
-                                    "    process_tester_id,\n"
-                                    "    lot_no,\n"
-                                    "    process_test_date,\n"
-                                    "    process_pass_su,\n"
-                                    "    process_bad_su,\n"
-                                    "    process_num,\n"
-                                    "    process_juya,\n"
-                                    "    bigo,\n"
-                                    "    last_date,\n"
-                                    "    last_time,\n"
-                                    "    user_id)\n"
-                                    "Values\n"
-                                    "    (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {QString(), key.seq, key.product, v.standard, flag(v.complete), flag(v.passed),
-                      QStringLiteral("0"), v.quantity, v.inspector, QString(), v.inspectionDate.toString(kDate),
-                      v.passed ? v.quantity : 0, v.passed ? 0 : v.quantity, drawnNumber(), key.juya, QString(),
-                      v.now.toString(kDate), v.now.toString(kTime), gsUserID}};
+    Statement s{QStringLiteral("Insert into Q_CHOJUNGJONGTEST_RESULT\n"
+                               "    (prod_no,\n"
+                               "    seq,\n"
+                               "    product_code,\n"
+                               "    process_test_num,\n"
+                               "    process_test_check,\n"
+                               "    process_test_result,\n"
+                               "    process_test_select,\n"
+                               "    process_test_su,\n"
+                               "    process_tester_id,\n"
+                               "    lot_no,\n"
+                               "    process_test_date,\n"
+                               "    process_pass_su,\n"
+                               "    process_bad_su,\n"
+                               "    process_num,\n"
+                               "    process_juya,\n"
+                               "    bigo,\n"
+                               "    last_date,\n"
+                               "    last_time,\n"
+                               "    user_id)\n"
+                               "Select\n"
+                               "    ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?\n"
+                               "WHERE NOT EXISTS (SELECT 1 FROM Q_CHOJUNGJONGTEST_RESULT\n"
+                               "                  WHERE product_code = ?\n"
+                               "                  AND process_juya = ?\n"
+                               "                  AND seq = ?)"),
+                {QString(), key.seq, key.product, v.standard, flag(v.complete), flag(v.passed),
+                 QStringLiteral("0"), v.quantity, v.inspector, QString(), v.inspectionDate.toString(kDate),
+                 v.passed ? v.quantity : 0, v.passed ? 0 : v.quantity, drawnNumber(), key.juya, QString(),
+                 v.now.toString(kDate), v.now.toString(kTime), gsUserID, key.product, key.juya, key.seq}};
+    s.expectedRows = 1;
+    return s;
 }
 
 Statement recordUpdate(const RecordKey& key, const RecordValues& v) {

@@ -63,10 +63,11 @@ struct StoredRecord {
 };
 
 // The save in one transaction: the record first, then one statement per item in grid order.
-// Without a stored record everything is inserted under a newly drawn record number. With one,
-// the record (whatever standard it was saved under, which it keeps) and its stored items are
-// updated, each touching its one row, and items without a stored row are added to it: a
-// standard revised since the first save brings its new items in.
+// Without a stored record everything is inserted under a newly drawn record number, provided
+// the record is still not stored when the save runs (a first save of another terminal wins and
+// this one writes nothing). With one, the record (whatever standard it was saved under, which
+// it keeps) and its stored items are updated, each touching its one row, and items without a
+// stored row are added to it: a standard revised since the first save brings its new items in.
 Batch saveBatch(const RecordKey& key, const RecordValues& values, const std::optional<StoredRecord>& stored,
                 const QList<ItemRow>& rows);
 

@@ -1,12 +1,12 @@
 #include "run/code_quantity_dialog.h"
 
 #include "core/clock.h"
-#include "core/db/database.h"
 #include "dialogs/frmKey2.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/vbcolor.h"
+#include "run/run_guard.h"
 #include "run/run_screen.h"
 
 #include <QPalette>
@@ -94,14 +94,16 @@ void CodeQuantityDialog::cmdSave_Click() {
     const std::optional<qint32> sum = codeqty::total(quantities);
     if (!sum) return refuse();
 
-    Batch batch;
+    // Nothing is written for a run that another terminal has ended or cancelled meanwhile.
+    const runguard::Run run = run_.heldRun();
+    Batch batch = runguard::forRun(run);
     for (int row = 1; row <= clsSS->MaxRows(); ++row) {
         const qint32 q = quantities[row - 1];
         const bool saved = !cell(kIdx, row).isEmpty();
         batch << rowStatement(row, codeqty::rowAction(saved, q), q);
     }
     appendAfterRows(batch, *sum);
-    if (!gfEXECUTE_BATCH(batch, location_)) return;
+    if (runguard::saveOrTell(batch, run, location_) != runguard::Outcome::Saved) return;
 
     afterSave(*sum);
     Forms::unload(this);

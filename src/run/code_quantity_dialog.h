@@ -33,8 +33,9 @@ public:
     // A click on a quantity cell takes the quantity on the numeric keypad; a closed keypad
     // leaves the cell as it was. Other cells take no keypad.
     void ss_Click(int col, int row);
-    // Saves every row and what follows them in one transaction; on success the dialog closes,
-    // on failure (reported by the database function) it stays open as the operator left it.
+    // Saves every row and what follows them in one transaction, only while the run is still
+    // running; on success the dialog closes, on failure (reported by the database function, or
+    // told as a run no longer running) it stays open as the operator left it.
     void cmdSave_Click();
     // Closes without saving.
     void Command14_Click();

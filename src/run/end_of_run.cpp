@@ -1,17 +1,15 @@
 #include "run/end_of_run.h"
 
-#include "core/db/database.h"
 #include "grid/clsSpread.h"
 #include "run/component_grid.h"
 #include "run/run_counters.h"
+#include "run/run_guard.h"
 
 #include <limits>
 
 namespace endrun {
 
 namespace {
-
-const QString kRunning = QStringLiteral("2");
 
 std::nullopt_t fail(QString* failure, const QString& what, const QString& caption) {
     if (failure) *failure = QStringLiteral("%1: \"%2\"").arg(what, caption);
@@ -81,7 +79,7 @@ QList<Statement> resultStatements(const Result& r) {
     QList<Statement> out;
     // The order's counts become this run's, not a sum over its runs. Only a running order is
     // completed: one that another terminal completed or set back meanwhile is left alone.
-    QVariantList orderValues{r.good, r.defects, r.endYn, r.workOrderKey, kRunning};
+    QVariantList orderValues{r.good, r.defects, r.endYn, r.workOrderKey, runguard::kOrderRunning};
     if (r.ordersAsMade) orderValues.prepend(r.good);
     out << Statement{QStringLiteral("UPDATE P_SM \n"
                                     "SET\n"
@@ -152,18 +150,6 @@ std::optional<QList<stockmove::ConsumedInput>> gridInputs(const clsSpread& grid,
                                            ledgerOf(grid.TextWithColID(componentgrid::kType, row).toString())};
     }
     return inputs;
-}
-
-bool runClosedElsewhere(const QString& workOrderKey, const QString& runKey, const QString& location) {
-    const Statement open{QStringLiteral("SELECT COUNT(*)\n"
-                                        "FROM B_JAKUPJISI_MASTER B_JAK\n"
-                                        "JOIN P_SANGSAN_MASTER P_SM ON P_SM.Seq = B_JAK.seq\n"
-                                        "WHERE B_JAK.seq = ? AND B_JAK.end_yn = ? AND P_SM.Op_seq_sub = ?"),
-                         {workOrderKey, kRunning, runKey}};
-    // A count always comes back; the empty text means the query failed.
-    bool read = false;
-    const int openRuns = gfGET_VALUE(open, location).toInt(&read);
-    return read && openRuns == 0;
 }
 
 }  // namespace endrun

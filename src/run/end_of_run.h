@@ -108,10 +108,4 @@ std::optional<QList<stockmove::ConsumedInput>> gridInputs(const clsSpread& grid,
                                                           const std::function<QString(const QString& type)>& ledgerOf,
                                                           QString* failure);
 
-// Whether the run was ended, forced to an end or cancelled elsewhere: the work order no longer
-// running, or the run record gone. Read after a failed end, to tell that from a failing
-// statement; false when the check itself fails, so a lost connection is not blamed on
-// another terminal.
-bool runClosedElsewhere(const QString& workOrderKey, const QString& runKey, const QString& location);
-
 }  // namespace endrun

@@ -172,7 +172,8 @@ void frm_S_badqty::appendAfterRows(Batch& batch, qint32 total) const {
                                       "FROM P_SANGSAN_MASTER P_SM\n"
                                       "WHERE\n"
                                       "    P_SM.Op_seq_sub=?"),
-                       {total, runKey_}};
+                       {total, runKey_},
+                       1};
 }
 
 void frm_S_badqty::afterSave(qint32 total) {

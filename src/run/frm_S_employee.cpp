@@ -124,18 +124,21 @@ void frm_S_employee::cmdSave_Click() {
     }
     const QString name = clsSS->TextWithColID(kName, row).toString();
 
-    const QString workOrder = run_.lbl_jakupjisi_num->text();
-    // Both or neither: the runs of the work order and the work order name one worker.
-    Batch batch;
+    // Both or neither, and only while the run is running: every run of the work order and the
+    // work order name one worker.
+    const runguard::Run run = run_.heldRun();
+    Batch batch = runguard::forRun(run);
     batch << Statement{QStringLiteral("UPDATE P_SangSan_Master\n"
                                       "SET employee_no = ?\n"
                                       "WHERE SEQ = ?"),
-                       {number, workOrder}}
+                       {number, run.workOrder}}
           << Statement{QStringLiteral("UPDATE B_JAKUPJISI_MASTER\n"
                                       "SET employee_no = ?\n"
                                       "WHERE SEQ = ?"),
-                       {number, workOrder}};
-    if (!gfEXECUTE_BATCH(batch, kLocation)) frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
+                       {number, run.workOrder},
+                       1};
+    if (runguard::saveOrTell(batch, run, kLocation) == runguard::Outcome::Failed)
+        frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
 
     // The run ends with the worker on the screen, so the choice holds for this run even when
     // it could not be saved now.

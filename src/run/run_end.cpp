@@ -2,7 +2,6 @@
 // printer; the run screen's end of run, process-move ticket, stock movements and run results.
 #include "core/apppath.h"
 #include "core/clock.h"
-#include "core/db/database.h"
 #include "core/settings.h"
 #include "dialogs/frm_MSG_001.h"
 #include "grid/clsSpread.h"
@@ -17,6 +16,7 @@
 #include "run/mold_check.h"
 #include "run/process_move_ticket.h"
 #include "run/run_counters.h"
+#include "run/run_guard.h"
 #include "run/run_lot_number.h"
 #include "run/stock_move.h"
 
@@ -83,14 +83,9 @@ void RunScreen::tellSaveFailure(const QString& what) {
 }
 
 bool RunScreen::saveEnd(const Batch& batch, const QString& workOrderKey, const QString& runKey) {
-    if (gfEXECUTE_BATCH(batch, kLocation)) return true;
-    // A statement that failed has shown its error; a run that another terminal ended or
-    // cancelled meanwhile stops the batch silently, so say so.
-    if (endrun::runClosedElsewhere(workOrderKey, runKey, kLocation))
-        tellSaveFailure(QStringLiteral("진행중인 작업이 아닙니다. 다른 곳에서 종료되었거나 취소되었습니다."));
-    else
-        frm_MSG_001::showMessage(kSaveFailed);
-    return false;
+    const runguard::Outcome outcome = runguard::saveOrTell(batch, {workOrderKey, runKey}, kLocation);
+    if (outcome == runguard::Outcome::Failed) frm_MSG_001::showMessage(kSaveFailed);
+    return outcome == runguard::Outcome::Saved;
 }
 
 void RunScreen::clearEndedRun() {
@@ -169,7 +164,8 @@ void frm_S_dayReport::btnEnd_Click() {
     }
     const QString endDate = v->endDate.toString(kDateFormat);
 
-    Batch batch;
+    // The guard first, as every write for a run: a run closed elsewhere stops before any booking.
+    Batch batch = runguard::forRun({v->workOrderKey, v->runKey});
     try {
         if (v->processCode != QLatin1String("028"))
             lsStockMove(v->productCode, v->runKey, double(v->goodSinceLoad), v->processCode, lsEquipmentCode, endDate,

@@ -9,6 +9,7 @@
 #include "platform/messagebox.h"
 #include "run/run_clock.h"
 #include "run/run_counters.h"
+#include "run/run_guard.h"
 
 #include <QTimer>
 
@@ -119,9 +120,13 @@ void RunScreen::lblJakupsu_Click() {
     lblJakupsu->setText(entered);
 
     // The keypad gives digits only; the headcount column is a number.
-    const Statement save{QStringLiteral("UPDATE P_SangSan_Master\n"
-                                        "SET employee_su = ?\n"
-                                        "WHERE op_seq_sub = ?"),
-                         {entered.toLongLong(), lblOp_seq_sub->text()}};
-    if (!gfEXECUTE(save, kLocation)) frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
+    const runguard::Run run = heldRun();
+    Batch batch = runguard::forRun(run);
+    batch << Statement{QStringLiteral("UPDATE P_SangSan_Master\n"
+                                      "SET employee_su = ?\n"
+                                      "WHERE op_seq_sub = ?"),
+                       {entered.toLongLong(), run.key},
+                       1};
+    if (runguard::saveOrTell(batch, run, kLocation) == runguard::Outcome::Failed)
+        frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
 }

@@ -179,6 +179,8 @@ void RunScreen::btnJakupJisi_Click() { navigationBar->btnJakupJisi_Click(); }
 
 void RunScreen::btnExit_Click() { navigationBar->btnExit_Click(); }
 
+runguard::Run RunScreen::heldRun() const { return {lbl_jakupjisi_num->text(), lblOp_seq_sub->text()}; }
+
 bool RunScreen::openRun(const Statement& run) {
     if (gRs.isOpen()) gRs.close();
     return gfOPEN_RS(run, false, kLocation);

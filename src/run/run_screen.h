@@ -21,6 +21,7 @@
 #include "platform/forms.h"
 #include "run/click_label.h"
 #include "run/component_grid.h"
+#include "run/run_guard.h"
 
 #include <QPointer>
 #include <QString>
@@ -108,6 +109,8 @@ public:
 
     // ---- Run context and its loading ----
     virtual void lsQuery() = 0;
+    // The run the context holds: its work order and run key.
+    runguard::Run heldRun() const;
     void VIGLO_Chk();
     void btnProcess_test_Click();
     void CmdChange_Click();

@@ -27,10 +27,10 @@ void TestAltEndAtomic::everyWriteFailsAlone() {
     failEveryWriteInTurn(f, walk);
     if (QTest::currentTestFailed()) return;
 
-    // 16 statements, each writing one row: the run's lot number; five ledger movements, each
-    // shifting one later-dated row and inserting its own; two lot links; the receipt; the
-    // work order and the run record.
-    QCOMPARE(walk.savedAt, 17);
+    // 17 statements, each writing one row: the guard on the work order; the run's lot number;
+    // five ledger movements, each shifting one later-dated row and inserting its own; two lot
+    // links; the receipt; the work order and the run record.
+    QCOMPARE(walk.savedAt, 18);
     QCOMPARE(walk.failedWrites, kEndWrites);
     QCOMPARE(altsteps::workOrder(kRun), QStringLiteral("25|25|0|3"));
     QCOMPARE(lotLinks().size(), 2);

@@ -195,23 +195,28 @@ private slots:
         QVERIFY(!Forms::isLoaded<frm_S_dayReport>());
     }
 
-    void anOrderStartedMeanwhileIsNotStartedAgain_data() {
-        QTest::addColumn<bool>("elsewhere");
-        QTest::newRow("by another terminal") << true;
-        QTest::newRow("twice from the same list") << false;
+    void anOrderChangedMeanwhileIsNotStarted_data() {
+        QTest::addColumn<QString>("meanwhile");  // empty: started once already from the same list
+        QTest::addColumn<QString>("message");
+        QTest::newRow("started by another terminal")
+            << "UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE prod_no = '20240305002'" << "이미 진행중인 작업입니다.";
+        QTest::newRow("started twice from the same list") << "" << "이미 진행중인 작업입니다.";
+        QTest::newRow("cancelled by another terminal")
+            << "DELETE FROM B_JAKUPJISI_MASTER WHERE prod_no = '20240305002'" << "다른 곳에서 취소된 작업지시입니다.";
     }
-    void anOrderStartedMeanwhileIsNotStartedAgain() {
-        QFETCH(bool, elsewhere);
+    void anOrderChangedMeanwhileIsNotStarted() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, message);
         auto& board = openBoard();
         choose(board, "20240305002");
-        if (elsewhere) {
-            testenv::exec("UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE prod_no = '20240305002'");
+        if (!meanwhile.isEmpty()) {
+            testenv::exec(meanwhile);
         } else {
             QCOMPARE(press(board.btnStart), QStringList());
             Forms::unload<frm_S_dayReport>();
         }
-        QCOMPARE(press(board.btnStart), QStringList{"이미 진행중인 작업입니다."});
-        QCOMPARE(runsOf("20240305002001"), elsewhere ? 0 : 1);
+        QCOMPARE(press(board.btnStart), QStringList{message});
+        QCOMPARE(runsOf("20240305002001"), meanwhile.isEmpty() ? 1 : 0);
         QVERIFY(!Forms::isLoaded<frm_S_dayReport>());
     }
 
@@ -313,7 +318,8 @@ private slots:
             << "20240305002" << "UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE prod_no = '20240305002'"
             << "이미 진행,완료 된 품번입니다." << false;
         QTest::newRow("deleted by another terminal meanwhile")
-            << "20240305002" << "DELETE FROM B_JAKUPJISI_MASTER WHERE prod_no = '20240305002'" << "취소 실패" << true;
+            << "20240305002" << "DELETE FROM B_JAKUPJISI_MASTER WHERE prod_no = '20240305002'"
+            << "다른 곳에서 취소된 작업지시입니다." << true;
     }
     void cancel() {
         QFETCH(QString, prodNo);

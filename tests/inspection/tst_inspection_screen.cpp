@@ -145,6 +145,8 @@ private slots:
     void changeAddsItemsWithoutRow();
     void recordOfARevisedStandardIsSaved();
     void changeWritesEveryColumn();
+    void recordChangedElsewhereIsNotSaved_data();
+    void recordChangedElsewhereIsNotSaved();
     void shiftsDoNotMix();
     void newShiftRecordGetsItsOwnNumber();
     void deleting_data();
@@ -495,6 +497,41 @@ void TestInspectionScreen::changeWritesEveryColumn() {
     QCOMPARE(items.size(), 3);
     QCOMPARE(items.at(1), (QVariantList{"IS-1-02", "10", "15", "20", "IS-1-024", "IS-1-025", "IS-1-026", "IS-1-027",
                                         "IS-1-028", "IS-1-029", "IS-1-02확인", "합격", "IS-1-02비고"}));
+}
+
+void TestInspectionScreen::recordChangedElsewhereIsNotSaved_data() {
+    QTest::addColumn<bool>("storedAtLoad");  // the other terminal then deletes it, else saves it first
+    QTest::addColumn<QString>("message");
+    QTest::newRow("saved first by another terminal")
+        << false << "저장되지 않았습니다.\n다른 곳에서 이 검사를 먼저 저장했습니다. 다시 열어 확인하십시오.";
+    QTest::newRow("deleted by another terminal")
+        << true << "저장되지 않았습니다.\n다른 곳에서 이 검사를 삭제했습니다. 다시 열어 확인하십시오.";
+}
+
+// The screen shows the shift's record as it was loaded; a save after another terminal saved or
+// deleted it neither overwrites nor recreates it.
+void TestInspectionScreen::recordChangedElsewhereIsNotSaved() {
+    QFETCH(bool, storedAtLoad);
+    QFETCH(QString, message);
+    testenv::Sandbox sandbox;
+    openDatabase();
+    if (storedAtLoad) insertRecord(1, QStringLiteral("20240304001"));
+    auto& f = openScreen(kDay, storedAtLoad ? QStringLiteral("20240304001") : QString());
+    steps(f, kAllPassing);
+    if (storedAtLoad)
+        testenv::exec(QStringLiteral("DELETE FROM Q_CHOJUNGJONGTEST_RESULT"));
+    else
+        insertRecord(1, QStringLiteral("20240304007"));
+    const QList<QVariantList> records =
+        testenv::rows(QStringLiteral("SELECT * FROM Q_CHOJUNGJONGTEST_RESULT ORDER BY rowid"));
+
+    f.btn_Savejaju->click();
+
+    QCOMPARE(lastMessage(), message);
+    QVERIFY(f.isVisible());
+    QCOMPARE(testenv::rows(QStringLiteral("SELECT * FROM Q_CHOJUNGJONGTEST_RESULT ORDER BY rowid")), records);
+    QCOMPARE(itemRows(1).size(), 0);
+    QCOMPARE(msgbox::script::texts(), QStringList());
 }
 
 void TestInspectionScreen::shiftsDoNotMix() {

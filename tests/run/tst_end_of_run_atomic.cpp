@@ -33,10 +33,11 @@ void TestEndOfRunAtomic::everyWriteFailsAlone() {
     failEveryWriteInTurn(f, walk);
     if (QTest::currentTestFailed()) return;
 
-    // 17 statements, each writing one row, so each failed once: the run's lot number; five
-    // ledger movements, each shifting one later-dated row and inserting its own; two lot links;
-    // the receipt; the work order, the run record and the shots.
-    QCOMPARE(walk.savedAt, 18);
+    // 18 statements, each writing one row, so each failed once: the guard on the work order;
+    // the run's lot number; five ledger movements, each shifting one later-dated row and
+    // inserting its own; two lot links; the receipt; the work order, the run record and the
+    // shots.
+    QCOMPARE(walk.savedAt, 19);
     QCOMPARE(walk.failedWrites, kEndWrites + QSet<QString>{"B_METALLIC_COUNT INSERT"});
     QCOMPARE(workOrder(kRun), QStringLiteral("25|0|3"));
     QCOMPARE(lotLinks().size(), 2);
@@ -47,12 +48,13 @@ void TestEndOfRunAtomic::everyWriteFailsAlone() {
 void TestEndOfRunAtomic::failedEndCanBeEndedAgain() {
     testenv::Sandbox sandbox;
     openRuns({testenv::readSource(QStringLiteral("tests/fixtures/endrun_faults.sql"))});
-    // The inspection run writes the work order, the run record and the mold shots.
+    // The inspection run writes the guard on the work order, the work order, the run record and
+    // the mold shots.
     auto& f = openRun(QStringLiteral("20240304094001"), QStringLiteral("M1"), QStringLiteral("028"),
                       QStringLiteral("ER-MOLD"));
     typeGood(f, QStringLiteral("7"));
     f.Timer1_Timer();
-    testenv::exec(QStringLiteral("UPDATE fault_plan SET countdown = 3"));
+    testenv::exec(QStringLiteral("UPDATE fault_plan SET countdown = 4"));
     const QStringList before = everything();
 
     Operator op;

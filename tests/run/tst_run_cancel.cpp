@@ -15,6 +15,7 @@ using namespace steps;
 namespace {
 
 const QString kQuestion = QStringLiteral("진행중인 작업을 취소합니다");
+const QString kNotRunning = QStringLiteral("진행중인 작업이 아닙니다. 다른 곳에서 종료되었거나 취소되었습니다.");
 
 // Answers the cancel's confirmation (확인 or 취소) and returns the question it asked.
 QString answerConfirmation(frm_S_dayReport& run, bool yes) {
@@ -57,8 +58,9 @@ private slots:
     void cancelRefused_data();
     void cancelRefused();
     void cancelKeepsALoadedInspectionScreen();
-    void forcedCompletion_data();
     void forcedCompletion();
+    void forcedCompletionRefused_data();
+    void forcedCompletionRefused();
     void forcedCompletionFails();
     void forcedCompletionWithoutWorkOrder();
 };
@@ -105,18 +107,25 @@ void TestRunCancel::cancelRefused_data() {
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<QStringList>("runsAfter");
-    QTest::newRow("no run loaded") << "" << false << QStringList({kEndedRun, kOpenRun, kCoilRun});
+    QTest::addColumn<QString>("message");
+    const QString closed = QStringLiteral("취소 실패\n") + kNotRunning;
+    QTest::newRow("no run loaded") << "" << false << QStringList({kEndedRun, kOpenRun, kCoilRun}) << "취소 실패";
     QTest::newRow("run deleted by another terminal")
         << "DELETE FROM P_SANGSAN_MASTER WHERE Op_seq_sub = 'RD240304001002'" << true
-        << QStringList({kEndedRun, kCoilRun});
+        << QStringList({kEndedRun, kCoilRun}) << closed;
     QTest::newRow("work order missing") << "DELETE FROM B_JAKUPJISI_MASTER WHERE seq = 'RD-WO1'" << true
-                                        << QStringList({kEndedRun, kOpenRun, kCoilRun});
+                                        << QStringList({kEndedRun, kOpenRun, kCoilRun}) << closed;
+    // A booked end is never set back: its run record and the order's completion stay.
+    QTest::newRow("run ended by another terminal")
+        << "UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' WHERE seq = 'RD-WO1'" << true
+        << QStringList({kEndedRun, kOpenRun, kCoilRun}) << closed;
 }
 
 void TestRunCancel::cancelRefused() {
     QFETCH(QString, setUp);
     QFETCH(bool, loaded);
     QFETCH(QStringList, runsAfter);
+    QFETCH(QString, message);
     testenv::Sandbox sandbox;
     openRuns();
     auto& run = loaded ? loadRun() : Forms::get<frm_S_dayReport>();
@@ -126,7 +135,7 @@ void TestRunCancel::cancelRefused() {
     // The question is asked whatever the screen holds.
     QCOMPARE(answerConfirmation(run, true), kQuestion);
 
-    QCOMPARE(lastMessage(), QStringLiteral("취소 실패"));
+    QCOMPARE(lastMessage(), message);
     QCOMPARE(runs(), runsAfter);
     QCOMPARE(orderStatus(), statusBefore);
     QVERIFY(Forms::isLoaded<frm_S_dayReport>());
@@ -145,20 +154,12 @@ void TestRunCancel::cancelKeepsALoadedInspectionScreen() {
     QVERIFY(Forms::isLoaded<frm_S_jajutest>());
 }
 
-void TestRunCancel::forcedCompletion_data() {
-    QTest::addColumn<bool>("runGone");
-    QTest::newRow("run on the floor") << false;
-    QTest::newRow("run already gone") << true;
-}
-
 void TestRunCancel::forcedCompletion() {
-    QFETCH(bool, runGone);
     testenv::Sandbox sandbox;
     openRuns();
     auto& run = loadRun();
     run.clsSS->SetMaxRows(2);
     run.CmdST_Click();
-    if (runGone) testenv::exec(QStringLiteral("DELETE FROM P_SANGSAN_MASTER WHERE Op_seq_sub = ?"), {kOpenRun});
     const QString okTotal = run.lbl_okcnt2->text();
 
     run.bnt_compulsion_Click();
@@ -184,6 +185,35 @@ void TestRunCancel::forcedCompletion() {
     QCOMPARE(run.clsSS->MaxRows(), 0);
     QVERIFY(!run.Timer2->isActive());
     QVERIFY(!Forms::isLoaded<frm_S_jakupjisi_list>() || !Forms::get<frm_S_jakupjisi_list>().isVisible());
+}
+
+void TestRunCancel::forcedCompletionRefused_data() {
+    QTest::addColumn<QString>("elsewhere");  // what another terminal did, "; " between statements
+    QTest::newRow("run already gone") << "DELETE FROM P_SANGSAN_MASTER WHERE Op_seq_sub = 'RD240304001002'";
+    QTest::newRow("ended by another terminal") << "UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' WHERE seq = 'RD-WO1'";
+    QTest::newRow("cancelled by another terminal")
+        << "DELETE FROM P_SANGSAN_MASTER WHERE Op_seq_sub = 'RD240304001002'; "
+           "UPDATE B_JAKUPJISI_MASTER SET end_yn = '1' WHERE seq = 'RD-WO1'";
+}
+
+// Only a run that is still running is forced to an end; the screen lets go of it all the same.
+void TestRunCancel::forcedCompletionRefused() {
+    QFETCH(QString, elsewhere);
+    testenv::Sandbox sandbox;
+    openRuns();
+    auto& run = loadRun();
+    for (const QString& statement : elsewhere.split(QStringLiteral("; "))) testenv::exec(statement);
+    const QStringList runsBefore = runs();
+    const QString statusBefore = orderStatus();
+
+    run.bnt_compulsion_Click();
+
+    QCOMPARE(lastMessage(), kNotRunning);
+    QCOMPARE(msgbox::script::texts(), QStringList());
+    QCOMPARE(runs(), runsBefore);
+    QCOMPARE(orderStatus(), statusBefore);
+    QCOMPARE(run.lblOp_seq_sub->text(), QString());
+    QCOMPARE(run.lblseq->text(), QString());
 }
 
 void TestRunCancel::forcedCompletionFails() {

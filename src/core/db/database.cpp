@@ -101,7 +101,7 @@ bool runBatch(const Batch& batch, const QString& location, std::optional<int> ex
     if (outcome == Outcome::RetryDraw) outcome = runOnce(batch, location, expected, drawn);
     if (outcome == Outcome::RetryDraw) {
         pointer::normal();
-        DbError error{-2147217873L, QStringLiteral("The new number is already taken. Please try again."), true};
+        DbError error{-2147217873L, QStringLiteral("다른 곳에서 같은 자료를 먼저 저장했습니다. 다시 시도하십시오."), true};
         gfERR_LOG(error, error.description, location);
         return false;
     }
