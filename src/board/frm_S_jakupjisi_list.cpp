@@ -11,6 +11,7 @@
 #include "grid/clsSpread.h"
 #include "platform/backcolor.h"
 #include "platform/forms.h"
+#include "platform/layout_keeper.h"
 #include "platform/messagebox.h"
 #include "platform/navigator.h"
 #include "platform/vbcolor.h"
@@ -109,7 +110,7 @@ QString frm_S_jakupjisi_list::tag(const QPushButton* button) { return button->pr
 void frm_S_jakupjisi_list::buildLayout() {
     setObjectName(QStringLiteral("frm_S_jakupjisi_list"));
     setWindowTitle(QStringLiteral("작업지시목록"));
-    setFixedSize(look::twips(QRect(0, 0, kWidth, kHeight)).size());
+    resize(look::twips(QRect(0, 0, kWidth, kHeight)).size());
 
     navigationBar = new NavigationBar(navigation::Screen::Board, this);
     navigationBar->move(look::twips(QRect(120, 120, 0, 0)).topLeft());
@@ -163,6 +164,7 @@ void frm_S_jakupjisi_list::buildLayout() {
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &frm_S_jakupjisi_list::Timer1_Timer);
     Timer1->start();
+    layoutkeeper::fillDisplay(this);
 }
 
 void frm_S_jakupjisi_list::Form_Load() {

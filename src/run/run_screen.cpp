@@ -6,7 +6,7 @@
 #include "dialogs/navigation_bar.h"
 #include "grid/clsSpread.h"
 #include "run/fill_color.h"
-#include "run/layout_keeper.h"
+#include "platform/layout_keeper.h"
 #include "run/run_counters.h"
 #include "run/run_widgets.h"
 
@@ -144,7 +144,7 @@ void RunScreen::loadForm() {
     // Polling runs from the load; lsQuery and the connect buttons switch it later.
     Timer2->setInterval(5000);
     Timer2->start();
-    layoutkeeper::keep(this);
+    layoutkeeper::fillDisplay(this);
 }
 
 void RunScreen::setPolling(bool on) {

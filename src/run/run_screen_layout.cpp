@@ -14,17 +14,18 @@
 
 namespace {
 
-// Places in twips; the screen fills a 1024 x 768 touch screen.
-constexpr int kScreenWidth = 15360;
-constexpr int kScreenHeight = 11520;
+// Places in twips, designed for the terminal's 1280 x 1024 touch screen; the screen follows
+// the display it is shown on.
+constexpr int kScreenWidth = 19200;
+constexpr int kScreenHeight = 15360;
 constexpr int kTop = 1000;            // below the navigation bar
-constexpr int kRowHeight = 640;
-constexpr int kRowPitch = 700;
-constexpr int kCaptionWidth = 1500;
-constexpr int kValueWidth = 2250;
-constexpr int kCellPitch = kCaptionWidth + kValueWidth + 90;
-constexpr int kInfoTop = kTop + 800;  // below the title row
-constexpr int kButtonHeight = 800;
+constexpr int kRowHeight = 800;
+constexpr int kRowPitch = 880;
+constexpr int kCaptionWidth = 1600;
+constexpr int kCellPitch = kScreenWidth / 4;
+constexpr int kValueWidth = kCellPitch - kCaptionWidth - 100;
+constexpr int kInfoTop = kTop + kRowPitch + 100;  // below the title row
+constexpr int kButtonHeight = 1000;
 
 constexpr quint32 kCaptionBack = 0xE6D8AD;  // light blue caption boxes
 constexpr quint32 kValueBack = 0xFFFFFF;
@@ -72,38 +73,44 @@ void frm_S_dayReport::buildLayout() {
     lblMold_cnt = runwidgets::label<QLabel>(this, "lblMold_cnt");
 
     // Title row: process and machine, the clock, the connection lamp and its buttons.
-    placeValue(lblWC_name, QRect(0, kTop, 5200, kRowHeight), 18);
-    placeValue(lblDate, QRect(5300, kTop, 2000, kRowHeight), 14);
-    placeValue(lblTime, QRect(7400, kTop, 1600, kRowHeight), 14);
-    runwidgets::place(Shape4, QRect(9300, kTop + 80, 480, 480));
-    runwidgets::place(CmdCN, QRect(9900, kTop, 1700, kRowHeight));
-    runwidgets::place(CmdST, QRect(11700, kTop, 1700, kRowHeight));
-    runwidgets::place(CmdChange, QRect(13500, kTop, 1800, kRowHeight));
+    placeValue(lblWC_name, QRect(0, kTop, 7200, kRowHeight), 18);
+    placeValue(lblDate, QRect(7300, kTop, 2400, kRowHeight), 14);
+    placeValue(lblTime, QRect(9800, kTop, 1900, kRowHeight), 14);
+    runwidgets::place(Shape4, QRect(11960, kTop + 160, 480, 480));
+    runwidgets::place(CmdCN, QRect(12700, kTop, 2100, kRowHeight));
+    runwidgets::place(CmdST, QRect(14900, kTop, 2100, kRowHeight));
+    runwidgets::place(CmdChange, QRect(17100, kTop, 2100, kRowHeight));
 
-    // The context table: four caption and value pairs a row.
-    const std::initializer_list<std::pair<const char*, QLabel*>> cells = {
-        {"작업번호", lbl_jakupjisi_num}, {"지시 일자", lblJakupdate},  {"주간 / 야간", lbl_juya},
-        {"작업자", lblEmployee_name},    {"품번", lblPumbun},          {"품명", lblProduct_name},
-        {"차종", lblCar_name},           {"규격", lblStandard},         {"지시 수량", lblJisi_Cnt},
-        {"생산 수량", lblJakup_Cnt},     {"양품 수량", lblOk_Cnt},      {"불량 수량", lblBad_Cnt},
-        {"작업 인원", lblJakupsu},       {"시작일자", lblStDate},       {"시작시간", lblStTime},
-        {"종료시간", lblEdTime},         {"경과시간", lblMin},          {"진행율", lblProgress},
-        {"점검기준", lblMold_chk},       {"점검타수", lblMold_cnt},
+    // The context table: four caption and value pairs a row; the product name takes two.
+    struct Cell {
+        const char* caption;
+        QLabel* value;
+        int cells = 1;
     };
-    int index = 0;
-    for (const auto& [caption, value] : cells) {
-        const int x = (index % 4) * kCellPitch;
-        const int y = kInfoTop + (index / 4) * kRowPitch;
-        placeCaption(this, QString::fromUtf8(caption), QRect(x, y, kCaptionWidth, kRowHeight));
-        placeValue(value, QRect(x + kCaptionWidth, y, kValueWidth, kRowHeight));
-        ++index;
+    const std::initializer_list<std::initializer_list<Cell>> table = {
+        {{"작업번호", lbl_jakupjisi_num}, {"지시 일자", lblJakupdate}, {"주간 / 야간", lbl_juya}, {"작업자", lblEmployee_name}},
+        {{"품번", lblPumbun}, {"품명", lblProduct_name, 2}, {"차종", lblCar_name}},
+        {{"규격", lblStandard}, {"지시 수량", lblJisi_Cnt}, {"생산 수량", lblJakup_Cnt}, {"진행율", lblProgress}},
+        {{"양품 수량", lblOk_Cnt}, {"불량 수량", lblBad_Cnt}, {"작업 인원", lblJakupsu}, {"경과시간", lblMin}},
+        {{"시작일자", lblStDate}, {"시작시간", lblStTime}, {"종료시간", lblEdTime}},
+        {{"점검기준", lblMold_chk}, {"점검타수", lblMold_cnt}},
+    };
+    int y = kInfoTop;
+    for (const auto& row : table) {
+        int x = 0;
+        for (const Cell& cell : row) {
+            placeCaption(this, QString::fromUtf8(cell.caption), QRect(x, y, kCaptionWidth, kRowHeight));
+            const int width = kValueWidth + (cell.cells - 1) * kCellPitch;
+            placeValue(cell.value, QRect(x + kCaptionWidth, y, width, kRowHeight));
+            x += cell.cells * kCellPitch;
+        }
+        y += kRowPitch;
     }
-    const int rows = (index + 3) / 4;
 
     // Run buttons.
-    const int buttonsTop = kInfoTop + rows * kRowPitch + 100;
-    const int buttonWidth = 2100;
-    const int buttonPitch = 2200;
+    const int buttonsTop = y + 100;
+    const int buttonPitch = kScreenWidth / 7;
+    const int buttonWidth = buttonPitch - 100;
     int slot = 0;
     const auto nextSlot = [&] { return QRect(slot++ * buttonPitch, buttonsTop, buttonWidth, kButtonHeight); };
     runwidgets::place(btnProcess_test, nextSlot());
@@ -118,8 +125,8 @@ void frm_S_dayReport::buildLayout() {
     // Input grid "투입 LOT 선택" with its row buttons; the two working grids stay hidden.
     const int gridTop = buttonsTop + kButtonHeight + 150;
     placeCaption(this, QStringLiteral("투입 LOT 선택"), QRect(0, gridTop, 3000, kRowHeight));
-    cmdRowCopy = makeButton(this, "cmdRowCopy", QStringLiteral("코일추가"), QRect(11400, gridTop, 1900, kRowHeight));
-    CmdCancel = makeButton(this, "CmdCancel", QStringLiteral("추가 취소"), QRect(13400, gridTop, 1900, kRowHeight));
+    cmdRowCopy = makeButton(this, "cmdRowCopy", QStringLiteral("코일추가"), QRect(14700, gridTop, 2150, kRowHeight));
+    CmdCancel = makeButton(this, "CmdCancel", QStringLiteral("추가 취소"), QRect(17050, gridTop, 2150, kRowHeight));
     runwidgets::place(ss, QRect(0, gridTop + kRowPitch, kScreenWidth, kScreenHeight - gridTop - kRowPitch));
     ss2 = makeGrid(this, "ss2");
     ss2->setVisible(false);

@@ -1,9 +1,10 @@
-#include "run/layout_keeper.h"
+#include "platform/layout_keeper.h"
 
 #include <QEvent>
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 
 #include <utility>
@@ -21,11 +22,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == form_ && event->type() == QEvent::Resize) follow();
+        if (watched != form_) return false;
+        if (event->type() == QEvent::Resize) follow();
+        if (event->type() == QEvent::Show && !filled_) fill();
         return false;
     }
 
 private:
+    // Places the children for the form's present size.
     void follow() {
         if (design_.isEmpty()) return;
         const double sx = double(form_->width()) / design_.width();
@@ -40,11 +44,20 @@ private:
         }
     }
 
+    // The first showing decides the display. Where no window manager maximises the window, it
+    // still covers the display's free area.
+    void fill() {
+        filled_ = true;
+        if (const QScreen* screen = form_->screen()) form_->setGeometry(screen->availableGeometry());
+        form_->setWindowState(form_->windowState() | Qt::WindowMaximized);
+    }
+
     QWidget* form_;
     const QSize design_;
     QList<std::pair<QPointer<QWidget>, QRect>> places_;
+    bool filled_ = false;
 };
 
 }  // namespace
 
-void layoutkeeper::keep(QWidget* form) { new Keeper(form); }
+void layoutkeeper::fillDisplay(QWidget* form) { new Keeper(form); }
