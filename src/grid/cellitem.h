@@ -10,8 +10,6 @@ namespace gridcell {
 
 constexpr quint32 kWhite = 0xFFFFFF;
 constexpr quint32 kBlack = 0x000000;
-// Column widths are given in character units of this many pixels.
-constexpr int kWidthUnit = 8;
 // Row heights are given in points.
 constexpr int rowPixels(int points) { return (points * 4 + 1) / 3; }
 

@@ -4,6 +4,7 @@
 #include "grid/cellitem.h"
 #include "grid/griddelegate.h"
 #include "grid/gridheader.h"
+#include "grid/grid_sizer.h"
 #include "platform/vbcolor.h"
 
 #include <QHeaderView>
@@ -29,6 +30,7 @@ void clsSpread::Spr(QTableWidget* grid) {
         grid_->verticalHeader()->disconnect(this);
         if (header_) header_->disconnect(this);
         if (delegate_) delegate_->disconnect(this);
+        delete sizer_;
     }
     columns_.clear();
     grid_ = grid;
@@ -37,6 +39,7 @@ void clsSpread::Spr(QTableWidget* grid) {
     grid_->setHorizontalHeader(header_);
     delegate_ = new GridDelegate(grid_);
     grid_->setItemDelegate(delegate_);
+    sizer_ = new GridSizer(grid_, header_);
     grid_->installEventFilter(this);
     grid_->setSortingEnabled(false);
 

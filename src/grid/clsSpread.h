@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+class GridSizer;
 class QTimer;
 class QWidget;
 
@@ -290,6 +291,7 @@ private:
     // Both belong to the grid.
     QPointer<GridHeader> header_;
     QPointer<GridDelegate> delegate_;
+    QPointer<GridSizer> sizer_;
     std::vector<Column> columns_;
     int blinkCol_ = 0;
     QString blinkKey_;

@@ -31,7 +31,10 @@ void GridHeader::setText(int row, int column, const QString& text) {
     if (row < 0 || row >= rowCount()) return;
     texts_.insert({row, column}, text);
     viewport()->update();
+    emit textsChanged();
 }
+
+QFont GridHeader::rowFont(int row) const { return row >= 0 && row < rowCount() ? rows_.at(row).font : font(); }
 
 void GridHeader::setRowFont(int row, const QFont& font) {
     if (row < 0 || row >= rowCount()) return;
@@ -55,6 +58,7 @@ void GridHeader::span(int row, int column, int rows, int columns) {
     });
     spans_.append(added);
     viewport()->update();
+    emit textsChanged();
 }
 
 void GridHeader::dropColumnsFrom(int from) {
@@ -63,6 +67,7 @@ void GridHeader::dropColumnsFrom(int from) {
     }
     spans_.removeIf([from](const Span& s) { return s.column + s.columns > from; });
     viewport()->update();
+    emit textsChanged();
 }
 
 void GridHeader::setColors(const QColor& background, const QColor& text, const QColor& lines) {
@@ -70,6 +75,25 @@ void GridHeader::setColors(const QColor& background, const QColor& text, const Q
     text_ = text;
     lines_ = lines;
     viewport()->update();
+}
+
+int GridHeader::columnSpan(int row, int column) const {
+    const Span* s = spanAt(row, column);
+    return s ? s->columns : 1;
+}
+
+int GridHeader::textWidth(int column) const {
+    int width = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        const Span* s = spanAt(row, column);
+        if (s && s->columns > 1) continue;
+        const int origin = s ? s->row : row;
+        const QString text = texts_.value({origin, column});
+        if (text.isEmpty()) continue;
+        width = qMax(width, QFontMetrics(rows_.at(origin).font).boundingRect(QRect(), Qt::AlignCenter, text).width());
+    }
+    // Drawn 2 pixels in from the cell's sides.
+    return width > 0 ? width + 4 : 0;
 }
 
 int GridHeader::rowHeight(int row) const {
@@ -97,6 +121,7 @@ QSize GridHeader::sizeHint() const {
 }
 
 void GridHeader::changed() {
+    emit textsChanged();
     updateGeometry();
     // The table lays its viewport out below the header's height.
     emit geometriesChanged();

@@ -22,6 +22,7 @@ public:
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
 
+    QFont rowFont(int row) const;
     void setRowFont(int row, const QFont& font);
     void setRowHeight(int row, int height);
 
@@ -34,7 +35,17 @@ public:
 
     void setColors(const QColor& background, const QColor& text, const QColor& lines);
 
+    // How many columns the cell at (row, column) joins; 1 when it is not joined.
+    int columnSpan(int row, int column) const;
+
+    // The width the column's own header texts need (joined cells left out); 0 without text.
+    int textWidth(int column) const;
+
     QSize sizeHint() const override;
+
+signals:
+    // A text, a join or a row's font changed: what the columns need may have changed.
+    void textsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include "grid/cellitem.h"
 #include "grid/gridheader.h"
+#include "grid/grid_sizer.h"
 #include "platform/vbcolor.h"
 
 #include <QHeaderView>
@@ -55,7 +56,7 @@ void clsSpread::SetInit(int maxRows, int maxCols, int rowHeight, int operationMo
 
     SetMaxCols(maxCols);
     SetMaxRows(maxRows);
-    grid_->verticalHeader()->setFixedWidth(kRowHeaderWidth * kWidthUnit);
+    sizer_->setRowHeaderWidth(kRowHeaderWidth);
     grid_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     if (rowHeight > 0) {
         grid_->verticalHeader()->setMinimumSectionSize(1);
@@ -77,7 +78,7 @@ void clsSpread::SetColType(int col, const QString& caption, const QString& colID
 
     columns_[col - 1].id = colID;
     grid_->setColumnHidden(col - 1, hidden);
-    grid_->setColumnWidth(col - 1, width * kWidthUnit);
+    sizer_->setDesignWidth(col - 1, width);
 
     CellFormat format;
     format.type = cellType;
@@ -136,7 +137,7 @@ void clsSpread::SetHeadInitRow(int n, double fontSize, bool bold, int width) {
     if (fontSize > 0) font.setPointSizeF(fontSize);
     font.setBold(bold);
     grid_->verticalHeader()->setFont(font);
-    grid_->verticalHeader()->setFixedWidth(width * kWidthUnit);
+    sizer_->setRowHeaderWidth(width);
 }
 
 // ---- Visibility ----
@@ -150,6 +151,8 @@ void clsSpread::SetRowHidden2(int row, int row2, bool hidden) {
 }
 
 void clsSpread::SetColHidden(int col, bool hidden) {
-    if (grid_ && col >= 1 && col <= MaxCols()) grid_->setColumnHidden(col - 1, hidden);
+    if (!grid_ || col < 1 || col > MaxCols()) return;
+    grid_->setColumnHidden(col - 1, hidden);
+    sizer_->refit();
 }
 

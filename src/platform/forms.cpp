@@ -1,5 +1,7 @@
 #include "platform/forms.h"
 
+#include "platform/text_fit.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <map>
@@ -16,6 +18,8 @@ void dispose(QWidget* form) {
     form->deleteLater();
 }
 }  // namespace
+
+void Forms::loaded(QWidget* form) { textfit::keep(form); }
 
 QPointer<QWidget>& Forms::slotFor(std::type_index type) { return registry()[type]; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One instance per form, created (loaded) when first touched. Unloading destroys the widget;
 // what a form publishes for its callers (an answer, a typed value) lives in static members and
-// so outlives it, as callers read a dialog's answer right after it closed.
+// so outlives it, as callers read a dialog's answer right after it closed. Every form keeps
+// its labels' and buttons' texts whole (text_fit.h).
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -15,6 +16,7 @@ public:
         if (slot.isNull()) {
             F* form = new F();
             slotFor(typeid(F)) = form;
+            loaded(form);
         }
         return *static_cast<F*>(slot.data());
     }
@@ -36,6 +38,7 @@ public:
     static void unloadAll();
 
 private:
+    static void loaded(QWidget* form);
     static QPointer<QWidget>& slotFor(std::type_index type);
     static void unload(std::type_index type);
 };
