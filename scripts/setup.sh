@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the terminal needs on Debian 12 (when missing) and builds it into build/.
+# Installs what the terminal needs on Debian 12 (when missing) and configures the build in
+# build/. Every name below is a real package (not a virtual one, which dpkg never reports as
+# installed), so a second run installs nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite libqt6sql6-odbc libqt6serialport6-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite libqt6sql6-odbc qt6-serialport-dev
   qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev sqlite3 unixodbc-dev tdsodbc libzint-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth
@@ -25,4 +27,3 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
