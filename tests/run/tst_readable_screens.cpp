@@ -2,6 +2,7 @@
 // and quantities on the screens of the operator's road, on a 1280 x 1024 display less a title
 // bar, every shown label and button shows its whole text and every shown grid column is wide
 // enough for its header and its cells, and lies inside the grid.
+#include "app/screens.h"
 #include "board/frm_S_Jakup.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "core/localip.h"
@@ -120,6 +121,7 @@ class TestReadableScreens : public QObject {
 
 private slots:
     void initTestCase() {
+        app::registerScreens();
         sandbox = std::make_unique<testenv::Sandbox>();
         Clock::pin(steps::kNow);
     }

@@ -1,6 +1,7 @@
 // The board and the run screen fill the display they are shown on, at the 1280 x 1024 they
 // are designed for and on a wider display, and their controls follow in proportion: the list
 // and the input grid keep spanning the screen, and nothing lies outside it.
+#include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "platform/forms.h"
 #include "run/frm_S_dayReport.h"
@@ -34,6 +35,8 @@ double gapBottom(const QWidget& child, const QWidget& form) {
 class TestScreenDisplay : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { app::registerScreens(); }
+
     void fillsTheDisplay_data() {
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("screen");
