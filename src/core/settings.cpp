@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include "core/apppath.h"
+#include "core/private_file.h"
 #include "core/profile.h"
 
 #include <QFile>
@@ -40,37 +41,58 @@ constexpr std::array<BuiltInKey, 8> kBuiltInKeys{{
     {"FTP_SETTING", "FTPPass"},
 }};
 
-const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
-
 QString readKey(const ProfileFile& file, const char* section, const char* key, const QString& fallback) {
     QString value = file.read(QLatin1String(section), QLatin1String(key), fallback);
     value.remove(QChar(0));
     return value.trimmed();
 }
 
+// Names the file and what is wrong with it.
+bool fail(QString* problem, const QString& path, const QString& reason) {
+    if (problem) *problem = QStringLiteral("설정 파일을 사용할 수 없습니다: ") + path + QStringLiteral("\r\n") + reason;
+    return false;
+}
+
+// False, with *problem filled, when one of the files cannot serve as a profile.
+bool usable(const QList<const ProfileFile*>& files, QString* problem) {
+    for (const ProfileFile* file : files) {
+        if (const std::optional<QString> reason = file->problem()) return fail(problem, file->path(), *reason);
+    }
+    return true;
+}
+
+// The settings file receives the database password: it is made private to the terminal's
+// account before the password goes in. A new file is created so; an older one that others
+// could read is tightened (every rewrite keeps the file's permissions).
+bool makePrivate(const QString& path) {
+    return QFileInfo::exists(path) ? privatefile::restrictToOwner(path) : privatefile::create(path);
+}
+
+ProfileFile defaultsFile() { return ProfileFile(AppPath::file(QStringLiteral("defaults.ini"))); }
+
 }  // namespace
 
 QString settingsFilePath() { return AppPath::file(QStringLiteral("conf.ini")); }
 
-void gfWRITE_DEFAULT_SETTINGS() {
-    const QString defaultsPath = AppPath::file(QStringLiteral("defaults.ini"));
-    if (!QFileInfo::exists(defaultsPath)) return;
-    const ProfileFile defaults(defaultsPath);
+bool gfWRITE_DEFAULT_SETTINGS(QString* problem) {
+    const ProfileFile defaults = defaultsFile();
     ProfileFile settings(settingsFilePath());
-    // The file holds the database password: a new file is made private to the terminal's
-    // account before the password goes in (every rewrite keeps the file's permissions).
-    if (!QFileInfo::exists(settings.path())) {
-        QFile created(settings.path());
-        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !created.setPermissions(kOwnerOnly)) return;
-    }
+    if (!usable({&defaults, &settings}, problem)) return false;
+    if (!QFileInfo::exists(defaults.path())) return true;
+    if (!makePrivate(settings.path()))
+        return fail(problem, settings.path(), QStringLiteral("파일을 소유자만 읽을 수 있게 바꿀 수 없습니다."));
     for (const BuiltInKey& k : kBuiltInKeys) {
         const QString value = defaults.read(QLatin1String(k.section), QLatin1String(k.key), QString());
-        if (!settings.write(QLatin1String(k.section), QLatin1String(k.key), value)) return;
+        if (!settings.write(QLatin1String(k.section), QLatin1String(k.key), value))
+            return fail(problem, settings.path(), QStringLiteral("파일에 쓸 수 없습니다. 파일과 폴더의 권한을 확인하여 주십시요."));
     }
+    return true;
 }
 
-void gfREAD_SETTINGS() {
+bool gfREAD_SETTINGS(QString* problem) {
     const ProfileFile f(settingsFilePath());
+    const ProfileFile defaults = defaultsFile();
+    if (!usable({&f, &defaults}, problem)) return false;
     const QString none = QStringLiteral("None");
     gsDBName = readKey(f, "DB_SETTING", "DBNAME", none);
     gsDBUser = readKey(f, "DB_SETTING", "DBUSER", none);
@@ -82,7 +104,6 @@ void gfREAD_SETTINGS() {
     gnFTPPort = readKey(f, "FTP_SETTING", "FTPPort", QString()).toInt();
     gsFTPUser = readKey(f, "FTP_SETTING", "FTPUser", QString());
     gsFTPPass = readKey(f, "FTP_SETTING", "FTPPass", QString());
-    const ProfileFile defaults(AppPath::file(QStringLiteral("defaults.ini")));
     gsMasterCode = readKey(f, "LOGIN", "MASTERCODE", readKey(defaults, "LOGIN", "MASTERCODE", QString()));
 
     const QString app = AppPath::dir();
@@ -106,4 +127,5 @@ void gfREAD_SETTINGS() {
     gPlatform.ticketPrinter = platform("TICKETPRINTER", app + QStringLiteral("/print/ticket.pdf"));
     gPlatform.tagPrinter = platform("TAGPRINTER", app + QStringLiteral("/print/parttag.pdf"));
     gPlatform.pictureRoot = platform("PICTUREROOT", app + QStringLiteral("/pictures"));
+    return true;
 }

@@ -42,7 +42,12 @@ extern PlatformSettings gPlatform;
 // Path of conf.ini beside the program.
 QString settingsFilePath();
 
-// Writes the eight built-in keys (from defaults.ini beside the program) into conf.ini.
-void gfWRITE_DEFAULT_SETTINGS();
-// Reads the ten keys into the globals above, and the platform keys into gPlatform.
-void gfREAD_SETTINGS();
+// Writes the eight built-in keys (from defaults.ini beside the program) into conf.ini, which
+// only the terminal's account may read. False, with *problem naming the file and what is wrong
+// with it, when conf.ini or defaults.ini cannot serve as a settings file (unreadable, far too
+// large, no text) or conf.ini cannot be made private or written; a file that cannot serve is
+// left as it was.
+bool gfWRITE_DEFAULT_SETTINGS(QString* problem = nullptr);
+// Reads the ten keys into the globals above, and the platform keys into gPlatform. False, with
+// *problem as above and the globals untouched, when a file cannot serve.
+bool gfREAD_SETTINGS(QString* problem = nullptr);

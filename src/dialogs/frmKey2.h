@@ -35,7 +35,7 @@ public:
     void cmdCrea_Click();
     void cmdBackSpace_Click();
     void Command13_Click();
-    void Command14_Click();
+    void Command14_Click() override;
 
 private:
     void showEntry();

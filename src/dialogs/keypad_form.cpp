@@ -2,12 +2,18 @@
 
 #include "platform/vbcolor.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 KeypadForm::KeypadForm(const QRect& windowTwips) : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     setFixedSize(vb::px(windowTwips.width()), vb::px(windowTwips.height()));
     move(vb::px(windowTwips.x()), vb::px(windowTwips.y()));
+}
+
+void KeypadForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Command14_Click();
 }
 
 QLineEdit* KeypadForm::entryBox(const QRect& rectTwips) {

@@ -34,7 +34,6 @@ public:
     // The first press leaves capitals, the second switches to small letters, and so on.
     void cmdshift_Click();
     virtual void Command13_Click() = 0;
-    virtual void Command14_Click() = 0;
 
 protected:
     struct Layout {

@@ -2,7 +2,6 @@
 
 #include "platform/vbcolor.h"
 
-#include <QCloseEvent>
 #include <QPalette>
 #include <QPushButton>
 
@@ -25,12 +24,6 @@ void LetterKeyboard::Command13_Click() {
 
 void LetterKeyboard::Command14_Click() {
     answer_.clear();
-    finish();
-}
-
-void LetterKeyboard::closeEvent(QCloseEvent* event) {
-    answer_.clear();
-    event->accept();
     finish();
 }
 

@@ -6,8 +6,6 @@
 
 #include <QString>
 
-class QCloseEvent;
-
 class LetterKeyboard : public LetterPad {
     Q_OBJECT
 public:
@@ -19,10 +17,6 @@ public:
 protected:
     // answer: the keyboard class's public lsValue.
     LetterKeyboard(const Layout& layout, const QString& caption, QString& answer);
-
-    // Closed by the window's close box or the system: the answer is that of 닫기, never what
-    // an earlier showing left.
-    void closeEvent(QCloseEvent* event) override;
 
     // A letter, digit or "-" key: a preset answer is dropped at the first of them. Only the
     // answer is dropped: what was typed in this showing (a leading ".") stays.

@@ -24,13 +24,14 @@ State& state() {
 
 }  // namespace
 
-bool anotherCopyRunning(const QString& folder) {
+CopyCheck claimSingleCopy(const QString& folder) {
     auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("terminal.lock")));
     // Only a holder that has ended frees the lock: a copy that runs for days keeps it.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return true;
+    if (!lock->tryLock(0))
+        return lock->error() == QLockFile::LockFailedError ? CopyCheck::AnotherRunning : CopyCheck::LockUnavailable;
     state().lock = std::move(lock);
-    return false;
+    return CopyCheck::Only;
 }
 
 bool startDetached(const QString& path) {

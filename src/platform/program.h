@@ -5,9 +5,13 @@
 
 namespace program {
 
-// True when another copy of the program runs from the same folder. Otherwise this copy now
-// holds the folder's lock file until it ends, so later copies are refused.
-bool anotherCopyRunning(const QString& folder);
+enum class CopyCheck {
+    Only,             // this copy now holds the folder's lock file until it ends
+    AnotherRunning,   // another copy from the same folder holds it
+    LockUnavailable,  // the lock file cannot be made there (a folder the account cannot write)
+};
+// Claims the folder's lock file, which refuses later copies from the same folder.
+CopyCheck claimSingleCopy(const QString& folder);
 
 // Starts the program at path without waiting for it; false when it could not be started.
 bool startDetached(const QString& path);

@@ -1,8 +1,6 @@
 #include "run/code_quantities.h"
 
-#include "run/run_counters.h"
-
-#include <limits>
+#include "run/entered_number.h"
 
 namespace codeqty {
 
@@ -11,18 +9,17 @@ RowAction rowAction(bool saved, qint32 quantity) {
     return saved ? RowAction::Update : RowAction::Insert;
 }
 
-std::optional<qint32> cellQuantity(const QString& value) {
+std::optional<qint32> cellQuantity(const QString& value, QString* refusal) {
     if (value.trimmed().isEmpty()) return 0;
-    return runcount::toCount(value);
+    const std::optional<qint64> quantity = entered::wholeNumber(value, entered::kCount, refusal);
+    if (!quantity) return std::nullopt;
+    return qint32(*quantity);
 }
 
-std::optional<qint32> total(const QList<qint32>& quantities) {
+qint64 total(const QList<qint32>& quantities) {
     qint64 sum = 0;
-    for (const qint32 q : quantities) {
-        sum += q;
-        if (sum < std::numeric_limits<qint32>::min() || sum > std::numeric_limits<qint32>::max()) return std::nullopt;
-    }
-    return qint32(sum);
+    for (const qint32 q : quantities) sum += q;
+    return sum;
 }
 
 }  // namespace codeqty

@@ -15,11 +15,12 @@ enum class RowAction { Insert, Update, Delete };
 // the saved one.
 RowAction rowAction(bool saved, qint32 quantity);
 
-// A quantity cell's value as a 32-bit whole number: an empty cell counts 0; nothing when the
-// value leaves the 32-bit range of the quantity columns.
-std::optional<qint32> cellQuantity(const QString& value);
+// A quantity cell's value as a whole number: an empty cell counts 0. Nothing, with *refusal
+// saying what can be entered, for a value below 0 (a keyboard reaches the cell as well as the
+// keypad) or beyond the 32-bit quantity columns.
+std::optional<qint32> cellQuantity(const QString& value, QString* refusal = nullptr);
 
-// The sum of the quantities; nothing when it leaves the 32-bit range.
-std::optional<qint32> total(const QList<qint32>& quantities);
+// The sum of the quantities.
+qint64 total(const QList<qint32>& quantities);
 
 }  // namespace codeqty

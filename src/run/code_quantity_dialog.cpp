@@ -4,8 +4,8 @@
 #include "dialogs/frmKey2.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
-#include "platform/messagebox.h"
 #include "platform/vbcolor.h"
+#include "run/entered_number.h"
 #include "run/run_guard.h"
 #include "run/run_screen.h"
 
@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QTableWidget>
-#include <limits>
 
 namespace {
 constexpr quint32 kBlue = 0xE39613;
@@ -67,9 +66,11 @@ QString CodeQuantityDialog::cell(const QString& colID, int row) const {
     return clsSS->TextWithColID(colID, row).toString();
 }
 
-std::optional<qint32> CodeQuantityDialog::quantity(int row) const {
-    return codeqty::cellQuantity(clsSS->ValueWithColID(quantityColumn_, row).toString());
+std::optional<qint32> CodeQuantityDialog::quantity(int row, QString* refusal) const {
+    return codeqty::cellQuantity(clsSS->ValueWithColID(quantityColumn_, row).toString(), refusal);
 }
+
+qint64 CodeQuantityDialog::largestTotal() const { return entered::kCount.most; }
 
 void CodeQuantityDialog::ss_Click(int col, int row) {
     if (row < 1 || col != clsSS->GetColFromID(quantityColumn_)) return;
@@ -79,20 +80,18 @@ void CodeQuantityDialog::ss_Click(int col, int row) {
 }
 
 void CodeQuantityDialog::cmdSave_Click() {
-    // The quantity columns and the run's counts hold 32-bit numbers; a larger figure typed
-    // into a cell, or a larger total, is refused rather than wrapped around.
-    const auto refuse = [] {
-        msgbox::show(QStringLiteral("입력할 수 있는 가장 큰 수는 %1 입니다.").arg(std::numeric_limits<qint32>::max()),
-                     msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QStringLiteral("입력오류"));
-    };
+    // The quantity columns and the run's counts hold 32-bit numbers and count nothing below
+    // zero; a figure typed into a cell that leaves them, or a total that does, is refused
+    // rather than wrapped around or saved.
+    QString refusal;
     QList<qint32> quantities;
     for (int row = 1; row <= clsSS->MaxRows(); ++row) {
-        const std::optional<qint32> q = quantity(row);
-        if (!q) return refuse();
+        const std::optional<qint32> q = quantity(row, &refusal);
+        if (!q) return entered::showRefusal(refusal);
         quantities << *q;
     }
-    const std::optional<qint32> sum = codeqty::total(quantities);
-    if (!sum) return refuse();
+    const qint64 sum = codeqty::total(quantities);
+    if (!entered::fits(double(sum), {0, largestTotal()}, &refusal)) return entered::showRefusal(refusal);
 
     // Nothing is written for a run that another terminal has ended or cancelled meanwhile.
     const runguard::Run run = run_.heldRun();
@@ -102,10 +101,10 @@ void CodeQuantityDialog::cmdSave_Click() {
         const bool saved = !cell(kIdx, row).isEmpty();
         batch << rowStatement(row, codeqty::rowAction(saved, q), q);
     }
-    appendAfterRows(batch, *sum);
+    appendAfterRows(batch, qint32(sum));
     if (runguard::saveOrTell(batch, run, location_) != runguard::Outcome::Saved) return;
 
-    afterSave(*sum);
+    afterSave(qint32(sum));
     Forms::unload(this);
 }
 

@@ -36,6 +36,7 @@ public:
     // Saves every row and what follows them in one transaction, only while the run is still
     // running; on success the dialog closes, on failure (reported by the database function, or
     // told as a run no longer running) it stays open as the operator left it.
+    // A quantity or a total that does not fit is refused first, and nothing is saved.
     void cmdSave_Click();
     // Closes without saving.
     void Command14_Click();
@@ -69,8 +70,12 @@ protected:
     void bindList(const Statement& list);
 
     QString cell(const QString& colID, int row) const;
-    // The quantity of a row, or nothing when it leaves the 32-bit range.
-    std::optional<qint32> quantity(int row) const;
+    // The quantity of a row, or nothing, with *refusal saying why, when it cannot be saved.
+    std::optional<qint32> quantity(int row, QString* refusal = nullptr) const;
+
+    // The largest total the list may have: the quantity columns' largest, unless a dialog's
+    // total is added to another count.
+    virtual qint64 largestTotal() const;
 
     // The statement that saves one row.
     virtual Statement rowStatement(int row, codeqty::RowAction action, qint32 quantity) const = 0;

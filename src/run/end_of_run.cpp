@@ -2,10 +2,9 @@
 
 #include "grid/clsSpread.h"
 #include "run/component_grid.h"
+#include "run/entered_number.h"
 #include "run/run_counters.h"
 #include "run/run_guard.h"
-
-#include <limits>
 
 namespace endrun {
 
@@ -50,24 +49,26 @@ std::optional<Values> read(const Captions& c, const QTime& now, QString* failure
     v.startTime = c.startTime;
     v.endTime = endTime(c.endTime, now);
 
-    const std::optional<qint32> good = runcount::toCount(c.good);
+    const std::optional<qint64> good = entered::wholeNumber(c.good, entered::kCount);
     if (!good) return fail(failure, QStringLiteral("양품수량을 읽을 수 없습니다"), c.good);
     const std::optional<qint32> goodAtLoad = runcount::toCount(c.goodAtLoad);
     if (!goodAtLoad)
         return fail(failure, QStringLiteral("불러온 양품수량을 읽을 수 없습니다"), c.goodAtLoad);
-    const std::optional<qint32> defects = runcount::toCount(c.defects);
+    const std::optional<qint64> defects = entered::wholeNumber(c.defects, entered::kCount);
     if (!defects) return fail(failure, QStringLiteral("불량수량을 읽을 수 없습니다"), c.defects);
-    const std::optional<qint32> headcount = runcount::toCount(c.headcount);
-    if (!headcount || *headcount < std::numeric_limits<qint16>::min() || *headcount > std::numeric_limits<qint16>::max())
-        return fail(failure, QStringLiteral("작업인원을 읽을 수 없습니다"), c.headcount);
+    // The mold shots are good + defects in a 32-bit column.
+    if (!entered::fits(double(*good + *defects), entered::kCount))
+        return fail(failure, QStringLiteral("양품수량과 불량수량의 합이 너무 큽니다"), c.good + QStringLiteral(" + ") + c.defects);
+    const std::optional<qint64> headcount = entered::wholeNumber(c.headcount, entered::kHeadcount);
+    if (!headcount) return fail(failure, QStringLiteral("작업인원을 읽을 수 없습니다"), c.headcount);
     const std::optional<qint32> elapsed = minutes(c.minutes);
     if (!elapsed) return fail(failure, QStringLiteral("경과시간을 읽을 수 없습니다"), c.minutes);
     v.endDate = endDate(c.endDate);
     if (!v.endDate.isValid()) return fail(failure, QStringLiteral("종료일자를 읽을 수 없습니다"), c.endDate);
 
-    v.good = *good;
-    v.goodSinceLoad = qint64(*good) - qint64(*goodAtLoad);
-    v.defects = *defects;
+    v.good = qint32(*good);
+    v.goodSinceLoad = *good - qint64(*goodAtLoad);
+    v.defects = qint32(*defects);
     v.headcount = qint16(*headcount);
     v.minutes = *elapsed;
     return v;

@@ -90,6 +90,9 @@ void frm_S_Lot_Select_QRM::txtBar_Code_KeyPress(int keyAscii) {
     case lotscan::Fault::BadQuantity:
         refuseScan(QStringLiteral("바코드의 수량이 숫자가 아닙니다.") + kCheckAgain);
         return;
+    case lotscan::Fault::TooLarge:
+        refuseScan(QStringLiteral("바코드의 수량이 너무 큽니다.") + kCheckAgain);
+        return;
     case lotscan::Fault::None:
         break;
     }

@@ -176,6 +176,8 @@ void frm_S_badqty::appendAfterRows(Batch& batch, qint32 total) const {
                        1};
 }
 
+qint64 frm_S_badqty::largestTotal() const { return runcount::largestBeside(run_.lblOk_Cnt->text()); }
+
 void frm_S_badqty::afterSave(qint32 total) {
     run_.lblBad_Cnt->setText(QString::number(total));
 }

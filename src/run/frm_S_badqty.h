@@ -22,6 +22,8 @@ protected:
     Statement rowStatement(int row, codeqty::RowAction action, qint32 quantity) const override;
     void appendAfterRows(Batch& batch, qint32 total) const override;
     void afterSave(qint32 total) override;
+    // The defects join the run's good count in its production and mold shots.
+    qint64 largestTotal() const override;
 
 private:
     void Form_Load();

@@ -1,5 +1,7 @@
 #include "run/lot_scan.h"
 
+#include "run/entered_number.h"
+
 #include <QRegularExpression>
 
 namespace lotscan {
@@ -25,8 +27,10 @@ Reading read(const QString& scanned) {
     static const QRegularExpression plainNumber(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
     const QString quantity = text.mid(percent + 1);
     if (!plainNumber.match(quantity).hasMatch()) return {Fault::BadQuantity, {}};
+    const std::optional<double> value = entered::number(quantity, entered::kCount);
+    if (!value) return {Fault::TooLarge, {}};
 
-    return {Fault::None, {text.left(dollar), text.mid(dollar + 1, percent - dollar - 1), quantity.toDouble()}};
+    return {Fault::None, {text.left(dollar), text.mid(dollar + 1, percent - dollar - 1), *value}};
 }
 
 }  // namespace lotscan

@@ -17,6 +17,7 @@ enum class Fault {
     Empty,        // nothing left once the stars, carriage returns and tabs are gone
     NotATicket,   // no "$" or no "%", or the last "%" stands before the last "$"
     BadQuantity,  // the quantity is no plain decimal number (digits, optionally a fraction)
+    TooLarge,     // the quantity is more than a run's good count, which a ticket prints, can be
 };
 
 struct Reading {

@@ -1,5 +1,8 @@
 #include "run/run_counters.h"
 
+#include "run/entered_number.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,12 +26,10 @@ std::optional<double> toNumber(const QString& text) {
 }
 
 std::optional<qint32> toCount(const QString& text) {
-    const std::optional<double> value = toNumber(text);
+    const std::optional<qint64> value = entered::wholeNumber(
+        text, {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()});
     if (!value) return std::nullopt;
-    const double rounded = std::nearbyint(*value);  // default rounding: halves to even
-    if (rounded < double(std::numeric_limits<qint32>::min()) || rounded > double(std::numeric_limits<qint32>::max()))
-        return std::nullopt;
-    return qint32(rounded);
+    return qint32(*value);
 }
 
 std::optional<qint32> production(const QString& good, const QString& defects) {
@@ -36,6 +37,11 @@ std::optional<qint32> production(const QString& good, const QString& defects) {
     const std::optional<qint32> d = toCount(defects);
     if (!g || !d) return std::nullopt;
     return inRange(qint64(*g) + qint64(*d));
+}
+
+qint64 largestBeside(const QString& otherCount) {
+    const qint64 other = toCount(otherCount).value_or(0);
+    return entered::kCount.most - std::clamp<qint64>(other, 0, entered::kCount.most);
 }
 
 std::optional<qint32> goodFromProduction(const QString& production, const QString& defects) {

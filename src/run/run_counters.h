@@ -16,6 +16,11 @@ std::optional<qint32> toCount(const QString& text);
 // leaves the 32-bit range.
 std::optional<qint32> production(const QString& good, const QString& defects);
 
+// The largest good count beside the defect count of the caption, or the largest defect count
+// beside a good count: together they make the run's production and its mold shots, which stay
+// in the 32-bit count range. An unreadable caption counts 0.
+qint64 largestBeside(const QString& otherCount);
+
 // production - defects, the good count while the totals are polled; nothing as above.
 std::optional<qint32> goodFromProduction(const QString& production, const QString& defects);
 

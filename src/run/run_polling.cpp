@@ -7,6 +7,7 @@
 #include "dialogs/frmKey2.h"
 #include "dialogs/frm_MSG_001.h"
 #include "platform/messagebox.h"
+#include "run/entered_number.h"
 #include "run/run_clock.h"
 #include "run/run_counters.h"
 #include "run/run_guard.h"
@@ -97,12 +98,15 @@ void RunScreen::lblOk_Cnt_Change() {
 void RunScreen::lblOk_Cnt_Click() {
     if (lblOp_seq_sub->text().isEmpty()) return;
 
-    const QString entered = frmKey2::ask();
+    const QString typed = frmKey2::ask();
     Timer2_Timer();
     setPolling(true);
-    if (entered.isEmpty()) return;
+    if (typed.isEmpty()) return;
+    QString refusal;
+    if (!entered::wholeNumber(typed, {0, runcount::largestBeside(lblBad_Cnt->text())}, &refusal))
+        return entered::showRefusal(refusal);
 
-    lblOk_Cnt->setText(entered);
+    lblOk_Cnt->setText(typed);
     // A sum outside the 32-bit range leaves the production as it was, as the clock does.
     if (const auto total = runcount::production(lblOk_Cnt->text(), lblBad_Cnt->text()))
         lblJakup_Cnt->setText(QString::number(*total));
@@ -115,17 +119,19 @@ void RunScreen::lblOk_Cnt_Click() {
 void RunScreen::lblJakupsu_Click() {
     if (lblOp_seq_sub->text().isEmpty()) return;
 
-    const QString entered = frmKey2::ask();
-    if (entered.isEmpty()) return;
-    lblJakupsu->setText(entered);
+    const QString typed = frmKey2::ask();
+    if (typed.isEmpty()) return;
+    QString refusal;
+    const std::optional<qint64> headcount = entered::wholeNumber(typed, entered::kHeadcount, &refusal);
+    if (!headcount) return entered::showRefusal(refusal);
+    lblJakupsu->setText(typed);
 
-    // The keypad gives digits only; the headcount column is a number.
     const runguard::Run run = heldRun();
     Batch batch = runguard::forRun(run);
     batch << Statement{QStringLiteral("UPDATE P_SangSan_Master\n"
                                       "SET employee_su = ?\n"
                                       "WHERE op_seq_sub = ?"),
-                       {entered.toLongLong(), run.key},
+                       {*headcount, run.key},
                        1};
     if (runguard::saveOrTell(batch, run, kLocation) == runguard::Outcome::Failed)
         frm_MSG_001::showMessage(QStringLiteral("저장 실패"));

@@ -11,8 +11,8 @@ namespace {
 
 const QString kFinishedProduct = QStringLiteral("완제품");
 
-// Whole quantities far beyond any plant's; beyond them a double no longer holds every whole number.
-constexpr double kLargestQuantity = 9.0e15;
+// The largest whole quantity the ledgers' quantity columns (NUMERIC(18,4)) hold.
+constexpr double kLargestQuantity = 99999999999999.0;
 
 Statement lotNumber(const Run& run) {
     return {QStringLiteral("UPDATE P_SM\n"

@@ -26,7 +26,8 @@ struct ConsumedInput {
 };
 
 // An input row's consumed quantity: the number rounded down, then made non-negative (2.7
-// gives 2, -2.5 gives 3); an empty cell gives 0. Nothing for a text that is no number.
+// gives 2, -2.5 gives 3); an empty cell gives 0. Nothing for a text that is no number, or for a
+// quantity the ledgers' quantity columns cannot hold.
 std::optional<qint64> consumedQuantity(const QVariant& cell);
 
 // The ledger that receives a run's output and gives its inputs: the material ledger for the

@@ -27,12 +27,13 @@ namespace {
 constexpr int kEndedNormally = 0;
 constexpr int kEndedOnError = 1;
 
-void endOnServerError() {
-    msgbox::show(QStringLiteral("서버에 접속할 수 없습니다. 확인하여 주시기 바랍니다.") + QStringLiteral("\r\n") +
-                     QStringLiteral("시스템을 종료합니다."),
-                 msgbox::Buttons::Ok, msgbox::Icon::Critical, QStringLiteral("에러"));
+void endOnError(const QString& cause) {
+    msgbox::show(cause + QStringLiteral("\r\n") + QStringLiteral("시스템을 종료합니다."), msgbox::Buttons::Ok,
+                 msgbox::Icon::Critical, QStringLiteral("에러"));
     program::end(kEndedOnError);
 }
+
+void endOnServerError() { endOnError(QStringLiteral("서버에 접속할 수 없습니다. 확인하여 주시기 바랍니다.")); }
 
 }  // namespace
 
@@ -79,14 +80,26 @@ FrmSplash::FrmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
 }
 
 void FrmSplash::Form_Load() {
-    if (program::anotherCopyRunning(AppPath::dir())) {
+    switch (program::claimSingleCopy(AppPath::dir())) {
+    case program::CopyCheck::Only:
+        break;
+    case program::CopyCheck::AnotherRunning:
         msgbox::show(QStringLiteral("이미 실행중입니다."), msgbox::Buttons::Ok, msgbox::Icon::Information,
                      QStringLiteral("알림"));
         program::end(kEndedNormally);
         return;
+    case program::CopyCheck::LockUnavailable:
+        endOnError(QStringLiteral("프로그램 폴더에 쓸 수 없어 실행 여부를 확인할 수 없습니다: ") + AppPath::dir() +
+                   QStringLiteral("\r\n폴더의 권한을 확인하여 주십시요."));
+        return;
     }
-    gfWRITE_DEFAULT_SETTINGS();
-    gfREAD_SETTINGS();
+    // A settings file that cannot be read must not let the terminal start on the readers'
+    // defaults (another database than the installation names).
+    QString problem;
+    if (!gfWRITE_DEFAULT_SETTINGS(&problem) || !gfREAD_SETTINGS(&problem)) {
+        endOnError(problem);
+        return;
+    }
     if (!lsCheckUpdate()) return;
     Timer1->start();
 }

@@ -47,6 +47,27 @@ void tableAway(bool away) {
                        : QStringLiteral("ALTER TABLE P_SANGSAN_AWAY RENAME TO P_SANGSAN_MASTER"));
 }
 
+// The next keypad: its keys pressed by name, "<close>" closing its window as its close box or
+// Alt+F4 does.
+void answerOrClose(const QString& keys) {
+    modal::script::onNext([keys](QWidget& form) {
+        for (const QString& key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (key == QLatin1String("<close>"))
+                form.close();
+            else
+                clicks::press(form, key);
+        }
+    });
+}
+
+// The texts of the boxes that refused an entry.
+QStringList refusals() {
+    QStringList texts;
+    for (const msgbox::Shown& box : msgbox::script::shown())
+        if (box.title == QStringLiteral("입력오류")) texts << box.text;
+    return texts;
+}
+
 // Clicks the cell of the row whose column `key` holds `text`.
 void clickRow(clsSpread& grid, const QString& key, const QString& text, const QString& column) {
     steps::clickCell(grid, column, steps::rowOf(grid, key, text));
@@ -65,6 +86,8 @@ private slots:
     void pollingSwitch();
     void goodCountEntry_data() { bothScreens(); }
     void goodCountEntry();
+    void goodCountBesideTheDefects_data();
+    void goodCountBesideTheDefects();
     void headcount_data();
     void headcount();
     void entriesWithoutRun_data() { bothScreens(); }
@@ -259,6 +282,37 @@ void TestAltScreenShared::goodCountEntry() {
     QCOMPARE(f.lblJakup_Cnt->text(), QStringLiteral("54"));
 }
 
+// The good count and the defects make the run's production and its mold shots, one 32-bit
+// column: the run's defects are 3.
+void TestAltScreenShared::goodCountBesideTheDefects_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("good");
+    QTest::addColumn<QString>("refusal");
+    for (const QString& which : {kRunScreen, kMultiScreen}) {
+        rowFor(which, "the largest that fits") << "cmd2 cmd1 cmd4 cmd7 cmd4 cmd8 cmd3 cmd6 cmd4 cmd4 Command13"
+                                               << "2147483644" << "";
+        rowFor(which, "one more") << "cmd2 cmd1 cmd4 cmd7 cmd4 cmd8 cmd3 cmd6 cmd4 cmd5 Command13" << "12"
+                                  << "입력할 수 있는 가장 큰 수는 2147483644 입니다.";
+    }
+}
+
+void TestAltScreenShared::goodCountBesideTheDefects() {
+    QFETCH(QString, which);
+    QFETCH(QString, keys);
+    QFETCH(QString, good);
+    QFETCH(QString, refusal);
+    testenv::Sandbox sandbox;
+    openRuns();
+    RunScreen& f = openPressRun(which);
+
+    answerKeypad(keys);
+    f.lblOk_Cnt_Click();
+
+    QCOMPARE(f.lblOk_Cnt->text(), good);
+    QCOMPARE(refusals(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+}
+
 void TestAltScreenShared::headcount_data() {
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("keys");
@@ -266,10 +320,14 @@ void TestAltScreenShared::headcount_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("refusal");
     for (const QString& which : {kRunScreen, kMultiScreen}) {
-        rowFor(which, "saved at once") << "cmd3 Command13" << false << "3" << 3 << "";
-        rowFor(which, "keypad closed") << "Command14" << false << "2" << 2 << "";
-        rowFor(which, "save fails, label keeps the entry") << "cmd4 Command13" << true << "4" << 2 << "저장 실패";
+        rowFor(which, "saved at once") << "cmd3 Command13" << false << "3" << 3 << "" << "";
+        rowFor(which, "keypad closed") << "Command14" << false << "2" << 2 << "" << "";
+        rowFor(which, "keypad closed by the window") << "cmd7 <close>" << false << "2" << 2 << "" << "";
+        rowFor(which, "save fails, label keeps the entry") << "cmd4 Command13" << true << "4" << 2 << "저장 실패" << "";
+        rowFor(which, "beyond 16 bits refused") << "cmd4 cmd0 cmd0 cmd0 cmd0 Command13" << false << "2" << 2 << ""
+                                                << "입력할 수 있는 가장 큰 수는 32767 입니다.";
     }
 }
 
@@ -281,16 +339,21 @@ void TestAltScreenShared::headcount() {
     QFETCH(QString, shown);
     QFETCH(int, stored);
     QFETCH(QString, message);
+    QFETCH(QString, refusal);
     testenv::Sandbox sandbox;
     openRuns();
     RunScreen& f = openPressRun(which);
+    // An earlier entry on the keypad, which a keypad closed without an answer must not hand back.
+    answerKeypad(QStringLiteral("cmd5 cmd0 Command13"));
+    f.lblOk_Cnt_Click();
     if (tableMissing) tableAway(true);
 
-    answerKeypad(keys);
+    answerOrClose(keys);
     QTest::mouseClick(f.lblJakupsu, Qt::LeftButton);
 
     if (tableMissing) tableAway(false);
     QCOMPARE(f.lblJakupsu->text(), shown);
+    QCOMPARE(refusals(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
     const auto headcountOf = [](const char* run) {
         return testenv::scalar(QStringLiteral("SELECT employee_Su FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = ?"),
                                {QString::fromUtf8(run)})

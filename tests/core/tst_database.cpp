@@ -7,9 +7,18 @@
 #include "support/testenv.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
+
+const QString kMoved = QStringLiteral(
+    "데이터베이스 파일이 지워졌거나 다른 파일로 바뀌었습니다. 저장하지 않았습니다. 프로그램을 다시 시작하여 주십시요.");
+const QString kReadOnly =
+    QStringLiteral("데이터베이스 파일에 쓸 수 없습니다(읽기 전용). 파일과 폴더의 권한을 확인하여 주십시요.");
+const QString kLocked = QStringLiteral("다른 프로그램이 데이터베이스를 잠그고 있습니다. 잠시 후 다시 시도하여 주십시요.");
+const QString kNotADatabase = QStringLiteral("데이터베이스 파일이 손상되었거나 데이터베이스 파일이 아닙니다.");
 
 const QString kFixture = QStringLiteral(
     "CREATE TABLE T_ITEM (code TEXT COLLATE NOCASE PRIMARY KEY, qty INTEGER, note TEXT);\n"
@@ -22,6 +31,27 @@ QByteArray monthLog() {
 }
 
 int count(const QString& table) { return testenv::scalar("SELECT COUNT(*) FROM " + table).toInt(); }
+
+bool insert(const QString& line) {
+    Batch batch;
+    batch << Statement{QStringLiteral("INSERT INTO T_LOG (line) VALUES (?)"), {line}};
+    return gfEXECUTE_BATCH(batch, QStringLiteral("fault test"));
+}
+
+// The lines of T_LOG in the file now at path, read through a connection of its own.
+QStringList linesInFileAt(const QString& path) {
+    QStringList lines;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(QStringLiteral("SELECT line FROM T_LOG ORDER BY rowid"), db);
+            while (q.next()) lines << q.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
+    return lines;
+}
 
 }  // namespace
 
@@ -146,8 +176,9 @@ private slots:
         blocker.close();
         QVERIFY(!gfDB_CONNECT());
         QVERIFY(gCon.isEmpty());
-        QCOMPARE(msgbox::script::shown().size(), 1);
-        QVERIFY(msgbox::script::texts().first().startsWith("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - "));
+        QCOMPARE(msgbox::script::texts(),
+                 QStringList{"데이타베이스를 OPEN 할수 없습니다.\nCAUSE - 데이터베이스 파일을 열 수 없습니다. 파일과 "
+                             "폴더가 있는지, 권한을 확인하여 주십시요."});
         QCOMPARE(msgbox::script::shown().first().icon, msgbox::Icon::Exclamation);
     }
 
@@ -236,6 +267,99 @@ private slots:
         for (const msgbox::Shown& box : boxes) shownIcons << box.icon;
         QCOMPARE(shownIcons, icons);
         if (answer == msgbox::Answer::Retry) QCOMPARE(gCon.isEmpty(), !databaseOpens);
+    }
+
+    // Faults of the embedded database's file while the terminal runs: a write is refused and
+    // leaves nothing behind; the box names the cause in the operator's words and the log keeps
+    // the driver's own text.
+    void aWriteIsRefusedWhenTheFileIsNoLongerTheOneOpened_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("deleted") << "deleted";
+        QTest::newRow("renamed away") << "renamed";
+        QTest::newRow("replaced by a copy") << "replaced";
+    }
+    void aWriteIsRefusedWhenTheFileIsNoLongerTheOneOpened() {
+        QFETCH(QString, fault);
+        QVERIFY(insert(QStringLiteral("before")));
+        const QString path = Connection::sqliteFilePath();
+        if (fault == QLatin1String("deleted")) {
+            QVERIFY(QFile::remove(path));
+        } else if (fault == QLatin1String("renamed")) {
+            QVERIFY(QFile::rename(path, path + ".old"));
+        } else {
+            // A restored copy takes the file's place, as a backup tool would put it back.
+            QVERIFY(QFile::copy(path, path + ".copy"));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(path + ".copy", path));
+        }
+
+        QVERIFY(!insert(QStringLiteral("after")));
+
+        QCOMPARE(msgbox::script::texts(), QStringList{kMoved});
+        const QByteArray log = monthLog();
+        QVERIFY2(log.contains("ERR NO(1032) : The database file ") && log.contains("was deleted or replaced"),
+                 log.constData());
+        QVERIFY(log.contains(("ERR LOCATION : fault test / " + kMoved).toUtf8()));
+        // Nothing reached the lost file, nor the file now at the path.
+        QCOMPARE(testenv::scalar("SELECT COUNT(*) FROM T_LOG WHERE line = 'after'").toInt(), 0);
+        QVERIFY(!linesInFileAt(path).contains(QStringLiteral("after")));
+    }
+
+    void theBoxNamesTheCauseAndTheLogKeepsTheDriversText_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::newRow("read-only") << "read-only" << kReadOnly << QByteArray("ERR NO(8) : attempt to write a readonly database");
+        QTest::newRow("locked by another connection") << "locked" << kLocked << QByteArray("ERR NO(5) : database is locked");
+    }
+    void theBoxNamesTheCauseAndTheLogKeepsTheDriversText() {
+        QFETCH(QString, fault);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, logged);
+        QSqlDatabase other;
+        if (fault == QLatin1String("read-only")) {
+            testenv::exec(QStringLiteral("PRAGMA query_only = 1"));
+        } else {
+            // The other terminal holds the write lock for longer than this one waits.
+            testenv::exec(QStringLiteral("PRAGMA busy_timeout = 50"));
+            other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(Connection::sqliteFilePath());
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+
+        QVERIFY(!insert(QStringLiteral("after")));
+
+        QCOMPARE(msgbox::script::texts(), QStringList{shown});
+        QVERIFY2(monthLog().contains(logged), monthLog().constData());
+        QCOMPARE(count("T_LOG"), 0);
+        if (other.isOpen()) {
+            QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+            other.close();
+        }
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    }
+
+    void aFileThatIsNoDatabaseNamesItsCauseOnConnect_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("text") << QByteArray(4096, 'x') << kNotADatabase;
+        QTest::newRow("a database's start, then garbage")
+            << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xFF') << kNotADatabase;
+    }
+    void aFileThatIsNoDatabaseNamesItsCauseOnConnect() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, cause);
+        gCon.clear();
+        QVERIFY(QFile::remove(Connection::sqliteFilePath()));
+        QFile::remove(Connection::sqliteFilePath() + "-wal");
+        QFile::remove(Connection::sqliteFilePath() + "-shm");
+        testenv::writeFile(Connection::sqliteFilePath(), content);
+
+        QVERIFY(!gfDB_CONNECT());
+        QCOMPARE(msgbox::script::texts(), QStringList{"데이타베이스를 OPEN 할수 없습니다.\nCAUSE - " + cause});
+        QCOMPARE(testenv::readFile(Connection::sqliteFilePath()), content);
     }
 
     void theOdbcConnectionStringFollowsTheSettings() {

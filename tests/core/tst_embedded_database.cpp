@@ -3,6 +3,7 @@
 #include "core/db/database.h"
 #include "core/db/embedded_database.h"
 #include "core/settings.h"
+#include "platform/messagebox.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -10,6 +11,9 @@
 #include <QTest>
 
 namespace {
+
+const QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                   QFile::WriteOther | QFile::ExeOther;
 
 void copyFolder(const QString& from, const QString& to) {
     QDir().mkpath(to);
@@ -36,6 +40,51 @@ private slots:
         QVERIFY(testenv::scalar("SELECT COUNT(*) FROM B_JAKUPJISI_MASTER WHERE jisi_date = ?", {"2024-03-05"}).toInt() > 0);
         QVERIFY(testenv::scalar("SELECT COUNT(*) FROM S_PRODUCTIONPLAN_TOTAL WHERE productionplan_month = ?",
                                 {"2024-03"}).toInt() > 0);
+    }
+
+    // The demo plant belongs to the very first start. A database that goes missing later is a
+    // fault: a fresh demo plant would show invented orders and take the plant's bookings.
+    void aDatabaseMissingFromAnExistingDataFolderIsNotRecreated() {
+        testenv::Sandbox sandbox;
+        copyFolder(testenv::sourcePath("db/sqlite"), AppPath::file("db/sqlite"));
+        copyFolder(testenv::sourcePath("db/demo"), AppPath::file("db/demo"));
+        QVERIFY(QDir().mkpath(gPlatform.dataDir));
+
+        QVERIFY(!gfDB_CONNECT());
+        QVERIFY(!QFile::exists(Connection::sqliteFilePath()));
+        QCOMPARE(msgbox::script::texts(),
+                 QStringList{"데이타베이스를 OPEN 할수 없습니다.\nCAUSE - 데이터베이스 파일이 없습니다: " +
+                             Connection::sqliteFilePath() + "\n데이터 폴더가 있으므로 새 데이터베이스를 만들지 않습니다."});
+    }
+
+    // The files hold the workers' passwords.
+    void theDatabaseFilesArePrivateToTheAccount() {
+        testenv::Sandbox sandbox;
+        copyFolder(testenv::sourcePath("db/sqlite"), AppPath::file("db/sqlite"));
+        copyFolder(testenv::sourcePath("db/demo"), AppPath::file("db/demo"));
+        QVERIFY(gfDB_CONNECT());
+        QVERIFY(gfEXECUTE(Statement{"DELETE FROM B_CAR WHERE car_code = ?", {"none"}}, "modes"));
+
+        const QString db = Connection::sqliteFilePath();
+        for (const QString& file : {db, db + "-wal", db + "-shm"})
+            QCOMPARE(QFile::permissions(file) & kOthers, QFile::Permissions());
+        QCOMPARE(QFile::permissions(gPlatform.dataDir) & kOthers, QFile::Permissions());
+    }
+
+    void anOlderDatabaseOthersCouldReadIsMadePrivateAtConnect() {
+        testenv::Sandbox sandbox;
+        QVERIFY(testenv::openFixtureDatabase());
+        gCon.clear();
+        const QString db = Connection::sqliteFilePath();
+        const QFile::Permissions everyoneReads = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        for (const QString& file : {db, db + "-wal", db + "-shm"}) {
+            if (!QFile::exists(file)) testenv::writeFile(file, {});
+            QVERIFY(QFile::setPermissions(file, everyoneReads));
+        }
+
+        QVERIFY(gfDB_CONNECT());
+        for (const QString& file : {db, db + "-wal", db + "-shm"})
+            QCOMPARE(QFile::permissions(file), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
 
     void aScriptThatFailsLeavesNoDatabase() {

@@ -3,8 +3,14 @@
 #include "core/settings.h"
 #include "support/testenv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
+
+namespace {
+const QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                   QFile::WriteOther | QFile::ExeOther;
+}  // namespace
 
 class SettingsTest : public QObject {
     Q_OBJECT
@@ -81,6 +87,108 @@ private slots:
         QVERIFY(gsDBPwd.isEmpty());
         QCOMPARE(gPlatform.dbKind, PlatformSettings::DbKind::Sqlite);
         QCOMPARE(gPlatform.dataDir, AppPath::file("data"));
+    }
+
+    // A file that cannot serve stops the start instead of letting the readers' defaults (a new
+    // demo database named "None") take the installation's place; it is left as it was.
+    void aFileThatCannotServeIsNamedAndLeftAsItWas_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        const QByteArray odbc = "[PLATFORM]\r\nDBKIND=ODBC\r\n";
+        QTest::newRow("NUL bytes") << "conf.ini" << odbc + QByteArray("DBNAME=A\0B\r\n", 12)
+                                   << "3번째 줄에 글자가 아닌 바이트(0x00)가 있습니다.";
+        QTest::newRow("other control bytes") << "conf.ini" << QByteArray("\x1b[2J") + odbc
+                                             << "1번째 줄에 글자가 아닌 바이트(0x1b)가 있습니다.";
+        QTest::newRow("no UTF-8") << "conf.ini" << odbc + QByteArray("COMGB=\xB0\xF8\xC1\xA4\r\n")
+                                  << "3번째 줄이 UTF-8 글자가 아닙니다.";
+        QTest::newRow("a 10 MB line") << "conf.ini" << odbc + "COMGB=" + QByteArray(10 * 1024 * 1024, 'x')
+                                      << "파일이 너무 큽니다. 설정 파일은 1048576 바이트를 넘을 수 없습니다.";
+        QTest::newRow("a line far too long") << "conf.ini" << odbc + "COMGB=" + QByteArray(5000, 'x')
+                                             << "3번째 줄이 너무 깁니다. 한 줄은 4096 바이트를 넘을 수 없습니다.";
+        QTest::newRow("defaults") << "defaults.ini" << QByteArray(64, '\0')
+                                  << "1번째 줄에 글자가 아닌 바이트(0x00)가 있습니다.";
+    }
+    void aFileThatCannotServeIsNamedAndLeftAsItWas() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString path = AppPath::file(file);
+        QFile::remove(path);
+        testenv::writeFile(path, content);
+        gsDBName = "untouched";
+
+        QString problem;
+        QVERIFY(!gfWRITE_DEFAULT_SETTINGS(&problem));
+        QCOMPARE(problem, "설정 파일을 사용할 수 없습니다: " + path + "\r\n" + reason);
+        problem.clear();
+        QVERIFY(!gfREAD_SETTINGS(&problem));
+        QCOMPARE(problem, "설정 파일을 사용할 수 없습니다: " + path + "\r\n" + reason);
+        QCOMPARE(gsDBName, QStringLiteral("untouched"));
+        QCOMPARE(testenv::readFile(path), content);
+    }
+
+    void aFolderInPlaceOfTheFileIsNamed() {
+        QVERIFY(QDir().mkpath(settingsFilePath()));
+        QString problem;
+        QVERIFY(!gfWRITE_DEFAULT_SETTINGS(&problem));
+        QCOMPARE(problem, "설정 파일을 사용할 수 없습니다: " + settingsFilePath() + "\r\n파일이 아니라 폴더입니다.");
+    }
+
+    void anEditorsByteOrderMarkIsNoPartOfTheFirstLine() {
+        testenv::writeFile(settingsFilePath(), "\xEF\xBB\xBF[PLATFORM]\r\nDBKIND=ODBC\r\n");
+        start();
+        QCOMPARE(gPlatform.dbKind, PlatformSettings::DbKind::Odbc);
+        QVERIFY(testenv::readFile(settingsFilePath()).startsWith("\xEF\xBB\xBF[PLATFORM]\r\nDBKIND=ODBC\r\n[DB_SETTING]"));
+    }
+
+    // The file receives the database password.
+    void aFileOthersCouldReadIsMadePrivateBeforeThePasswordGoesIn() {
+        testenv::writeFile(settingsFilePath(), "[WORK_INFO]\r\nWorkCd=W9\r\n");
+        QVERIFY(QFile::setPermissions(settingsFilePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                              QFile::ReadOther | QFile::WriteOther));
+        start();
+        QVERIFY(testenv::readFile(settingsFilePath()).contains("DBPWD=#541%tavrek"));
+        QCOMPARE(QFile::permissions(settingsFilePath()) & kOthers, QFile::Permissions());
+    }
+
+    // The build stages the defaults beside the program; they hold the passwords.
+    void theStagedDefaultsArePrivate() {
+        const QString staged = QStringLiteral(TERMINAL_APP_DIR "/defaults.ini");
+        QVERIFY(QFile::exists(staged));
+        QCOMPARE(QFile::permissions(staged) & kOthers, QFile::Permissions());
+    }
+
+    void profileWritesKeepTheRestOfTheFile_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("new key before the section's trailing blank lines")
+            << QByteArray("[A]\r\nk=1\r\n\r\n\r\n[B]\r\nk=2\r\n") << "A" << "n"
+            << QByteArray("[A]\r\nk=1\r\nn=v\r\n\r\n\r\n[B]\r\nk=2\r\n");
+        QTest::newRow("replaced in place, blank lines before it kept")
+            << QByteArray("[A]\r\n\r\n; note\r\nK = 1\r\nz=2\r\n") << "a" << "k"
+            << QByteArray("[A]\r\n\r\n; note\r\nk=v\r\nz=2\r\n");
+        QTest::newRow("new key at the end of the last section")
+            << QByteArray("[B]\r\nx=1\r\n[A]\r\nk=1\r\n\r\n") << "A" << "n"
+            << QByteArray("[B]\r\nx=1\r\n[A]\r\nk=1\r\nn=v\r\n\r\n");
+        QTest::newRow("new section at the end, line feeds become CR LF")
+            << QByteArray("; top\n[B]\nx=1") << "A" << "k" << QByteArray("; top\r\n[B]\r\nx=1\r\n[A]\r\nk=v\r\n");
+        QTest::newRow("only the first of a repeated section")
+            << QByteArray("[A]\r\nx=1\r\n[B]\r\n[A]\r\nk=1\r\n") << "A" << "k"
+            << QByteArray("[A]\r\nx=1\r\nk=v\r\n[B]\r\n[A]\r\nk=1\r\n");
+    }
+    void profileWritesKeepTheRestOfTheFile() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, after);
+        ProfileFile f(AppPath::file("x.ini"));
+        testenv::writeFile(f.path(), before);
+        QVERIFY(f.write(section, key, "v"));
+        QCOMPARE(testenv::readFile(f.path()), after);
+        QCOMPARE(f.read(section, key, "d"), QStringLiteral("v"));
     }
 
     void profileAddsKeysToTheirSectionAndMatchesNamesWithoutCase() {

@@ -21,6 +21,8 @@ private slots:
     void numeric();
     void numericRefusesOverflow();
     void numericSecondShowingStartsEmpty();
+    void closedByTheWindowAnswersNothing_data();
+    void closedByTheWindowAnswersNothing();
     void password_data();
     void password();
     void passwordShowsStars();
@@ -82,6 +84,39 @@ void TestKeypads::numericSecondShowingStartsEmpty() {
         clicks::press(form, QStringLiteral("Command14"));
     });
     QCOMPARE(frmKey2::ask(), QString());
+}
+
+void TestKeypads::closedByTheWindowAnswersNothing_data() {
+    QTest::addColumn<QString>("keypad");
+    QTest::newRow("numeric") << "numeric";
+    QTest::newRow("password") << "password";
+}
+
+// Closed by its close box or Alt+F4, a keypad answers as its own 닫기 does: never with what an
+// earlier showing left (a headcount took the good count typed before it).
+void TestKeypads::closedByTheWindowAnswersNothing() {
+    QFETCH(QString, keypad);
+    testenv::Sandbox sandbox;
+    QVERIFY(testenv::openFixtureDatabase({testenv::readSource(QStringLiteral("tests/dialogs/employees.sql"))}));
+    const auto typeThenClose = [](const QString& keys) {
+        modal::script::onNext([keys](QWidget& form) {
+            clicks::press(form, keys);
+            QVERIFY(form.close());
+        });
+    };
+    if (keypad == QLatin1String("numeric")) {
+        modal::script::onNext([](QWidget& form) { clicks::press(form, QStringLiteral("cmd4 cmd2 Command13")); });
+        QCOMPARE(frmKey2::ask(), QStringLiteral("42"));
+        typeThenClose(QStringLiteral("cmd7"));
+        QCOMPARE(frmKey2::ask(), QString());
+        QVERIFY(!Forms::isLoaded<frmKey2>());
+    } else {
+        modal::script::onNext([](QWidget& form) { clicks::press(form, QStringLiteral("cmd1 cmd2 cmd3 cmd4 Command13")); });
+        QVERIFY(frmKey2_EngNum_login::verify(QStringLiteral("W001")));
+        typeThenClose(QStringLiteral("cmd1 cmd2 cmd3 cmd4"));
+        QVERIFY(!frmKey2_EngNum_login::verify(QStringLiteral("W001")));
+        QVERIFY(!Forms::isLoaded<frmKey2_EngNum_login>());
+    }
 }
 
 void TestKeypads::password_data() {

@@ -7,12 +7,16 @@
 #include "dialogs/frm_MSG_001.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
+#include "platform/messagebox.h"
 #include "platform/modal.h"
 #include "run/frm_S_dayReport.h"
 #include "support/testenv.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 namespace steps {
@@ -66,6 +70,28 @@ inline void clickCell(clsSpread& grid, const QString& colID, int row) {
     table->scrollToItem(table->item(row - 1, col - 1));
     const QRect cell = table->visualRect(table->model()->index(row - 1, col - 1));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Types text into the cell with the keyboard, as an operator with a keyboard at hand can, and
+// presses Enter.
+inline void typeIntoCell(clsSpread& grid, const QString& colID, int row, const QString& text) {
+    QTableWidget* table = grid.grid();
+    const int col = grid.GetColFromID(colID);
+    QVERIFY2(col > 0 && row >= 1 && row <= grid.MaxRows(), qPrintable(colID));
+    table->editItem(table->item(row - 1, col - 1));
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The one box an entry was refused with, titled as the screens refuse an entry.
+inline void expectRefusal(const QString& text) {
+    const QList<msgbox::Shown> shown = msgbox::script::shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, text);
+    QCOMPARE(shown[0].title, QStringLiteral("입력오류"));
 }
 
 // The row whose cell in colID holds text; 0 when there is none.

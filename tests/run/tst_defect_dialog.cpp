@@ -67,8 +67,8 @@ private slots:
     void remarkStoredAsTyped();
     void closeSavesNothing();
     void failedSaveKeepsEverything();
-    void tooLargeRefused_data();
-    void tooLargeRefused();
+    void outOfRangeRefused_data();
+    void outOfRangeRefused();
     void processWithoutCodes();
     void defectClickPolling_data();
     void defectClickPolling();
@@ -257,16 +257,23 @@ void TestDefectDialog::failedSaveKeepsEverything() {
     QVERIFY(msgbox::script::texts().join(' ').contains(QStringLiteral("refused")));
 }
 
-void TestDefectDialog::tooLargeRefused_data() {
+void TestDefectDialog::outOfRangeRefused_data() {
     QTest::addColumn<QString>("b01");
     QTest::addColumn<QString>("b02");
-    QTest::newRow("one quantity") << "3000000000" << "0";
-    QTest::newRow("the total") << "2000000000" << "2000000000";
+    QTest::addColumn<QString>("refusal");
+    const QString largest = QStringLiteral("입력할 수 있는 가장 큰 수는 %1 입니다.");
+    QTest::newRow("one quantity") << "3000000000" << "0" << largest.arg(2147483647);
+    QTest::newRow("the total") << "2000000000" << "2000000000" << largest.arg(2147483637);
+    // The run's good count is 10: with the defects it makes the mold shots of one 32-bit column.
+    QTest::newRow("the total beside the good count") << "2147483640" << "0" << largest.arg(2147483637);
+    // Typed with a keyboard into the cell, past the keypad that gives digits only.
+    QTest::newRow("below zero") << "-1" << "3" << QStringLiteral("입력할 수 있는 가장 작은 수는 0 입니다.");
 }
 
-void TestDefectDialog::tooLargeRefused() {
+void TestDefectDialog::outOfRangeRefused() {
     QFETCH(QString, b01);
     QFETCH(QString, b02);
+    QFETCH(QString, refusal);
     testenv::Sandbox sandbox;
     openRuns();
     auto& run = loadRun();
@@ -280,10 +287,7 @@ void TestDefectDialog::tooLargeRefused() {
         d.Command14_Click();
     });
     QVERIFY(open);
-    const QList<msgbox::Shown> shown = msgbox::script::shown();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].text, QStringLiteral("입력할 수 있는 가장 큰 수는 2147483647 입니다."));
-    QCOMPARE(shown[0].title, QStringLiteral("입력오류"));
+    expectRefusal(refusal);
     QCOMPARE(savedDefects(), QStringList({"B01:2"}));
     QCOMPARE(runDefects(), QStringLiteral("2"));
 }

@@ -90,6 +90,7 @@ void TestDialogRules::cellQuantity_data() {
     QTest::newRow("largest") << "2147483647" << true << 2147483647;
     QTest::newRow("beyond 32 bits") << "2147483648" << false << 0;
     QTest::newRow("far beyond") << "1e+20" << false << 0;
+    QTest::newRow("below zero") << "-1" << false << 0;
 }
 
 void TestDialogRules::cellQuantity() {
@@ -103,21 +104,18 @@ void TestDialogRules::cellQuantity() {
 
 void TestDialogRules::total_data() {
     QTest::addColumn<QList<qint32>>("quantities");
-    QTest::addColumn<bool>("fits");
-    QTest::addColumn<int>("sum");
-    QTest::newRow("none") << QList<qint32>() << true << 0;
-    QTest::newRow("3 and 4") << QList<qint32>({3, 0, 4}) << true << 7;
-    QTest::newRow("up to the largest") << QList<qint32>({2147483640, 7}) << true << 2147483647;
-    QTest::newRow("one past the largest") << QList<qint32>({2147483640, 8}) << false << 0;
+    QTest::addColumn<qint64>("sum");
+    QTest::newRow("none") << QList<qint32>() << qint64(0);
+    QTest::newRow("3 and 4") << QList<qint32>({3, 0, 4}) << qint64(7);
+    QTest::newRow("up to the largest") << QList<qint32>({2147483640, 7}) << qint64(2147483647);
+    // Whether a total fits is the dialog's question; the sum itself never wraps around.
+    QTest::newRow("one past the largest") << QList<qint32>({2147483640, 8}) << qint64(2147483648);
 }
 
 void TestDialogRules::total() {
     QFETCH(QList<qint32>, quantities);
-    QFETCH(bool, fits);
-    QFETCH(int, sum);
-    const std::optional<qint32> t = codeqty::total(quantities);
-    QCOMPARE(t.has_value(), fits);
-    if (fits) QCOMPARE(*t, sum);
+    QFETCH(qint64, sum);
+    QCOMPARE(codeqty::total(quantities), sum);
 }
 
 void TestDialogRules::rowAction_data() {

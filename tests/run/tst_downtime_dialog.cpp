@@ -47,6 +47,8 @@ private slots:
     void save();
     void closeSavesNothing();
     void failedSaveKeepsEverything();
+    void minutesOutOfRangeRefused_data();
+    void minutesOutOfRangeRefused();
     void nothingWithoutRun();
 };
 
@@ -134,6 +136,34 @@ void TestDowntimeDialog::failedSaveKeepsEverything() {
     QVERIFY(open);
     QCOMPARE(savedDowntime(), QStringList({"D02:30:1:M1::2024-03-01:RD240304001"}));
     QVERIFY(msgbox::script::texts().join(' ').contains(QStringLiteral("refused")));
+}
+
+void TestDowntimeDialog::minutesOutOfRangeRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("below zero") << "-1" << QStringLiteral("입력할 수 있는 가장 작은 수는 0 입니다.");
+    QTest::newRow("beyond the minutes column")
+        << "2147483648" << QStringLiteral("입력할 수 있는 가장 큰 수는 2147483647 입니다.");
+}
+
+// Typed with a keyboard into the grid, past the keypad that gives digits only.
+void TestDowntimeDialog::minutesOutOfRangeRefused() {
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    testenv::Sandbox sandbox;
+    openRuns();
+    auto& run = loadRun();
+    bool open = false;
+    onDowntimeDialog(run, [&](frm_S_bigadong2& d) {
+        enterAll(d, QStringLiteral("D01=45"));
+        typeIntoCell(*d.clsSS, kMinutes, rowOf(*d.clsSS, kCode, QStringLiteral("D03")), typed);
+        d.cmdSave->click();
+        open = Forms::isLoaded<frm_S_bigadong2>();
+        d.Command14_Click();
+    });
+    QVERIFY(open);
+    expectRefusal(refusal);
+    QCOMPARE(savedDowntime(), QStringList({"D02:30:1:M1::2024-03-01:RD240304001"}));
 }
 
 void TestDowntimeDialog::nothingWithoutRun() {

@@ -4,20 +4,35 @@
 // must be as before. The end that finally meets no fault books everything.
 #include "run/end_of_run_steps.h"
 
+#include "core/db/connection.h"
 #include "platform/messagebox.h"
+
+#include <QFile>
 
 
 using namespace endsteps;
 
 namespace {
 const QString kRun = QStringLiteral("20240304099001");  // ER-FG at 010, 20 good at load
+const QString kInspectionRun = QStringLiteral("20240304094001");
+
+// The inspection run with 7 good typed: its end writes the guard on the work order, the work
+// order, the run record and the mold shots.
+frm_S_dayReport& inspectionRunOfSeven() {
+    openRuns({testenv::readSource(QStringLiteral("tests/fixtures/endrun_faults.sql"))});
+    auto& f = openRun(kInspectionRun, QStringLiteral("M1"), QStringLiteral("028"), QStringLiteral("ER-MOLD"));
+    typeGood(f, QStringLiteral("7"));
+    f.Timer1_Timer();
+    return f;
 }
+}  // namespace
 
 class TestEndOfRunAtomic : public QObject {
     Q_OBJECT
 private slots:
     void everyWriteFailsAlone();
     void failedEndCanBeEndedAgain();
+    void endOnADeletedDatabaseFileSavesNothing();
 };
 
 void TestEndOfRunAtomic::everyWriteFailsAlone() {
@@ -47,13 +62,7 @@ void TestEndOfRunAtomic::everyWriteFailsAlone() {
 
 void TestEndOfRunAtomic::failedEndCanBeEndedAgain() {
     testenv::Sandbox sandbox;
-    openRuns({testenv::readSource(QStringLiteral("tests/fixtures/endrun_faults.sql"))});
-    // The inspection run writes the guard on the work order, the work order, the run record and
-    // the mold shots.
-    auto& f = openRun(QStringLiteral("20240304094001"), QStringLiteral("M1"), QStringLiteral("028"),
-                      QStringLiteral("ER-MOLD"));
-    typeGood(f, QStringLiteral("7"));
-    f.Timer1_Timer();
+    auto& f = inspectionRunOfSeven();
     testenv::exec(QStringLiteral("UPDATE fault_plan SET countdown = 4"));
     const QStringList before = everything();
 
@@ -62,13 +71,32 @@ void TestEndOfRunAtomic::failedEndCanBeEndedAgain() {
     QCOMPARE(msgbox::script::texts(), QStringList{QStringLiteral("injected fault in B_METALLIC_COUNT INSERT")});
     QCOMPARE(op.messages(), QStringList{QStringLiteral("저장 실패")});
     QCOMPARE(everything(), before);
-    QCOMPARE(f.lblOp_seq_sub->text(), QStringLiteral("20240304094001"));
+    QCOMPARE(f.lblOp_seq_sub->text(), kInspectionRun);
 
     testenv::exec(QStringLiteral("UPDATE fault_plan SET countdown = -1"));
     f.btnEnd_Click();
     QCOMPARE(op.messages().last(), QStringLiteral("저장이 완료되었습니다."));
-    QCOMPARE(workOrder(QStringLiteral("20240304094001")), QStringLiteral("7|0|3"));
+    QCOMPARE(workOrder(kInspectionRun), QStringLiteral("7|0|3"));
     QCOMPARE(moldShots().size(), 1);
+}
+
+// SQLite would go on writing into a database file deleted under the terminal: the end would say
+// it saved and the booking would be lost with the file.
+void TestEndOfRunAtomic::endOnADeletedDatabaseFileSavesNothing() {
+    testenv::Sandbox sandbox;
+    auto& f = inspectionRunOfSeven();
+    const QStringList before = everything();
+    QVERIFY(QFile::remove(Connection::sqliteFilePath()));
+
+    Operator op;
+    f.btnEnd_Click();
+    QCOMPARE(msgbox::script::texts(),
+             QStringList{QStringLiteral("데이터베이스 파일이 지워졌거나 다른 파일로 바뀌었습니다. 저장하지 않았습니다. "
+                                        "프로그램을 다시 시작하여 주십시요.")});
+    QCOMPARE(op.messages(), QStringList{QStringLiteral("저장 실패")});
+    // Read through the connection, which still holds the deleted file: nothing went into it.
+    QCOMPARE(everything(), before);
+    QCOMPARE(f.lblOp_seq_sub->text(), kInspectionRun);
 }
 
 QTEST_MAIN(TestEndOfRunAtomic)

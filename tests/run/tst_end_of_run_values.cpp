@@ -105,6 +105,11 @@ void TestEndOfRunValues::unreadable_data() {
     QTest::newRow("good at load") << "goodAtLoad" << "x" << "불러온 양품수량을 읽을 수 없습니다: \"x\"";
     QTest::newRow("defects beyond 32 bits") << "defects" << "3000000000" << "불량수량을 읽을 수 없습니다: \"3000000000\"";
     QTest::newRow("headcount beyond 16 bits") << "headcount" << "40000" << "작업인원을 읽을 수 없습니다: \"40000\"";
+    QTest::newRow("negative good") << "good" << "-1" << "양품수량을 읽을 수 없습니다: \"-1\"";
+    QTest::newRow("negative defects") << "defects" << "-1" << "불량수량을 읽을 수 없습니다: \"-1\"";
+    QTest::newRow("negative headcount") << "headcount" << "-2" << "작업인원을 읽을 수 없습니다: \"-2\"";
+    // Good and defects make the mold shots, a 32-bit column; the other counts are 12 and 2.
+    QTest::newRow("mold shots beyond 32 bits") << "good" << "2147483646" << "양품수량과 불량수량의 합이 너무 큽니다: \"2147483646 + 2\"";
     QTest::newRow("minutes") << "minutes" << "" << "경과시간을 읽을 수 없습니다: \"\"";
     QTest::newRow("end date") << "endDate" << "2024-13-01" << "종료일자를 읽을 수 없습니다: \"2024-13-01\"";
 }

@@ -51,6 +51,10 @@ void TestLotScan::read_data() {
     QTest::newRow("negative quantity") << "A1$P1%-5" << Fault::BadQuantity << "" << "" << 0.0;
     QTest::newRow("quantity with blanks") << "A1$P1% 5" << Fault::BadQuantity << "" << "" << 0.0;
     QTest::newRow("exponent") << "A1$P1%1e3" << Fault::BadQuantity << "" << "" << 0.0;
+    // A ticket prints a run's good count, a 32-bit whole number.
+    QTest::newRow("largest good count") << "A1$P1%2147483647" << Fault::None << "A1" << "P1" << 2147483647.0;
+    QTest::newRow("beyond any good count") << "A1$P1%2147483648" << Fault::TooLarge << "" << "" << 0.0;
+    QTest::newRow("far beyond") << "A1$P1%9000000000000000000" << Fault::TooLarge << "" << "" << 0.0;
     QTest::newRow("statement after the quantity")
         << "A1$P1%5; DELETE FROM S_MATERIAL_STORE" << Fault::BadQuantity << "" << "" << 0.0;
 }

@@ -30,6 +30,9 @@ void TestStockMove::consumedQuantity_data() {
     QTest::newRow("nothing") << QVariant() << true << qint64(0);
     QTest::newRow("no number") << QVariant(QStringLiteral("삼십")) << false << qint64(0);
     QTest::newRow("beyond every whole quantity") << QVariant(1e20) << false << qint64(0);
+    // The ledgers' quantity columns are NUMERIC(18,4): 14 whole digits.
+    QTest::newRow("the largest the ledgers hold") << QVariant(99999999999999.0) << true << qint64(99999999999999);
+    QTest::newRow("beyond the ledgers' columns") << QVariant(QStringLiteral("9000000000000000000")) << false << qint64(0);
 }
 
 void TestStockMove::consumedQuantity() {

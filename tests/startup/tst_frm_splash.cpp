@@ -1,5 +1,6 @@
 #include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
+#include "core/apppath.h"
 #include "core/db/connection.h"
 #include "core/db/recordset.h"
 #include "core/settings.h"
@@ -43,7 +44,7 @@ const QByteArray kOldTemplate = QByteArrayLiteral("old template");
 // its standard input closes.
 int holdLock(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (program::anotherCopyRunning(QString::fromLocal8Bit(argv[2]))) return 2;
+    if (program::claimSingleCopy(QString::fromLocal8Bit(argv[2])) != program::CopyCheck::Only) return 2;
     std::puts("held");
     std::fflush(stdout);
     while (std::getchar() != EOF) {
@@ -247,6 +248,53 @@ private slots:
         QVERIFY(splash.Timer1->isActive());
         QCOMPARE(testenv::readFile(path(kLocalPicture)), testenv::readFile(source + kPicturePath));
         QVERIFY(!QImage(path(kLocalPicture), "GIF").isNull());
+    }
+
+    // The settings name another database than the readers' defaults would give: the start must
+    // not go on without them.
+    void aSettingsFileThatCannotServeEndsTheStart() {
+        testenv::writeFile(path(QStringLiteral("QRM_pnversion.txt")), "1.1\r\n");
+        const QByteArray broken = QByteArray("[PLATFORM]\r\nDBKIND=ODBC\r\nODBCDRIVER=Drv\0\0", 42);
+        testenv::writeFile(path(QStringLiteral("conf.ini")), broken);
+        const qsizetype requestsBefore = http.requests().size();
+
+        FrmSplash& splash = Forms::get<FrmSplash>();
+
+        const QList<msgbox::Shown> boxes = msgbox::script::shown();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("설정 파일을 사용할 수 없습니다: ") + path(QStringLiteral("conf.ini")) +
+                                    QStringLiteral("\r\n3번째 줄에 글자가 아닌 바이트(0x00)가 있습니다.\r\n시스템을 종료합니다."));
+        QCOMPARE(boxes[0].title, QStringLiteral("에러"));
+        QCOMPARE(boxes[0].icon, msgbox::Icon::Critical);
+        QCOMPARE(program::script::ends(), QList<int>{1});
+        QVERIFY(!splash.Timer1->isActive());
+        QCOMPARE(http.requests().size(), requestsBefore);
+        QCOMPARE(testenv::readFile(path(QStringLiteral("conf.ini"))), broken);
+        QVERIFY(!QFile::exists(path(QStringLiteral("data"))));
+    }
+
+    // Without its lock file the terminal cannot tell whether another copy runs; it says so
+    // rather than claim that one does.
+    void aProgramFolderWithoutALockFileEnds_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a folder that is gone") << "gone";
+        QTest::newRow("a file in place of the folder") << "file";
+    }
+    void aProgramFolderWithoutALockFileEnds() {
+        QFETCH(QString, folder);
+        const QString programFolder = path(folder);
+        if (folder == QLatin1String("file")) testenv::writeFile(programFolder, "no folder");
+        AppPath::set(programFolder);
+
+        FrmSplash& splash = Forms::get<FrmSplash>();
+
+        const QList<msgbox::Shown> boxes = msgbox::script::shown();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("프로그램 폴더에 쓸 수 없어 실행 여부를 확인할 수 없습니다: ") + programFolder +
+                                    QStringLiteral("\r\n폴더의 권한을 확인하여 주십시요.\r\n시스템을 종료합니다."));
+        QCOMPARE(boxes[0].icon, msgbox::Icon::Critical);
+        QCOMPARE(program::script::ends(), QList<int>{1});
+        QVERIFY(!splash.Timer1->isActive());
     }
 
     void secondCopyIsRefused() {

@@ -1,6 +1,7 @@
 #include "core/db/connection.h"
 
 #include "core/db/embedded_database.h"
+#include "core/db/sqlite_cause.h"
 #include "core/db/sqlite_dialect.h"
 #include "core/db/sqlserver_dialect.h"
 #include "core/settings.h"
@@ -39,6 +40,7 @@ DbError toDbError(const QSqlError& e, Connection::Kind kind) {
     error.isUniqueViolation = kind == Connection::Kind::Sqlite
                                   ? error.description.contains(QLatin1String("UNIQUE constraint failed"))
                                   : (native == QLatin1String("2627") || native == QLatin1String("2601"));
+    if (kind == Connection::Kind::Sqlite && numeric) error.cause = sqlite_cause::text(int(error.number));
     return error;
 }
 
@@ -114,23 +116,39 @@ bool Connection::open(DbError* error) {
 
     const QString path = sqliteFilePath();
     if (!QFileInfo::exists(path)) {
+        // The demo plant belongs to the very first start, before the data folder exists. A
+        // database that goes missing later is a fault: a fresh demo plant in its place would
+        // show invented orders and take the plant's bookings.
+        if (QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+            *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 is missing.").arg(path), false,
+                             QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터 폴더가 있으므로 새 데이터베이스를 "
+                                            "만들지 않습니다.")
+                                 .arg(path)};
+            return false;
+        }
         QString reason;
         if (!embedded::createDemoDatabase(path, &reason)) {
-            *error = DbError{SQLITE_CANTOPEN, reason, false};
+            *error = DbError{SQLITE_CANTOPEN, reason, false, sqlite_cause::text(SQLITE_CANTOPEN)};
             return false;
         }
     }
+    embedded::keepPrivate(path);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kTimeoutSeconds * 1000));
     if (!db.open()) {
         *error = toDbError(db.lastError(), kind_);
         return false;
     }
-    QSqlQuery wal(db);
     sqlite3* handle = sqliteHandle(db);
-    if (handle == nullptr || !sqlite_dialect::registerFunctions(handle) ||
-        !wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+    if (handle == nullptr || !sqlite_dialect::registerFunctions(handle)) {
         *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database could not be prepared."), false};
+        db.close();
+        return false;
+    }
+    // The first statement that reads the file: a corrupt, locked or read-only file shows here.
+    QSqlQuery wal(db);
+    if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        *error = toDbError(wal.lastError(), kind_);
         db.close();
         return false;
     }
@@ -144,6 +162,21 @@ void Connection::useDefaultDatabase() {
     use.exec(QStringLiteral("USE [") + name.replace(QLatin1Char(']'), QLatin1String("]]")) + QLatin1Char(']'));
 }
 
+bool Connection::fileInPlace(DbError* error) const {
+    if (kind_ != Kind::Sqlite) return true;
+    sqlite3* handle = sqliteHandle(database());
+    int moved = 0;
+    // A file system that cannot tell answers "not moved".
+    if (handle == nullptr || sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK ||
+        moved == 0)
+        return true;
+    *error = DbError{SQLITE_READONLY_DBMOVED,
+                     QStringLiteral("The database file %1 was deleted or replaced after it was opened.")
+                         .arg(database().databaseName()),
+                     false, sqlite_cause::text(SQLITE_READONLY_DBMOVED)};
+    return false;
+}
+
 bool Connection::begin(DbError* error) {
     QSqlDatabase db = database();
     bool ok = false;
@@ -151,6 +184,7 @@ bool Connection::begin(DbError* error) {
         *error = DbError{-2147467259L, QStringLiteral("The connection to the database is closed."), false};
         return false;
     }
+    if (!fileInPlace(error)) return false;
     if (kind_ == Kind::Sqlite) {
         // Take the write lock at once: two terminals drawing the same number then wait for
         // each other instead of both reading the same greatest number.
@@ -166,6 +200,8 @@ bool Connection::begin(DbError* error) {
 }
 
 bool Connection::commit(DbError* error) {
+    // Checked again at the last moment: the file may have gone while the batch ran.
+    if (!fileInPlace(error)) return false;
     QSqlDatabase db = database();
     bool ok = false;
     if (kind_ == Kind::Sqlite) {

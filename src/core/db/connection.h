@@ -14,6 +14,9 @@ struct DbError {
     long number = 0;
     QString description;
     bool isUniqueViolation = false;
+    // What the operator is told instead of the description when the code names a fault of the
+    // database file or its disk (read-only, missing, corrupt, locked, full); empty otherwise.
+    QString cause = QString();
 };
 
 class Connection {
@@ -38,6 +41,7 @@ public:
 
     void useDefaultDatabase();
 
+    // Both refuse when the embedded database file is no longer the one opened (fileInPlace).
     bool begin(DbError* error);
     bool commit(DbError* error);
     void rollback();
@@ -54,6 +58,9 @@ public:
     QSqlDatabase database() const;
 
 private:
+    // False, with *error filled, when the embedded database's file was deleted or replaced since
+    // it was opened: SQLite would go on writing into the lost file.
+    bool fileInPlace(DbError* error) const;
     bool prepare(class QSqlQuery& query, const Statement& statement, DbError* error);
 
     Kind kind_;

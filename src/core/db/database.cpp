@@ -9,7 +9,12 @@
 
 namespace {
 
+// What a box tells of an error: the cause in the operator's words when the code names one (the
+// log keeps the driver's description), else the driver's description.
+QString shown(const DbError& error) { return error.cause.isEmpty() ? error.description : error.cause; }
+
 QString connectFailureCause(const DbError& error, Connection::Kind kind) {
+    if (!error.cause.isEmpty()) return error.cause;
     // The generic text of the error's number, not the driver's own description.
     if (kind == Connection::Kind::Sqlite) return QString::fromUtf8(sqlite3_errstr(int(error.number)));
     return QStringLiteral("Unable to connect to the database server (%1)").arg(error.number);
@@ -62,11 +67,11 @@ Outcome fail(Connection& con, const DbError& error, const QString& message, cons
 Outcome runOnce(const Batch& batch, const QString& location, std::optional<int> expected, QString* drawn) {
     Connection& con = *gCon;
     DbError error;
-    if (!con.begin(&error)) return fail(con, error, error.description, location);
+    if (!con.begin(&error)) return fail(con, error, shown(error), location);
     QString number;
     if (batch.draw) {
         QString greatest;
-        if (!greatestOfDay(con, *batch.draw, &greatest, &error)) return fail(con, error, error.description, location);
+        if (!greatestOfDay(con, *batch.draw, &greatest, &error)) return fail(con, error, shown(error), location);
         const std::optional<QString> next = numbering::next(batch.draw->dayKey, greatest);
         if (!next) {
             con.rollback();
@@ -83,12 +88,12 @@ Outcome runOnce(const Batch& batch, const QString& location, std::optional<int> 
                 con.rollback();
                 return Outcome::RetryDraw;
             }
-            return fail(con, error, error.description, location);
+            return fail(con, error, shown(error), location);
         }
         const std::optional<int> want = statement.expectedRows ? statement.expectedRows : expected;
         if (want && rows != *want) return fail(con, DbError{}, QString(), location);
     }
-    if (!con.commit(&error)) return fail(con, error, error.description, location);
+    if (!con.commit(&error)) return fail(con, error, shown(error), location);
     if (drawn) *drawn = number;
     return Outcome::Done;
 }
@@ -102,7 +107,7 @@ bool runBatch(const Batch& batch, const QString& location, std::optional<int> ex
     if (outcome == Outcome::RetryDraw) {
         pointer::normal();
         DbError error{-2147217873L, QStringLiteral("다른 곳에서 같은 자료를 먼저 저장했습니다. 다시 시도하십시오."), true};
-        gfERR_LOG(error, error.description, location);
+        gfERR_LOG(error, shown(error), location);
         return false;
     }
     pointer::normal();
@@ -168,7 +173,7 @@ bool gfEXECUTE_BATCH_COUNT(const Batch& batch, const QString& location, int expe
 QVariantList gfGET_ROW(const Statement& statement, const QString& location) {
     DbError error;
     if (!openOnShared(statement, &error)) {
-        gfERR_LOG(error, error.description, location);
+        gfERR_LOG(error, shown(error), location);
         return {};
     }
     QVariantList row;
@@ -184,7 +189,7 @@ QVariantList gfGET_ROW(const Statement& statement, const QString& location) {
 QVariant gfGET_VALUE(const Statement& statement, const QString& location) {
     DbError error;
     if (!openOnShared(statement, &error)) {
-        gfERR_LOG(error, error.description, location);
+        gfERR_LOG(error, shown(error), location);
         reconnectAfterFailedQuery();
         return QString();
     }
@@ -196,7 +201,7 @@ QVariant gfGET_VALUE(const Statement& statement, const QString& location) {
 bool gfOPEN_RS(const Statement& statement, bool closeAfter, const QString& location) {
     DbError error;
     if (!openOnShared(statement, &error)) {
-        gfERR_LOG(error, error.description, location);
+        gfERR_LOG(error, shown(error), location);
         reconnectAfterFailedQuery();
         return false;
     }
@@ -210,7 +215,7 @@ bool gfOPEN_RECORDSET(const Statement& statement, bool discard) {
     gRs.close();
     DbError error;
     if (!gCon->query(statement, &gRs, &error)) {
-        gfERR_LOG(error, error.description, QString());
+        gfERR_LOG(error, shown(error), QString());
         return false;
     }
     if (discard) gRs.close();

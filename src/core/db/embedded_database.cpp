@@ -3,9 +3,11 @@
 #include "core/apppath.h"
 #include "core/clock.h"
 #include "core/localip.h"
+#include "core/private_file.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 namespace embedded {
@@ -35,12 +37,19 @@ QString substitute(QString script, const QHash<QString, QString>& placeholders) 
 
 bool createDatabase(const QString& path, const QStringList& scripts, const QHash<QString, QString>& placeholders,
                     QString* error) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(folder) &&
+        !(QDir().mkpath(QFileInfo(folder).absolutePath()) &&
+          QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))) {
         *error = QStringLiteral("Cannot create the folder of %1").arg(path);
         return false;
     }
     const QString building = path + QStringLiteral(".building");
     QFile::remove(building);
+    if (!privatefile::create(building)) {
+        *error = QStringLiteral("Cannot create %1").arg(building);
+        return false;
+    }
     sqlite3* db = nullptr;
     bool ok = sqlite3_open(QFile::encodeName(building).constData(), &db) == SQLITE_OK;
     // The file is only renamed into place once complete, so it needs no syncing while built.
@@ -58,6 +67,11 @@ bool createDatabase(const QString& path, const QStringList& scripts, const QHash
     if (ok) ok = QFile::rename(building, path);
     if (!ok) QFile::remove(building);
     return ok;
+}
+
+void keepPrivate(const QString& path) {
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        privatefile::restrictToOwner(path + suffix);
 }
 
 bool createDemoDatabase(const QString& path, QString* error) {
