@@ -1,6 +1,6 @@
 #pragma once
-// What the work-order board has chosen: the process and machine of the last process and
-// machine button clicks, and the condition that narrows its list.
+// What the work-order board has chosen: the condition that narrows its list, and the order of
+// the list row the operator tapped.
 #include "core/db/statement.h"
 
 #include <QString>
@@ -23,10 +23,10 @@ struct ListFilter {
     QString condition(QVariantList& params) const;
 };
 
-struct BoardSelection {
-    QString processCode;
-    QString processName;
-    QString machineCode;
-    QString machineName;
-    ListFilter filter;
+// The order a list row shows, to find it again when the list is read again: its work order and
+// its mold (an order whose product has two molds stands in two rows).
+struct ListedOrder {
+    QString seq;
+    QString moldNo;
+    bool operator==(const ListedOrder&) const = default;
 };

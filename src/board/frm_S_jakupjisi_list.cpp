@@ -190,9 +190,14 @@ void frm_S_jakupjisi_list::lsGridInit() {
 }
 
 void frm_S_jakupjisi_list::lsQuery() {
+    // Reading the list again empties its active row: the order the operator chose stays chosen
+    // while the list still shows it.
+    const std::optional<ListedOrder> chosen = chosenOrder();
+    const int column = clsSS->ActiveCol();
     const Statement st =
-        board::listStatement(Clock::today().toString(QStringLiteral("yyyy-MM-dd")), gfGET_LOCAL_IP(), selection_.filter);
+        board::listStatement(Clock::today().toString(QStringLiteral("yyyy-MM-dd")), gfGET_LOCAL_IP(), filter_);
     gnSpreadRows = clsSS->SetbindRS(st, kLocation);
+    if (chosen) chooseAgain(*chosen, column);
     const int lastCol = clsSS->MaxCols();
     for (int row = 1; row <= clsSS->MaxRows(); ++row) {
         const auto colour = board::statusRowColor(clsSS->TextWithColID(QStringLiteral("완료여부"), row).toString());
@@ -242,12 +247,33 @@ int frm_S_jakupjisi_list::selectedProcessButton() const {
     return -1;
 }
 
-bool frm_S_jakupjisi_list::anyMachineSelected() const {
-    return std::any_of(btnEquipment2.begin(), btnEquipment2.end(), isSelected);
+int frm_S_jakupjisi_list::selectedMachineButton() const {
+    const auto orange = std::find_if(btnEquipment2.begin(), btnEquipment2.end(), isSelected);
+    return orange == btnEquipment2.end() ? -1 : int(orange - btnEquipment2.begin());
+}
+
+ListedOrder frm_S_jakupjisi_list::orderOfRow(int row) const {
+    return {clsSS->TextWithColID(QStringLiteral("지시순번"), row).toString(),
+            clsSS->TextWithColID(QStringLiteral("금형번호"), row).toString()};
+}
+
+std::optional<ListedOrder> frm_S_jakupjisi_list::chosenOrder() const {
+    const int row = clsSS->ActiveRow();
+    if (row < 1 || row > clsSS->MaxRows()) return std::nullopt;
+    return orderOfRow(row);
+}
+
+void frm_S_jakupjisi_list::chooseAgain(const ListedOrder& order, int column) {
+    for (int row = 1; row <= clsSS->MaxRows(); ++row) {
+        if (orderOfRow(row) == order) {
+            clsSS->SetActiveCell(std::max(column, 1), row);
+            return;
+        }
+    }
 }
 
 void frm_S_jakupjisi_list::btnFind_Click() {
-    selection_.filter = ListFilter::all();
+    filter_ = ListFilter::all();
     lsQuery();
     setBackColor(btnFind, vb::kSelected);
     lsProcessButtons();
@@ -266,9 +292,7 @@ void frm_S_jakupjisi_list::btnEquipment_Click(int index) {
     setBackColor(clicked, vb::kSelected);
     lblWC_name->setText(clicked->text());
 
-    selection_.filter = ListFilter::process(tag(clicked));
-    selection_.processCode = tag(clicked);
-    selection_.processName = clicked->text();
+    filter_ = ListFilter::process(tag(clicked));
 
     fillMachineButtons(gfOPEN_RS(board::machinesStatement(gfGET_LOCAL_IP(), tag(clicked)), false, kLocation));
     lsQuery();
@@ -282,10 +306,8 @@ void frm_S_jakupjisi_list::btnEquipment2_Click(int index) {
 
     // With no process orange (a row click on a process without a button) the first one counts.
     const QPushButton* process = btnEquipment[std::max(selectedProcessButton(), 0)];
-    selection_.filter = ListFilter::machine(tag(clicked), tag(process));
+    filter_ = ListFilter::machine(tag(clicked), tag(process));
     lblWC_name->setText(process->text() + QStringLiteral(" (") + clicked->text() + QStringLiteral(")"));
-    selection_.machineCode = tag(clicked);
-    selection_.machineName = clicked->text();
     lsQuery();
 }
 
@@ -324,20 +346,24 @@ void frm_S_jakupjisi_list::ss_Click(int col, int row) {
 }
 
 void frm_S_jakupjisi_list::btnJakup_Click() {
-    if (selectedProcessButton() < 0) {
+    const int process = selectedProcessButton();
+    if (process < 0) {
         frm_MSG_001::showMessage(QStringLiteral("공정을 먼저 선택하십시오."));
         return;
     }
-    if (!anyMachineSelected()) {
+    const int machine = selectedMachineButton();
+    if (machine < 0) {
         frm_MSG_001::showMessage(QStringLiteral("설비를 선택해주십시오."));
         return;
     }
+    // The order is created for the process and machine the board shows orange, whether a row
+    // or the buttons chose them.
     auto& creation = Forms::get<frm_S_Jakup>();
     navigation::bringToFront(creation);
-    creation.txtprocess_code->setText(selection_.processCode);
-    creation.txtprocess_name->setText(selection_.processName);
-    creation.txtequipment_code->setText(selection_.machineCode);
-    creation.txtequipment_name->setText(selection_.machineName);
+    creation.txtprocess_code->setText(tag(btnEquipment[process]));
+    creation.txtprocess_name->setText(btnEquipment[process]->text());
+    creation.txtequipment_code->setText(tag(btnEquipment2[machine]));
+    creation.txtequipment_name->setText(btnEquipment2[machine]->text());
     creation.lsQuery();
 }
 

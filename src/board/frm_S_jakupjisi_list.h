@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class NavigationBar;
 class QLabel;
@@ -17,6 +18,7 @@ class QPushButton;
 class QTableWidget;
 class QTimer;
 class clsSpread;
+struct RunHandover;
 
 class frm_S_jakupjisi_list : public QWidget {
     Q_OBJECT
@@ -51,7 +53,7 @@ public:
     QLabel* lblTime;
     QTimer* Timer1;
 
-    const BoardSelection& selection() const { return selection_; }
+    const ListFilter& listFilter() const { return filter_; }
 
     void btnEquipment_Click(int index);
     void btnEquipment2_Click(int index);
@@ -78,13 +80,25 @@ private:
     void fillMachineButtons(bool found);
     // The index of the orange process button (the highest when several are), -1 when none is.
     int selectedProcessButton() const;
-    bool anyMachineSelected() const;
+    // The index of the orange machine button, -1 when none is.
+    int selectedMachineButton() const;
+
+    // The order a list row shows.
+    ListedOrder orderOfRow(int row) const;
+    // The order of the list's active row; none when no row is active.
+    std::optional<ListedOrder> chosenOrder() const;
+    // Makes the row showing the order the active row again, when the list still shows it.
+    void chooseAgain(const ListedOrder& order, int column);
 
     // The value of a column of the grid's active row (work_actions.cpp).
     QString rowText(const QString& colID) const;
     double rowValue(const QString& colID) const;
     // The worker's password of the active row; true when it was right or none is needed.
     bool passwordStep();
+    // True when a list row is chosen for start, open or cancel; else says what to choose.
+    bool orderChosen();
+    // The active row's run as the run screen takes it, with the run's key.
+    RunHandover runOfRow(const QString& runKey) const;
 
-    BoardSelection selection_;
+    ListFilter filter_;
 };

@@ -8,10 +8,8 @@
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/frmKey2_EngNum_login.h"
 #include "grid/clsSpread.h"
-#include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "platform/navigator.h"
-#include "run/frm_S_dayReport.h"
+#include "run/run_handover.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +26,18 @@ double frm_S_jakupjisi_list::rowValue(const QString& colID) const {
     const int row = clsSS->ActiveRow();
     if (clsSS->MaxRows() == 0 || row < 1) return 0;
     return clsSS->ValueWithColID(colID, row).toDouble();
+}
+
+bool frm_S_jakupjisi_list::orderChosen() {
+    if (clsSS->MaxRows() == 0) {
+        frm_MSG_001::showMessage(QStringLiteral("작업지시가 없습니다."));
+        return false;
+    }
+    if (clsSS->ActiveRow() < 1) {
+        frm_MSG_001::showMessage(QStringLiteral("작업지시를 먼저 선택하십시오."));
+        return false;
+    }
+    return true;
 }
 
 bool frm_S_jakupjisi_list::passwordStep() {
@@ -55,20 +65,23 @@ std::optional<QString> statusNow(const QString& prodNo, const QString& seq) {
 // What another terminal has done to an order that this board still lists as not started.
 const QString kCancelledElsewhere = QStringLiteral("다른 곳에서 취소된 작업지시입니다.");
 
-QString processFilter(const QString& processCode) {
-    return QStringLiteral("AND B_PR.process_code = '") + processCode + QStringLiteral("'");
-}
-
 }  // namespace
 
+RunHandover frm_S_jakupjisi_list::runOfRow(const QString& runKey) const {
+    return {.prodNo = rowText(QStringLiteral("작업지시번호")),
+            .seq = rowText(QStringLiteral("지시순번")),
+            .machineCode = rowText(QStringLiteral("설비코드")),
+            .processCode = rowText(QStringLiteral("공정코드")),
+            .endYn = rowText(QStringLiteral("완료여부")),
+            .moldNo = rowText(QStringLiteral("금형번호")),
+            .runKey = runKey};
+}
+
 void frm_S_jakupjisi_list::btnStart_Click() {
+    if (!orderChosen()) return;
     if (!passwordStep()) return;
     if (selectedProcessButton() < 0) {
         frm_MSG_001::showMessage(QStringLiteral("공정을 먼저 선택하십시오."));
-        return;
-    }
-    if (clsSS->MaxRows() == 0) {
-        frm_MSG_001::showMessage(QStringLiteral("작업지시가 없습니다."));
         return;
     }
     const QString status = rowText(QStringLiteral("완료여부"));
@@ -80,7 +93,7 @@ void frm_S_jakupjisi_list::btnStart_Click() {
         frm_MSG_001::showMessage(QStringLiteral("이미 완료된 작업입니다."));
         return;
     }
-    if (!anyMachineSelected()) {
+    if (selectedMachineButton() < 0) {
         frm_MSG_001::showMessage(QStringLiteral("설비를 선택해주십시오."));
         return;
     }
@@ -100,6 +113,9 @@ void frm_S_jakupjisi_list::btnStart_Click() {
     run.startTime = now.time().toString(QStringLiteral("HH:mm"));
     run.auditDate = run.startDate;
     run.auditTime = now.time().toString(QStringLiteral("HHmmss"));
+
+    // Typed counts of the run on the run screen are not dropped unasked.
+    if (!runhandover::mayTake(runOfRow({}))) return;
 
     if (!bomStructureComplete(run.productCode, kLocation)) {
         msgbox::show(QStringLiteral("해당 제품의 BOM 구조가 등록되있지않습니다. 설정바랍니다."), msgbox::Buttons::Ok,
@@ -123,20 +139,11 @@ void frm_S_jakupjisi_list::btnStart_Click() {
         return;
     }
 
-    auto& runScreen = Forms::get<frm_S_dayReport>();
-    runScreen.lblProd_no->setText(rowText(QStringLiteral("작업지시번호")));
-    navigation::bringToFront(runScreen);
-    frm_S_dayReport::lsProcessFilter = processFilter(rowText(QStringLiteral("공정코드")));
-    runScreen.lblequipment_code->setText(rowText(QStringLiteral("설비코드")));
-    runScreen.lblseq->setText(rowText(QStringLiteral("지시순번")));
-    runScreen.lblEnd_Yn->setText(rowText(QStringLiteral("완료여부")));
-    runScreen.lblMold_No->setText(rowText(QStringLiteral("금형번호")));
-    runScreen.lblOp_seq_sub->setText(runNumber + QStringLiteral("001"));
-    runScreen.lblProcess_code->setText(rowText(QStringLiteral("공정코드")));
-    runScreen.lsQuery();
+    runhandover::take(runOfRow(runNumber + QStringLiteral("001")));
 }
 
 void frm_S_jakupjisi_list::btnDayReport_Click() {
+    if (!orderChosen()) return;
     if (!passwordStep()) return;
     const QString status = rowText(QStringLiteral("완료여부"));
     if (status == kNotStarted) {
@@ -147,26 +154,16 @@ void frm_S_jakupjisi_list::btnDayReport_Click() {
         frm_MSG_001::showMessage(QStringLiteral("완료된 품번입니다."));
         return;
     }
-    const QString processCode = rowText(QStringLiteral("공정코드"));
-    const QString machineCode = rowText(QStringLiteral("설비코드"));
-    const QString seq = rowText(QStringLiteral("지시순번"));
-
-    auto& runScreen = Forms::get<frm_S_dayReport>();
-    navigation::bringToFront(runScreen);
-    frm_S_dayReport::lsProcessFilter = processFilter(processCode);
-    runScreen.lblequipment_code->setText(machineCode);
-    runScreen.lblseq->setText(seq);
-    runScreen.lblMold_No->setText(rowText(QStringLiteral("금형번호")));
-    runScreen.lblProcess_code->setText(processCode);
-    runScreen.lblEnd_Yn->setText(status);
-    runScreen.lblProd_no->setText(rowText(QStringLiteral("작업지시번호")));
     // An order without a run opens no run: the key of whatever run the screen showed before
     // must not stay, or the screen would load another order's run.
-    runScreen.lblOp_seq_sub->setText(gfGET_VALUE(work::runKeyStatement(seq), kLocation).toString());
-    runScreen.lsQuery();
+    const RunHandover run =
+        runOfRow(gfGET_VALUE(work::runKeyStatement(rowText(QStringLiteral("지시순번"))), kLocation).toString());
+    if (!runhandover::mayTake(run)) return;
+    runhandover::take(run);
 }
 
 void frm_S_jakupjisi_list::btnCancel_Click() {
+    if (!orderChosen()) return;
     if (rowText(QStringLiteral("완료여부")) != kNotStarted) {
         frm_MSG_001::showMessage(QStringLiteral("이미 진행,완료 된 품번입니다."));
         return;

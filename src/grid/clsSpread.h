@@ -160,6 +160,8 @@ public:
     void SPCellSpan(int col, int colCount, const QString& text, int row, int rowCount);
     // Makes (col, row) the active cell and gives the grid the focus.
     void SetFocus(int col, int row);
+    // Makes (col, row) the active cell; the focus stays where it is.
+    void SetActiveCell(int col, int row);
 
     // ---- Lock and colours ----
 

@@ -206,8 +206,12 @@ void clsSpread::SPCellSpan(int col, int colCount, const QString& text, int row, 
 
 void clsSpread::SetFocus(int col, int row) {
     if (!grid_) return;
-    if (cell(col, row)) grid_->setCurrentCell(row - 1, col - 1);
+    SetActiveCell(col, row);
     grid_->setFocus();
+}
+
+void clsSpread::SetActiveCell(int col, int row) {
+    if (grid_ && cell(col, row)) grid_->setCurrentCell(row - 1, col - 1);
 }
 
 // ---- Lock and colours ----

@@ -1,17 +1,19 @@
-// Run screens: the clock, the counting rule, the work order's totals polling, and the good-count
-// and headcount entries.
+// Run screens: the clock, the counting rule, the work order's totals polling, the good-count
+// and headcount entries, and good counts not saved yet.
 #include "run/run_screen.h"
 
 #include "core/clock.h"
 #include "core/db/database.h"
 #include "dialogs/frmKey2.h"
 #include "dialogs/frm_MSG_001.h"
+#include "dialogs/frm_MSG_004.h"
 #include "platform/messagebox.h"
 #include "run/entered_number.h"
 #include "run/run_clock.h"
 #include "run/run_counters.h"
 #include "run/run_guard.h"
 
+#include <QCloseEvent>
 #include <QTimer>
 
 namespace {
@@ -89,6 +91,27 @@ void RunScreen::Timer2_Timer() {
     pollFailed_ = true;
     if (told || !differences_.tellPollFailure) return;
     msgbox::show(QStringLiteral("재연결됐습니다. 다시 시도해주세요"), msgbox::Buttons::Ok);
+}
+
+bool RunScreen::hasUnsavedCounts() const {
+    return !lblOp_seq_sub->text().isEmpty() &&
+           runcount::toNumber(lblOk_Cnt->text()) != runcount::toNumber(lblOk_Cnt2->text());
+}
+
+bool RunScreen::mayDropUnsavedCounts() {
+    if (!hasUnsavedCounts()) return true;
+    // Not the inspection's question: its answer is not handed to the self-inspection screen.
+    return frm_MSG_004::ask(QStringLiteral("입력한 수량을 버리시겠습니까?"), frm_MSG_004::Handover::None) ==
+           QStringLiteral("Exit");
+}
+
+void RunScreen::closeEvent(QCloseEvent* event) {
+    if (!mayDropUnsavedCounts()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Forms::unload(this);
 }
 
 void RunScreen::lblOk_Cnt_Change() {

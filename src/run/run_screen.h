@@ -9,7 +9,7 @@
 //   run_screen.cpp      the shared controls, their wiring, loading a run into the context,
 //                       connect / disconnect, VIGLO_Chk, work change, navigation and exit
 //   run_polling.cpp     Timer1_Timer, Timer2_Timer, lblOk_Cnt_Click, lblOk_Cnt_Change,
-//                       lblJakupsu_Click
+//                       lblJakupsu_Click, unsaved counts and the close box
 //   run_dialogs.cpp     lblBad_Cnt_Click, lblStTime_Click, lblEdTime_Click,
 //                       lblEmployee_name_Click, btnBigadong_Click
 //   run_inspection.cpp  btnProcess_test_Click
@@ -28,6 +28,7 @@
 #include <QWidget>
 
 class NavigationBar;
+class QCloseEvent;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -120,6 +121,12 @@ public:
     void btnExit_Click();
 
     // ---- Counters, clock and totals polling ----
+    // A good count on the screen that the run record does not hold: typed (or worked out from
+    // typed counts) since the run was loaded; only the end of the run saves it.
+    bool hasUnsavedCounts() const;
+    // True when the run's counts may go (another run is loaded, the screen closes): none is
+    // unsaved, or the operator agreed to drop them.
+    bool mayDropUnsavedCounts();
     void Timer1_Timer();
     void Timer2_Timer();
     void lblOk_Cnt_Click();
@@ -186,6 +193,9 @@ public:
     QPushButton* btnGongJung;  // 공정이동표 출력
 
 protected:
+    // The close box unloads the screen and its run, after asking when counts would be lost.
+    void closeEvent(QCloseEvent* event) override;
+
     // Empties the run context after the run was ended or forced to an end (the callers set the
     // totals labels) and the input grid.
     void clearEndedRun();

@@ -235,7 +235,7 @@ private slots:
         QVERIFY(selected(board.btnEquipment[buttonNamed(board.btnEquipment, process)]));
     }
 
-    void findShowsAllAgainButKeepsTheSelection() {
+    void findShowsAllAgain() {
         auto& board = openBoard();
         clickProcess(board, "프레스");
         clickMachine(board, "프레스 1호기");
@@ -244,8 +244,7 @@ private slots:
         QCOMPARE(visibleTexts(board.btnEquipment2), QStringList());
         for (const QPushButton* b : board.btnEquipment) QVERIFY(!selected(b));
         QVERIFY(selected(board.btnFind));
-        QCOMPARE(board.selection().processCode, QStringLiteral("010"));
-        QCOMPARE(board.selection().machineCode, QStringLiteral("M1"));
+        QCOMPARE(int(board.listFilter().kind), int(ListFilter::Kind::All));
     }
 
     void fewerMachinesHideTheEarlierOnes() {
@@ -268,7 +267,7 @@ private slots:
         QCOMPARE(board.lblWC_name->text(), QStringLiteral("블랭킹 (블랭킹 2호기)"));
         QVERIFY(!selected(board.btnFind));
         QCOMPARE(steps::listedOrders(board).size(), 4);
-        QCOMPARE(board.selection().processCode, QString());
+        QCOMPARE(int(board.listFilter().kind), int(ListFilter::Kind::All));
     }
 
     void rowClickOnAChangedOrderAsksToCheck() {
@@ -290,8 +289,8 @@ private slots:
         QCOMPARE(msgbox::script::texts(), QStringList{"다시확인해주세요"});
         for (const QPushButton* b : board.btnEquipment) QVERIFY(!selected(b));
         clickMachine(board, "프레스 1호기");
-        QCOMPARE(board.selection().filter.processCode, frm_S_jakupjisi_list::tag(board.btnEquipment[0]));
-        QCOMPARE(board.selection().filter.machineCode, QStringLiteral("M1"));
+        QCOMPARE(board.listFilter().processCode, frm_S_jakupjisi_list::tag(board.btnEquipment[0]));
+        QCOMPARE(board.listFilter().machineCode, QStringLiteral("M1"));
     }
 
     void creationNeedsAProcessAndAMachine_data() {
@@ -316,21 +315,37 @@ private slots:
         QVERIFY(!Forms::isLoaded<frm_S_Jakup>());
     }
 
-    void creationReceivesTheLastButtonsNotTheRow() {
+    void creationTakesWhatTheBoardShows_data() {
+        QTest::addColumn<QString>("taps");  // p: process button, m: machine button, f: search, r: row 003, s: row 001
+        QTest::addColumn<QStringList>("handedOver");
+        QTest::addColumn<int>("products");
+        const QStringList press{"010", "프레스", "M1", "프레스 1호기"};
+        const QStringList blanking{"029", "블랭킹", "M2", "블랭킹 2호기"};
+        QTest::newRow("process and machine buttons") << "pm" << press << 2;
+        QTest::newRow("a row, nothing pressed before") << "s" << press << 2;
+        QTest::newRow("a row after other buttons") << "pmfr" << blanking << 1;
+        QTest::newRow("buttons after a row") << "rpm" << press << 2;
+    }
+    void creationTakesWhatTheBoardShows() {
+        QFETCH(QString, taps);
+        QFETCH(QStringList, handedOver);
+        QFETCH(int, products);
         auto& board = openBoard();
-        clickProcess(board, "프레스");
-        clickMachine(board, "프레스 1호기");
-        board.btnFind_Click();
-        steps::chooseRow(board, steps::rowOf(board, "20240305003"));  // blanking on M2
+        for (const QChar tap : taps) {
+            if (tap == 'p') clickProcess(board, "프레스");
+            if (tap == 'm') clickMachine(board, "프레스 1호기");
+            if (tap == 'f') board.btnFind_Click();
+            if (tap == 'r') steps::chooseRow(board, steps::rowOf(board, "20240305003"));
+            if (tap == 's') steps::chooseRow(board, steps::rowOf(board, "20240305001"));
+        }
         QCOMPARE(steps::messagesDuring([&board] { board.btnJakup->click(); }), QStringList());
         QVERIFY(Forms::isLoaded<frm_S_Jakup>());
         auto& creation = Forms::get<frm_S_Jakup>();
         QVERIFY(creation.isVisible());
-        QCOMPARE(creation.txtprocess_code->text(), QStringLiteral("010"));
-        QCOMPARE(creation.txtprocess_name->text(), QStringLiteral("프레스"));
-        QCOMPARE(creation.txtequipment_code->text(), QStringLiteral("M1"));
-        QCOMPARE(creation.txtequipment_name->text(), QStringLiteral("프레스 1호기"));
-        QCOMPARE(creation.clsSS->MaxRows(), 2);
+        QCOMPARE((QStringList{creation.txtprocess_code->text(), creation.txtprocess_name->text(),
+                              creation.txtequipment_code->text(), creation.txtequipment_name->text()}),
+                 handedOver);
+        QCOMPARE(creation.clsSS->MaxRows(), products);
     }
 
     void clockShowsDateAndTime() {

@@ -1,16 +1,20 @@
-// Starting, opening and cancelling work from the board: the worker's password, the checks,
-// the run record and run number, the hand-over to the run screen, and what another terminal
-// may have done since the list was read.
+// Starting, opening and cancelling work from the board: the chosen order, the worker's
+// password, the checks, the run record and run number, the hand-over to the run screen (and the
+// counts typed there), and what another terminal may have done since the list was read.
+#include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
-#include "board_steps.h"
 #include "core/clock.h"
+#include "dialogs/frm_MSG_004.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/modal.h"
+#include "run/dialog_steps.h"
 #include "run/frm_S_dayReport.h"
 #include "support/testenv.h"
+#include "board_steps.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +76,8 @@ class WorkActionsTest : public QObject {
     }
 
 private slots:
+    // The run screen's board button reaches the board as in the terminal.
+    void initTestCase() { app::registerScreens(); }
     void init() { sandbox = std::make_unique<testenv::Sandbox>(); }
     void cleanup() { sandbox.reset(); }
 
@@ -336,11 +342,157 @@ private slots:
         QCOMPARE(testenv::scalar("SELECT COUNT(*) FROM P_SANGSAN_MASTER").toInt(), 1);
     }
 
-    void cancelOnAnEmptyList() {
-        Clock::pin(kMorning);
-        QVERIFY(testenv::openFixtureDatabase({testenv::readSource("tests/fixtures/plant.sql")}));
-        auto& board = Forms::get<frm_S_jakupjisi_list>();
-        QCOMPARE(press(board.btnCancel), QStringList{"이미 진행,완료 된 품번입니다."});
+    void buttonsNeedAChosenOrder_data() {
+        QTest::addColumn<QString>("button");
+        // empty: no order listed; untapped: orders listed, none tapped; gone: the tapped order
+        // is no longer listed after a search
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("message");
+        for (const char* button : {"start", "open", "cancel"}) {
+            QTest::addRow("%s, empty list", button) << button << "empty" << "작업지시가 없습니다.";
+            QTest::addRow("%s, nothing tapped", button) << button << "untapped" << "작업지시를 먼저 선택하십시오.";
+            QTest::addRow("%s, tapped order gone", button) << button << "gone" << "작업지시를 먼저 선택하십시오.";
+        }
+    }
+    void buttonsNeedAChosenOrder() {
+        QFETCH(QString, button);
+        QFETCH(QString, list);
+        QFETCH(QString, message);
+        auto& board = openBoard();
+        if (list == "empty") {
+            testenv::exec("DELETE FROM B_JAKUPJISI_MASTER");
+            board.btnFind_Click();
+        } else if (list == "gone") {
+            choose(board, "20240305001");
+            testenv::exec("DELETE FROM B_JAKUPJISI_MASTER WHERE prod_no = '20240305001'");
+            board.btnFind_Click();
+        }
+        const auto tables = [] {
+            return testenv::rows("SELECT (SELECT COUNT(*) FROM B_JAKUPJISI_MASTER), "
+                                 "(SELECT COUNT(*) FROM P_SANGSAN_MASTER), "
+                                 "(SELECT GROUP_CONCAT(end_yn) FROM B_JAKUPJISI_MASTER)");
+        };
+        const auto before = tables();
+        QPushButton* pressed = button == "start" ? board.btnStart : button == "open" ? board.btnDayReport : board.btnCancel;
+        QCOMPARE(press(pressed), QStringList{message});
+        QCOMPARE(modal::script::shownForms(), QStringList{"frm_MSG_001"});  // no keypad, nothing else
+        QCOMPARE(tables(), before);
+        QVERIFY(!Forms::isLoaded<frm_S_dayReport>());
+    }
+
+    void theChosenOrderStaysChosen_data() {
+        QTest::addColumn<QString>("prodNo");
+        QTest::addColumn<QString>("mold");    // the product has molds MD-1 and MD-2; this row is tapped
+        QTest::addColumn<QString>("reload");  // how the list is read again
+        QTest::addColumn<QString>("button");
+        QTest::newRow("start after a machine button") << "20240305002" << "" << "machine" << "start";
+        QTest::newRow("start, second mold row") << "20240305002" << "MD-2" << "machine" << "start";
+        QTest::newRow("open after a process button") << "20240305003" << "" << "process" << "open";
+        QTest::newRow("open after a search") << "20240305003" << "" << "search" << "open";
+        QTest::newRow("open after the run screen's board button") << "20240305003" << "" << "run screen" << "open";
+        QTest::newRow("cancel after a search") << "20240305002" << "" << "search" << "cancel";
+    }
+    void theChosenOrderStaysChosen() {
+        QFETCH(QString, prodNo);
+        QFETCH(QString, mold);
+        QFETCH(QString, reload);
+        QFETCH(QString, button);
+        auto& board = openBoard();
+        if (!mold.isEmpty())
+            testenv::exec("INSERT INTO B_METALLIC (mold_no, product_code) VALUES ('MD-1', 'SF1'), ('MD-2', 'SF1')");
+        board.btnFind_Click();
+        const auto rowShowing = [&board, &prodNo, &mold] {
+            for (int row = 1; row <= board.clsSS->MaxRows(); ++row)
+                if (board.clsSS->TextWithColID("작업지시번호", row).toString() == prodNo &&
+                    board.clsSS->TextWithColID("금형번호", row).toString() == mold)
+                    return row;
+            return 0;
+        };
+        steps::chooseRow(board, rowShowing());
+
+        if (reload == "process") {
+            clickProcess(board, "프레스");
+        } else if (reload == "machine") {
+            board.btnEquipment2[0]->click();  // the row's machine, shown by the tap
+        } else if (reload == "search") {
+            board.btnFind_Click();
+        } else {
+            Forms::get<frm_S_dayReport>().btnJakupJisi->click();
+        }
+        QVERIFY(rowShowing() > 0);
+        QCOMPARE(board.clsSS->ActiveRow(), rowShowing());
+
+        if (button == "start") {
+            QCOMPARE(press(board.btnStart), QStringList());
+            QCOMPARE(runsOf(prodNo + "001"), 1);
+            QCOMPARE(Forms::get<frm_S_dayReport>().lblMold_No->text(), mold);
+        } else if (button == "open") {
+            QCOMPARE(press(board.btnDayReport), QStringList());
+            QCOMPARE(Forms::get<frm_S_dayReport>().lblOp_seq_sub->text(), QStringLiteral("20240305050001"));
+        } else {
+            QCOMPARE(press(board.btnCancel), QStringList{"작업취소가 완료되었습니다."});
+            QCOMPARE(statusOf(prodNo), QString());
+        }
+    }
+
+    // The run of 003 open on the run screen with a good count typed, back on the board.
+    frm_S_dayReport& typeOnTheRunOf003(frm_S_jakupjisi_list& board) {
+        choose(board, "20240305003");
+        board.btnDayReport->click();
+        auto& runScreen = Forms::get<frm_S_dayReport>();
+        steps::typeNextNumber("7");
+        runScreen.lblOk_Cnt_Click();
+        runScreen.btnJakupJisi->click();
+        return runScreen;
+    }
+
+    void openingTheShownRunKeepsTypedCounts() {
+        auto& board = openBoard();
+        auto& runScreen = typeOnTheRunOf003(board);
+        QTRY_COMPARE(QApplication::activeWindow(), &board);
+        const qsizetype shownBefore = modal::script::shownForms().size();
+
+        QCOMPARE(press(board.btnDayReport), QStringList());
+        QCOMPARE(modal::script::shownForms().size(), shownBefore);  // no question
+        QCOMPARE(runScreen.lblOk_Cnt->text(), QStringLiteral("7"));
+        QCOMPARE(runScreen.lblOk_Cnt2->text(), QStringLiteral("0"));
+        QTRY_COMPARE(QApplication::activeWindow(), &runScreen);
+    }
+
+    void anotherRunAsksBeforeTypedCountsGo_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("drop");
+        QTest::newRow("start, counts dropped") << "start" << true;
+        QTest::newRow("start, counts kept") << "start" << false;
+        QTest::newRow("open, counts dropped") << "open" << true;
+        QTest::newRow("open, counts kept") << "open" << false;
+    }
+    void anotherRunAsksBeforeTypedCountsGo() {
+        QFETCH(QString, button);
+        QFETCH(bool, drop);
+        auto& board = openBoard();
+        if (button == "open") testenv::exec("UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE prod_no = '20240305002'");
+        auto& runScreen = typeOnTheRunOf003(board);
+        choose(board, "20240305002");
+
+        QString question;
+        modal::script::onNext([&question, drop](QWidget& form) {
+            auto& dialog = dynamic_cast<frm_MSG_004&>(form);
+            question = dialog.Lb_msg->text();
+            drop ? dialog.Command14_Click() : dialog.Command1_Click();
+        });
+        QCOMPARE(press(button == "start" ? board.btnStart : board.btnDayReport), QStringList());
+        QCOMPARE(question, QStringLiteral("입력한 수량을 버리시겠습니까?"));
+        QCOMPARE(runsOf("20240305002001"), drop && button == "start" ? 1 : 0);
+        QCOMPARE(runScreen.lblseq->text(), drop && button == "start" ? QStringLiteral("20240305002001")
+                                           : drop                    ? QString()
+                                                                     : QStringLiteral("20240305003001"));
+        QCOMPARE(runScreen.lblOk_Cnt->text(), drop ? QStringLiteral("0") : QStringLiteral("7"));
+        // Kept, the run screen stays behind the board.
+        if (drop)
+            QTRY_COMPARE(QApplication::activeWindow(), &runScreen);
+        else
+            QVERIFY(QApplication::activeWindow() != &runScreen);
     }
 };
 

@@ -45,6 +45,8 @@ private slots:
     void ticksWaitWhileConnectionLost();
     void rowCopy_data();
     void rowCopy();
+    void closeBoxAsksBeforeTypedCountsGo_data();
+    void closeBoxAsksBeforeTypedCountsGo();
 };
 
 void TestRunScreen::formLoad() {
@@ -313,6 +315,47 @@ void TestRunScreen::rowCopy() {
     QCOMPARE(grid.ValueWithColID(QStringLiteral("LOT재고"), rows).toDouble(), 0.0);
     QCOMPARE(grid.ValueWithColID(QStringLiteral("투입수량"), rows).toDouble(), 0.0);
     QCOMPARE(grid.TextWithColID(QStringLiteral("LOT NO"), rows - 1).toString(), lots.last());
+}
+
+void TestRunScreen::closeBoxAsksBeforeTypedCountsGo_data() {
+    QTest::addColumn<QString>("typed");   // on the good-count keypad; empty: nothing typed
+    QTest::addColumn<QString>("answer");  // to the question; empty: none asked
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing typed") << "" << "" << true;
+    QTest::newRow("the loaded count typed again") << "12" << "" << true;
+    QTest::newRow("typed, dropped") << "20" << "Command14" << true;
+    QTest::newRow("typed, kept") << "20" << "Command1" << false;
+}
+
+void TestRunScreen::closeBoxAsksBeforeTypedCountsGo() {
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    testenv::Sandbox sandbox;
+    openRuns();
+    auto& f = loadRun(QStringLiteral("RS-RUN1"));
+    f.show();
+    if (!typed.isEmpty()) {
+        steps::typeNextNumber(typed);
+        f.lblOk_Cnt_Click();
+    }
+    QString question;
+    if (!answer.isEmpty()) {
+        modal::script::onNext([&question, answer](QWidget& form) {
+            question = form.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
+            clicks::press(form, answer);
+        });
+    }
+    const qsizetype shownBefore = modal::script::shownForms().size();
+    f.close();
+    QCOMPARE(modal::script::shownForms().mid(shownBefore),
+             answer.isEmpty() ? QStringList() : QStringList{QStringLiteral("frm_MSG_004")});
+    if (!answer.isEmpty()) QCOMPARE(question, QStringLiteral("입력한 수량을 버리시겠습니까?"));
+    QCOMPARE(Forms::isLoaded<frm_S_dayReport>(), !closed);
+    if (!closed) {
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.lblOk_Cnt->text(), typed);
+    }
 }
 
 QTEST_MAIN(TestRunScreen)
