@@ -1,0 +1,180 @@
+// The operator's road on a real X display under a window manager: after every screen change
+// the screen arrived at is the window manager's active window and the top of its stacking
+// order. (A window only shown again stays behind the one in front, which offscreen tests
+// cannot see.) Run by with_window_manager.sh, which starts Xvfb and openbox.
+#include "app/screens.h"
+#include "board/frm_S_Jakup.h"
+#include "board/frm_S_jakupjisi_list.h"
+#include "core/clock.h"
+#include "dialogs/frm_MSG_004.h"
+#include "grid/clsSpread.h"
+#include "history/frm_S_Report_badqty.h"
+#include "history/frm_S_Report_Sangsan.h"
+#include "inspection/frm_S_jajutest.h"
+#include "platform/forms.h"
+#include "platform/modal.h"
+#include "platform/navigator.h"
+#include "run/dialog_steps.h"
+#include "run/frm_S_dayReport.h"
+#include "support/testenv.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+// 002 is not started, 003 is running with its run; both on M1, process 010, of 2024-03-05.
+const QString kOrders = QStringLiteral(R"SQL(
+INSERT INTO B_JAKUPJISI_MASTER
+    (prod_no, seq, process_code, jisi_date, equipment_code, product_code, pumbun, order_qty, end_yn, employee_Su, employee_No, Juya_Gubun, Qty, Bad_Qty) VALUES
+    ('20240305002', '20240305002001', '010', '2024-03-05', 'M1', 'SF1', 'SF-100', 40, '1', 1, '', '1', 0, 0),
+    ('20240305003', '20240305003001', '010', '2024-03-05', 'M1', 'FG1', 'FG-100', 10, '2', 1, '', '1', 0, 0);
+INSERT INTO P_SANGSAN_MASTER
+    (Prod_no, Seq, Op_Seq, Op_Seq_sub, Process_Code, Equipment_Code, Product_Code, JisiQty, Qty, Bad_Qty, Sdate, Stime, Edate, Etime, Min, JISI_DATE, jakup_Date, employee_Su, employee_No) VALUES
+    ('20240305003', '20240305003001', '20240305050', '20240305050001', '010', 'M1', 'FG1', 10, 0, 0, '2024-03-05', '08:00', '', '', 0, '2024-03-05', '2024-03-05', 1, '');
+INSERT INTO Q_CHOJUNGJONGTEST_STD (process_test_num, product_code, reg_yn) VALUES ('S1', 'FG1', '1');
+)SQL");
+
+// A window id as the root window's properties give it ("window id # 0x400006"); 0 when none.
+WId windowIdIn(const QString& propertyText) {
+    const qsizetype at = propertyText.lastIndexOf(QStringLiteral("0x"));
+    return at < 0 ? 0 : propertyText.mid(at + 2).trimmed().toULongLong(nullptr, 16);
+}
+
+QString rootProperty(const char* name) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QString::fromLatin1(name)});
+    if (!xprop.waitForFinished(5000)) return {};
+    return QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
+}
+
+// The window manager's active window.
+WId activeWindow() { return windowIdIn(rootProperty("_NET_ACTIVE_WINDOW")); }
+// The managed window on top of all others.
+WId topWindow() { return windowIdIn(rootProperty("_NET_CLIENT_LIST_STACKING")); }
+
+void clickRow(frm_S_jakupjisi_list& board, const QString& prodNo) {
+    for (int row = 1; row <= board.clsSS->MaxRows(); ++row) {
+        if (board.clsSS->TextWithColID(QStringLiteral("작업지시번호"), row).toString() == prodNo) {
+            board.clsSS->SetFocus(1, row);
+            board.ss_Click(1, row);
+            return;
+        }
+    }
+    QFAIL(qPrintable(prodNo + QStringLiteral(" is not listed")));
+}
+
+}  // namespace
+
+// Waits until the window manager has made the screen active and put it on top, and the
+// terminal has taken the focus there too (it has then seen every event of the change, as it
+// has before an operator's next touch).
+#define QVERIFY_IN_FRONT(screen)                                                                    \
+    do {                                                                                            \
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), (screen).windowHandle(), 10000); \
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), (screen).winId(), 10000);                         \
+        QTRY_COMPARE_WITH_TIMEOUT(topWindow(), (screen).winId(), 10000);                            \
+    } while (false)
+
+class TestNavigationX11 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testenv::Sandbox> sandbox;
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QVERIFY2(!rootProperty("_NET_SUPPORTING_WM_CHECK").isEmpty(), "no window manager on the display");
+        app::registerScreens();
+    }
+    // Each road starts as the terminal does: the board in front, then the running order 003
+    // opened on the run screen.
+    void init() {
+        sandbox = std::make_unique<testenv::Sandbox>();
+        Clock::pin(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        QVERIFY(testenv::openFixtureDatabase({testenv::readSource("tests/fixtures/plant.sql"), kOrders}));
+        navigation::show(navigation::Screen::Board);
+        auto& board = Forms::get<frm_S_jakupjisi_list>();
+        QVERIFY_IN_FRONT(board);
+
+        clickRow(board, QStringLiteral("20240305003"));
+        board.btnDayReport->click();
+        auto& runScreen = Forms::get<frm_S_dayReport>();
+        QCOMPARE(runScreen.lblOp_seq_sub->text(), QStringLiteral("20240305050001"));
+        QVERIFY_IN_FRONT(runScreen);
+    }
+    void cleanup() { sandbox.reset(); }
+
+    void boardAndRunScreen() {
+        auto& board = Forms::get<frm_S_jakupjisi_list>();
+        auto& runScreen = Forms::get<frm_S_dayReport>();
+
+        // A good count typed, then back to the board.
+        steps::typeNextNumber(QStringLiteral("7"));
+        runScreen.lblOk_Cnt_Click();
+        runScreen.btnJakupJisi->click();
+        QVERIFY_IN_FRONT(board);
+
+        // The run screen is open behind the board: opening its run brings it back to the front
+        // as it was.
+        board.btnDayReport->click();
+        QVERIFY_IN_FRONT(runScreen);
+        QCOMPARE(runScreen.lblOk_Cnt->text(), QStringLiteral("7"));
+
+        runScreen.btnProcess_test->click();
+        QVERIFY_IN_FRONT(Forms::get<frm_S_jajutest>());
+
+        runScreen.btnJakupJisi->click();
+        QVERIFY_IN_FRONT(board);
+
+        clickRow(board, QStringLiteral("20240305002"));
+        board.btnJakup->click();
+        QVERIFY_IN_FRONT(Forms::get<frm_S_Jakup>());
+        Forms::get<frm_S_Jakup>().Command14_Click();
+
+        // Another run: the typed count is dropped on the operator's word.
+        modal::script::onNext([](QWidget& form) { dynamic_cast<frm_MSG_004&>(form).Command14_Click(); });
+        board.btnStart->click();
+        QCOMPARE(runScreen.lblseq->text(), QStringLiteral("20240305002001"));
+        QVERIFY_IN_FRONT(runScreen);
+
+        // The cancel closes the run screen and goes back to the board.
+        modal::script::onNext([](QWidget& form) { dynamic_cast<frm_MSG_004&>(form).Command14_Click(); });
+        runScreen.btnCancel->click();
+        QVERIFY_IN_FRONT(board);
+    }
+
+    void historyScreens() {
+        auto& board = Forms::get<frm_S_jakupjisi_list>();
+        auto& runScreen = Forms::get<frm_S_dayReport>();
+
+        navigation::open(navigation::Screen::ProductionHistory);
+        auto& production = Forms::get<frm_S_Report_Sangsan>();
+        QVERIFY_IN_FRONT(production);
+
+        production.navigationBar->btnBadList->click();
+        auto& defects = Forms::get<frm_S_Report_badqty>();
+        QVERIFY_IN_FRONT(defects);
+
+        defects.navigationBar->btnJakupList->click();
+        QVERIFY_IN_FRONT(production);
+
+        production.navigationBar->btnDayReport->click();
+        QVERIFY_IN_FRONT(runScreen);
+
+        runScreen.btnJakupJisi->click();
+        QVERIFY_IN_FRONT(board);
+
+        navigation::open(navigation::Screen::DefectHistory);
+        QVERIFY_IN_FRONT(defects);
+        defects.navigationBar->btnJakupJisi->click();
+        QVERIFY_IN_FRONT(board);
+    }
+};
+
+QTEST_MAIN(TestNavigationX11)
+#include "tst_navigation_x11.moc"
