@@ -91,6 +91,7 @@ void TestOlderLotPickerRules::lotList_data() {
     // Used-up, overdrawn and future lots and the lot-less rows stay out; "0" with stock is
     // listed; AB10 is listed once despite its two receipts.
     QTest::newRow("lots with stock") << "OL-P1" << QStringList{"0:50", "AA9:5", "AB10:10", "AB2:4", "ABX1:7"};
+    QTest::newRow("rows booked in small letters count") << "OL-P2" << QStringList{"A1:6", "A2:3"};
     QTest::newRow("product no longer in use") << "OL-OFF" << QStringList{};
     QTest::newRow("product without a car model") << "OL-NOCAR" << QStringList{};
     QTest::newRow("unknown product") << "OL-NONE" << QStringList{};
@@ -155,6 +156,7 @@ void TestOlderLotPickerRules::scannedLot_data() {
     QTest::newRow("booked after today") << "OL-P1" << "FUT1" << ScanStock::Unknown << "";
     QTest::newRow("unknown lot") << "OL-P1" << "ZZ" << ScanStock::Unknown << "";
     QTest::newRow("another product's lot") << "OL-P1" << "A1" << ScanStock::Unknown << "";
+    QTest::newRow("booked in small letters") << "OL-P2" << "A2" << ScanStock::InStock << "A2";
     QTest::newRow("product without a class") << "OL-NOABC" << "X3" << ScanStock::Unknown << "";
     QTest::newRow("statement in the lot")
         << "OL-P1" << "AB2'; DELETE FROM S_PRODUCT_STORE; --" << ScanStock::Unknown << "";

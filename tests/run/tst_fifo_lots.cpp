@@ -65,6 +65,11 @@ void TestFifoLots::lots_data() {
     QTest::newRow("dated after today") << QStringList{"L-C:100::2024-03-05", "L-A:5::2024-03-03"} << "CP-SF"
                                        << QStringList{"L-A:5"};
     QTest::newRow("another product's lots") << QStringList{"CP-NUT/N-1:9:"} << "CP-SF" << QStringList{};
+    QTest::newRow("another product's rows of the same lot")
+        << QStringList{"L-A:5:", "CP-NUT/L-A:9:", "CP-NUT/L-B:4:", "L-B:7:", "CP-NUT/L-B::20"} << "CP-SF"
+        << QStringList{"L-A:5", "L-B:7"};
+    QTest::newRow("product code in other letters") << QStringList{"cp-sf/L-B:6:", "L-B::2", "Cp-Sf/L-A:3:"} << "CP-SF"
+                                                   << QStringList{"L-A:3", "L-B:4"};
     QTest::newRow("not a component of the run's product") << QStringList{"CP-SL/S-1:9:"} << "CP-SL" << QStringList{};
     QTest::newRow("no ledger rows") << QStringList{} << "CP-SF" << QStringList{};
 }

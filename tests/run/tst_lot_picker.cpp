@@ -280,6 +280,8 @@ void TestLotPicker::lotList_data() {
     QTest::newRow("material at inspection: material store") << "자재" << "028" << "CP-COIL" << materials;
     QTest::newRow("semi-finished at blanking: material store")
         << "반제품" << "029" << "CP-SL" << QStringList{"CP-220|20240304/003|1200", "CP-220|A1|20"};
+    QTest::newRow("rows booked in small letters count")
+        << "반제품" << "029" << "CP-SL2" << QStringList{"CP-230|A1|15", "CP-230|A2|5"};
     QTest::newRow("material elsewhere: work in process") << "자재" << "010" << "CP-COIL" << workInProcess;
     QTest::newRow("no type: work in process") << "" << "003" << "CP-COIL" << workInProcess;
     QTest::newRow("finished product: finished goods") << "완제품" << "003" << "CP-COIL" << QStringList{"CP-240|F-01|12"};
