@@ -378,7 +378,8 @@ CREATE TABLE S_PRODUCT_STORE (
     user_id             NVARCHAR(50)
 );
 CREATE INDEX IX_S_PRODUCT_STORE_balance ON S_PRODUCT_STORE (PRODUCT_CODE, REG_DATE, idx);
-CREATE INDEX IX_S_PRODUCT_STORE_lot ON S_PRODUCT_STORE (PRODUCT_CODE, lot_no);
+-- A product's lots with their dates and quantities, read from the index alone.
+CREATE INDEX IX_S_PRODUCT_STORE_lot ON S_PRODUCT_STORE (PRODUCT_CODE, lot_no, REG_DATE) INCLUDE (IPGO_SU, CULGO_SU);
 GO
 
 CREATE TABLE S_MATERIAL_STORE (
@@ -399,7 +400,8 @@ CREATE TABLE S_MATERIAL_STORE (
     user_id             NVARCHAR(50)
 );
 CREATE INDEX IX_S_MATERIAL_STORE_balance ON S_MATERIAL_STORE (PRODUCT_CODE, REG_DATE, idx);
-CREATE INDEX IX_S_MATERIAL_STORE_lot ON S_MATERIAL_STORE (PRODUCT_CODE, lot_no);
+-- A product's lots with their dates and quantities, read from the index alone.
+CREATE INDEX IX_S_MATERIAL_STORE_lot ON S_MATERIAL_STORE (PRODUCT_CODE, lot_no, REG_DATE) INCLUDE (IPGO_SU, CULGO_SU);
 GO
 
 CREATE TABLE P_PRODUCT_STORE (
@@ -420,7 +422,8 @@ CREATE TABLE P_PRODUCT_STORE (
     user_id             NVARCHAR(50)
 );
 CREATE INDEX IX_P_PRODUCT_STORE_balance ON P_PRODUCT_STORE (PRODUCT_CODE, REG_DATE, idx);
-CREATE INDEX IX_P_PRODUCT_STORE_lot ON P_PRODUCT_STORE (PRODUCT_CODE, lot_no);
+-- A product's lots with their dates and quantities, read from the index alone.
+CREATE INDEX IX_P_PRODUCT_STORE_lot ON P_PRODUCT_STORE (PRODUCT_CODE, lot_no, REG_DATE) INCLUDE (IPGO_SU, CULGO_SU);
 GO
 
 -- Finished-goods receipt document, one row per ended run of a finished product.

@@ -339,7 +339,8 @@ CREATE TABLE S_PRODUCT_STORE (
     user_id             TEXT COLLATE NOCASE
 );
 CREATE INDEX IX_S_PRODUCT_STORE_balance ON S_PRODUCT_STORE (PRODUCT_CODE, REG_DATE, idx);
-CREATE INDEX IX_S_PRODUCT_STORE_lot ON S_PRODUCT_STORE (PRODUCT_CODE, lot_no);
+-- A product's lots with their dates and quantities, read from the index alone.
+CREATE INDEX IX_S_PRODUCT_STORE_lot ON S_PRODUCT_STORE (PRODUCT_CODE, lot_no, REG_DATE, IPGO_SU, CULGO_SU);
 
 CREATE TABLE S_MATERIAL_STORE (
     idx                 INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -359,7 +360,8 @@ CREATE TABLE S_MATERIAL_STORE (
     user_id             TEXT COLLATE NOCASE
 );
 CREATE INDEX IX_S_MATERIAL_STORE_balance ON S_MATERIAL_STORE (PRODUCT_CODE, REG_DATE, idx);
-CREATE INDEX IX_S_MATERIAL_STORE_lot ON S_MATERIAL_STORE (PRODUCT_CODE, lot_no);
+-- A product's lots with their dates and quantities, read from the index alone.
+CREATE INDEX IX_S_MATERIAL_STORE_lot ON S_MATERIAL_STORE (PRODUCT_CODE, lot_no, REG_DATE, IPGO_SU, CULGO_SU);
 
 CREATE TABLE P_PRODUCT_STORE (
     idx                 INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -379,7 +381,8 @@ CREATE TABLE P_PRODUCT_STORE (
     user_id             TEXT COLLATE NOCASE
 );
 CREATE INDEX IX_P_PRODUCT_STORE_balance ON P_PRODUCT_STORE (PRODUCT_CODE, REG_DATE, idx);
-CREATE INDEX IX_P_PRODUCT_STORE_lot ON P_PRODUCT_STORE (PRODUCT_CODE, lot_no);
+-- A product's lots with their dates and quantities, read from the index alone.
+CREATE INDEX IX_P_PRODUCT_STORE_lot ON P_PRODUCT_STORE (PRODUCT_CODE, lot_no, REG_DATE, IPGO_SU, CULGO_SU);
 
 -- Finished-goods receipt document, one row per ended run of a finished product.
 CREATE TABLE P_PRODUCT_IPGO (

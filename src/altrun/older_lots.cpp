@@ -19,7 +19,8 @@ ScanReading read(const QString& scanned) {
 
 Statement lotList(const QString& product, const QDate& today) {
     // The receipts join adds no field; without DISTINCT a lot with several receipt rows would
-    // be listed once per row.
+    // be listed once per row. Only the product's own ledger rows are grouped: grouping the
+    // whole ledger before the join would read every product's rows.
     return {QStringLiteral("SELECT DISTINCT\n"
                            "A.lot_no      AS [LOT NO],\n"
                            "Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0) As [재고],\n"
@@ -35,6 +36,7 @@ Statement lotList(const QString& product, const QDate& today) {
                            "MAX(reg_date)  As reg_date\n"
                            "From S_PRODUCT_STORE S_PS\n"
                            "Where reg_date <= ?\n"
+                           "AND S_PS.product_code = ?\n"
                            "Group By S_PS.product_code, lot_no) A on A.product_code = B_MA.product_code\n"
                            "left join M_MATERIAL_IPHA m_mi on m_mi.product_code = B_MA.product_code and m_mi.lot_no "
                            "= a.lot_no\n"
@@ -43,7 +45,7 @@ Statement lotList(const QString& product, const QDate& today) {
                            "AND A.reg_date <= ? AND A.lot_no IS NOT NULL\n"
                            "AND (Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0)) > 0\n"
                            "Order By [LOT구분1],[LOT구분2]\n"),
-            {dayText(today), product, dayText(today)}};
+            {dayText(today), product, product, dayText(today)}};
 }
 
 Statement firstRegistration(const QString& product, const QString& lot) {
@@ -83,6 +85,7 @@ FifoCheck checkFirstInFirstOut(const QString& product, const QString& lot, const
 }
 
 Statement scannedLot(const QString& product, const QString& lot, const QDate& today) {
+    // Grouped for the product alone, as the list is.
     return {QStringLiteral("Select\n"
                            "Isnull(a.ipgo_su,0)  as [입고수량],\n"
                            "B_PM.product_code As [자재코드],\n"
@@ -97,13 +100,14 @@ Statement scannedLot(const QString& product, const QString& lot, const QDate& to
                            "lot_no                        As lot_no\n"
                            "From S_PRODUCT_STORE S_PS\n"
                            "Where reg_date <= ?\n"
+                           "AND S_PS.product_code = ?\n"
                            "Group By S_PS.product_code, lot_no) A on A.product_code = B_PM.product_code\n"
                            "where A.product_code = ?\n"
                            "and A.lot_no = ?\n"
                            "and ((Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0)  = 0 and  a.lot_no is  null ) or  "
                            "Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0)  <> 0 )\n"
                            "order by a.lot_no\n"),
-            {dayText(today), product, lot}};
+            {dayText(today), product, product, lot}};
 }
 
 ScanStock scanStock(const QVariantList& row) {

@@ -69,6 +69,8 @@ Statement coilNodes(const QString& node, Target target) {
 
 Statement componentLots(const QString& parent, const QString& component, const QDate& today) {
     // The stock comparison is numeric: against a quoted '0' SQLite compares the sum as text.
+    // Only the component's own ledger rows are grouped: grouping the whole ledger before the
+    // join would read every product's rows for the one component.
     return {QStringLiteral(
                 "SELECT  B_PM.product_code\n"
                 "        ,B_C.car_name\n"
@@ -93,6 +95,7 @@ Statement componentLots(const QString& parent, const QString& component, const Q
                 "        Sum(IsNull(S_PS.ipgo_su, 0)) - Sum(IsNull(S_PS.culgo_su, 0))    As jego\n"
                 "        From S_PRODUCT_STORE S_PS\n"
                 "        WHERE reg_date <= ?\n"
+                "        AND S_PS.product_code = ?\n"
                 "        AND lot_no <> '0'\n"
                 "        Group By S_PS.product_code, S_PS.lot_no\n"
                 "        HAVING Sum(IsNull(S_PS.ipgo_su, 0)) - Sum(IsNull(S_PS.culgo_su, 0)) > 0) A on "
@@ -101,7 +104,7 @@ Statement componentLots(const QString& parent, const QString& component, const Q
                 "AND B_PM.product_code = ?\n"
                 "AND B_BOM.detail_process <> '028'\n"
                 "ORDER by A.lot_no\n"),
-            {today.toString(QStringLiteral("yyyy-MM-dd")), parent, component}};
+            {today.toString(QStringLiteral("yyyy-MM-dd")), component, parent, component}};
 }
 
 Statement childlessNodes(const QString& product) {

@@ -10,8 +10,11 @@ const QString kFinished = QStringLiteral("완제품");
 const QString kSemiFinished = QStringLiteral("반제품");
 const QString kMaterial = QStringLiteral("자재");
 
-// The list with its lot condition; the ledger's name is one of the program's own three.
-Statement lots(Ledger ledger, const QString& lotCondition, const QVariantList& params) {
+// The list with its lot condition; the ledger's name is one of the program's own three. Only
+// the product's own rows are grouped: grouping the whole ledger before the join would read
+// every product's rows for the one listed.
+Statement lots(Ledger ledger, const QString& product, const QDate& today, const QString& lotCondition,
+               const QVariantList& lotParams) {
     return {QStringLiteral("SELECT\n"
                            "B_PM.product_code as [품번코드],\n"
                            "B_PM.pumbun as [품번],\n"
@@ -24,6 +27,7 @@ Statement lots(Ledger ledger, const QString& lotCondition, const QVariantList& p
                            "S_PS.lot_no                        As lot_no\n"
                            "From %1 S_PS\n"
                            "WHERE reg_date <= ?\n"
+                           "AND S_PS.product_code = ?\n"
                            "AND lot_no <> '0'\n"
                            "Group By S_PS.product_code, S_PS.lot_no) A on A.product_code = B_PM.product_code\n"
                            "Where 1 = 1 And use_yn = 1\n"
@@ -32,7 +36,7 @@ Statement lots(Ledger ledger, const QString& lotCondition, const QVariantList& p
                            "AND (Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0)) > 0\n"
                            "Order By A.lot_no \n")
                 .arg(tableOf(ledger), lotCondition),
-            params};
+            QVariantList{today.toString(QStringLiteral("yyyy-MM-dd")), product, product} + lotParams};
 }
 
 }  // namespace
@@ -57,12 +61,11 @@ QString tableOf(Ledger ledger) {
 }
 
 Statement lotList(Ledger ledger, const QString& product, const QDate& today) {
-    return lots(ledger, QStringLiteral("AND A.lot_no IS NOT NULL"),
-                {today.toString(QStringLiteral("yyyy-MM-dd")), product});
+    return lots(ledger, product, today, QStringLiteral("AND A.lot_no IS NOT NULL"), {});
 }
 
 Statement scannedLot(Ledger ledger, const QString& product, const QString& lot, const QDate& today) {
-    return lots(ledger, QStringLiteral("AND A.lot_no = ?"), {today.toString(QStringLiteral("yyyy-MM-dd")), product, lot});
+    return lots(ledger, product, today, QStringLiteral("AND A.lot_no = ?"), {lot});
 }
 
 }  // namespace lotsource
