@@ -244,6 +244,8 @@ CREATE TABLE B_JAKUPJISI_MASTER (
 CREATE UNIQUE INDEX UX_B_JAKUPJISI_MASTER_seq ON B_JAKUPJISI_MASTER (seq);
 CREATE UNIQUE INDEX UX_B_JAKUPJISI_MASTER_prod_no ON B_JAKUPJISI_MASTER (prod_no);
 CREATE INDEX IX_B_JAKUPJISI_MASTER_day ON B_JAKUPJISI_MASTER (jisi_date, equipment_code);
+-- The running orders of any date beside the orders of one date (the histories' process buttons).
+CREATE INDEX IX_B_JAKUPJISI_MASTER_status ON B_JAKUPJISI_MASTER (end_yn, jisi_date);
 
 -- Production run; idx orders the runs, the newest last.
 CREATE TABLE P_SANGSAN_MASTER (
@@ -276,6 +278,8 @@ CREATE UNIQUE INDEX UX_P_SANGSAN_MASTER ON P_SANGSAN_MASTER (Op_Seq_sub);
 CREATE INDEX IX_P_SANGSAN_MASTER_seq ON P_SANGSAN_MASTER (Seq);
 CREATE INDEX IX_P_SANGSAN_MASTER_op_seq ON P_SANGSAN_MASTER (Op_Seq);
 CREATE INDEX IX_P_SANGSAN_MASTER_jakup_date ON P_SANGSAN_MASTER (jakup_Date, Product_Code);
+-- The runs of the work orders of one date (the production history).
+CREATE INDEX IX_P_SANGSAN_MASTER_jisi_date ON P_SANGSAN_MASTER (JISI_DATE);
 
 -- Defects of a run, one row per defect code.
 CREATE TABLE P_BADQTY (
@@ -317,6 +321,8 @@ CREATE TABLE P_BIGADONG (
     User_Id             TEXT COLLATE NOCASE
 );
 CREATE UNIQUE INDEX UX_P_BIGADONG ON P_BIGADONG (Op_seq_sub, bigadong_code);
+-- The downtime of one day (the downtime history).
+CREATE INDEX IX_P_BIGADONG_date ON P_BIGADONG (Biga_date);
 
 -- Stock ledgers: work in process, material, finished goods. One row per movement; JEGO_SU is
 -- the product's balance over all its lots after the row, in (REG_DATE, idx) order.
@@ -427,7 +433,8 @@ CREATE TABLE B_METALLIC_COUNT (
     Last_time           TEXT COLLATE NOCASE,
     User_id             TEXT COLLATE NOCASE
 );
-CREATE INDEX IX_B_METALLIC_COUNT ON B_METALLIC_COUNT (mold_no, Product_Code);
+-- A mold's shots since a date.
+CREATE INDEX IX_B_METALLIC_COUNT ON B_METALLIC_COUNT (mold_no, Product_Code, jakup_Date);
 
 -- First, middle and last article inspection: one record per work order, product and shift
 -- (process_juya 1 day, 0 night), and one item row per record and inspection item.

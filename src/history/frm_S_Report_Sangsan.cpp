@@ -33,7 +33,6 @@ frm_S_Report_Sangsan::frm_S_Report_Sangsan()
     dtpSt_date->setDate(Clock::today());
     lsGridInit();
     lsQuery();
-    lsProcessButtons();
 }
 
 void frm_S_Report_Sangsan::lsGridInit() {

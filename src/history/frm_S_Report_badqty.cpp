@@ -9,7 +9,6 @@ frm_S_Report_badqty::frm_S_Report_badqty()
     : HistoryScreen(navigation::Screen::DefectHistory, QStringLiteral("불량내역"), QStringLiteral("불량내역 전체조회"),
                     QStringLiteral("frm_S_Report_badqty")) {
     lsGridInit();
-    lsProcessButtons();
     lsQuery();
 }
 

@@ -16,7 +16,6 @@ frm_S_Report_bigadong::frm_S_Report_bigadong()
     fpBtn1->setVisible(false);
 
     lsGridInit();
-    lsProcessButtons();
     lsQuery();
 }
 

@@ -6,13 +6,28 @@
 #include "platform/forms.h"
 #include "platform/navigator.h"
 
+#include <memory>
+
 namespace history {
 
 namespace {
-// A history screen arrives shown and searched afresh.
+// A history screen arrives shown and searched afresh. Loading it lists all processes already,
+// so a screen loaded by this arrival is not queried a second time.
 template <class Screen>
 navigation::Destination destination() {
-    return {[]() -> QWidget& { return Forms::get<Screen>(); }, [] { Forms::get<Screen>().btnFind_Click(); }};
+    auto loadedNow = std::make_shared<bool>(false);
+    return {[loadedNow]() -> QWidget& {
+                *loadedNow = !Forms::isLoaded<Screen>();
+                return Forms::get<Screen>();
+            },
+            [loadedNow] {
+                auto& screen = Forms::get<Screen>();
+                if (*loadedNow)
+                    screen.markAllProcesses();
+                else
+                    screen.btnFind_Click();
+                *loadedNow = false;
+            }};
 }
 }  // namespace
 

@@ -139,6 +139,10 @@ void HistoryScreen::btnEquipment_Click(int index) {
 void HistoryScreen::btnFind_Click() {
     lsClearProcess();
     lsQuery();
+    markAllProcesses();
+}
+
+void HistoryScreen::markAllProcesses() {
     setBackColor(btnFind, vb::kSelected);
     for (QPushButton* b : btnEquipment) setBackColor(b, vb::kUnselected);
     lblWC_name->setText(btnFind->text());

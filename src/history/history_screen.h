@@ -4,7 +4,7 @@
 // and one read-only grid of the terminal's machines' records.
 //
 // A screen derived from this one builds its own controls, then sets its grid up with setUpGrid
-// and runs lsProcessButtons and lsQuery in the order it loads them.
+// and lists all processes with lsQuery (which fills the process buttons too).
 #include "core/db/statement.h"
 #include "dialogs/navigation_bar.h"
 #include "grid/clsSpread.h"
@@ -27,6 +27,10 @@ public:
     // The button for all processes and the screen's refresh, called after arriving through a
     // navigation bar.
     void btnFind_Click();
+    // What the search for all processes shows besides the list: btnFind orange, the process
+    // buttons near white, btnFind's caption on the label, and what follows every search. A
+    // screen that has just loaded, and so listed all processes, needs only this on arrival.
+    void markAllProcesses();
     void btnEquipment_Click(int index);
     void Timer1_Timer();
 

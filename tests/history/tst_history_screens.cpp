@@ -27,6 +27,15 @@ HistoryScreen& screenOf(Kind kind) {
     return Forms::get<frm_S_Report_Sangsan>();
 }
 
+navigation::Screen navigationTarget(Kind kind) {
+    switch (kind) {
+    case Kind::Production: return navigation::Screen::ProductionHistory;
+    case Kind::Defect: return navigation::Screen::DefectHistory;
+    case Kind::Downtime: return navigation::Screen::DowntimeHistory;
+    }
+    return navigation::Screen::ProductionHistory;
+}
+
 // The columns that tell a row apart on each screen.
 QStringList keyColumns(Kind kind) {
     switch (kind) {
@@ -69,6 +78,8 @@ private slots:
     void filterKeepsItsProcessWhenButtonsChange();
     void clockShowsDateAndTwentyFourHourTime();
     void navigationLeadsBetweenHistories();
+    void firstArrivalShowsAllProcesses_data();
+    void firstArrivalShowsAllProcesses();
 };
 
 void TestHistoryScreens::lists_data() {
@@ -247,6 +258,29 @@ void TestHistoryScreens::navigationLeadsBetweenHistories() {
     production.navigationBar->btnJakupList_Click();
     QCOMPARE(production.ProcessFilter.params, QVariantList{QStringLiteral("010")});
     QVERIFY(production.spread.MaxRows() < before);
+}
+
+void TestHistoryScreens::firstArrivalShowsAllProcesses_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("production") << Kind::Production << QStringList{R1, R2};
+    QTest::newRow("defects") << Kind::Defect << QStringList{R1 + "/B01", R1 + "/B02", R2 + "/B03"};
+    QTest::newRow("downtime") << Kind::Downtime << QStringList{R1 + "/D01", R2 + "/D02", R2 + "/D99"};
+}
+
+// Arriving at a screen that is not loaded yet: its loading lists all processes, and it shows
+// that search as the button for all processes does.
+void TestHistoryScreens::firstArrivalShowsAllProcesses() {
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, rows);
+    QVERIFY(navigation::open(navigationTarget(kind)));
+    HistoryScreen& screen = screenOf(kind);
+    QVERIFY(screen.isVisible());
+    QCOMPARE(steps::visibleProcessButtons(screen), (QStringList{"블랭킹", "코일", "프레스"}));
+    QCOMPARE(steps::sortedRowTexts(screen, keyColumns(kind)), rows);
+    QCOMPARE(screen.lblWC_name->text(), screen.btnFind->text());
+    QCOMPARE(backColor(screen.btnFind), vb::kSelected);
+    for (QPushButton* b : screen.btnEquipment) QCOMPARE(backColor(b), vb::kUnselected);
 }
 
 QTEST_MAIN(TestHistoryScreens)
