@@ -51,18 +51,31 @@ QString prodNo(const Order& order) {
            QStringLiteral("%1").arg(order.number, 3, 10, QLatin1Char('0'));
 }
 
+// What the terminal's event loop does between two operator actions: the posted events (layout
+// and paint requests, deferred deletions) are delivered. Without it they would pile up over the
+// benchmarks, and every later deletion would search the pile.
+void idle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void idleUntimed(benchmark::State& state) {
+    state.PauseTiming();
+    idle();
+    state.ResumeTiming();
+}
+
 bool ready(benchmark::State& state) {
     QString error;
     if (plantyear::use(int(state.range(0)), &error)) {
         // Keypads and messages of earlier benchmarks are forgotten.
         modal::script::begin();
+        idle();
         return true;
     }
     state.SkipWithError(qPrintable(error));
     return false;
 }
-
-void destroyUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 frm_S_jakupjisi_list& board() { return Forms::get<frm_S_jakupjisi_list>(); }
 
@@ -125,7 +138,10 @@ private:
 void BM_BoardLoad(benchmark::State& state) {
     if (!ready(state)) return;
     auto& b = board();
-    for (auto _ : state) b.btnFind_Click();
+    for (auto _ : state) {
+        b.btnFind_Click();
+        idleUntimed(state);
+    }
     state.counters["rows"] = b.clsSS->MaxRows();
 }
 
@@ -147,6 +163,7 @@ void BM_PickProcessAndMachine(benchmark::State& state) {
     for (auto _ : state) {
         b.btnEquipment_Click(process);
         b.btnEquipment2_Click(machine);
+        idleUntimed(state);
     }
     state.counters["rows"] = b.clsSS->MaxRows();
 }
@@ -163,7 +180,7 @@ void BM_Start(benchmark::State& state) {
         const bool started = listed && statusOf(kWelding) == QLatin1String("2");
         // Not started again, for the next start.
         Forms::unload<frm_S_dayReport>();
-        destroyUnloaded();
+        idle();
         testenv::exec(QStringLiteral("DELETE FROM P_SANGSAN_MASTER WHERE Seq = ?"), {seq});
         testenv::exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = '1' WHERE seq = ?"), {seq});
         state.ResumeTiming();
@@ -178,6 +195,7 @@ void BM_OpenRun(benchmark::State& state) {
     if (!ready(state) || !runOrSkip(state, kWelding)) return;
     for (auto _ : state) {
         state.PauseTiming();
+        idle();
         chooseOrder(kWelding);
         state.ResumeTiming();
         board().btnDayReport_Click();
@@ -188,7 +206,10 @@ void typeGoodCount(benchmark::State& state, const Order& order) {
     if (!ready(state)) return;
     frm_S_dayReport* screen = runOrSkip(state, order);
     if (!screen) return;
-    for (auto _ : state) endsteps::typeGood(*screen, QStringLiteral("120"));
+    for (auto _ : state) {
+        endsteps::typeGood(*screen, QStringLiteral("120"));
+        idleUntimed(state);
+    }
     state.counters["input rows"] = screen->clsSS->MaxRows();
 }
 
@@ -204,9 +225,7 @@ void openLotPicker(benchmark::State& state, const Order& order) {
     for (auto _ : state) {
         screen->clsSS->SetFocus(column, 1);
         screen->ss_Click(column, 1);
-        state.PauseTiming();
-        destroyUnloaded();
-        state.ResumeTiming();
+        idleUntimed(state);
     }
     state.counters["lots"] = gnSpreadRows;
 }
@@ -222,7 +241,7 @@ void BM_OpenOlderLotPicker(benchmark::State& state) {
                              screen->lblequipment_code->text());
         state.PauseTiming();
         Forms::unload<frm_S_lot_select>();
-        destroyUnloaded();
+        idle();
         state.ResumeTiming();
     }
     state.counters["lots"] = gnSpreadRows;
@@ -248,7 +267,7 @@ void BM_EndOfRun(benchmark::State& state) {
         if (screen) screen->btnEnd_Click();
         state.PauseTiming();
         const bool ended = statusOf(kPress) == QLatin1String("3");
-        destroyUnloaded();
+        idle();
         before.restore();
         testenv::exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = '2', Qty = 0, Bad_Qty = 0 WHERE seq = ?"),
                       {seq});
@@ -270,7 +289,7 @@ void historyFirstOpen(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Forms::unload<Screen>();
-        destroyUnloaded();
+        idle();
         state.ResumeTiming();
         navigation::open(which);
     }
@@ -282,7 +301,10 @@ void historySearch(benchmark::State& state) {
     if (!ready(state)) return;
     navigation::open(which);
     auto& screen = Forms::get<Screen>();
-    for (auto _ : state) screen.btnFind_Click();
+    for (auto _ : state) {
+        screen.btnFind_Click();
+        idleUntimed(state);
+    }
     state.counters["rows"] = screen.spread.MaxRows();
 }
 
