@@ -11,10 +11,11 @@
 // The first run generates the databases into the build tree (build/bench-data); later runs
 // copy them. The work of today is the demo plant's (db/demo/40_orders.sql).
 #include "altrun/frm_S_lot_select.h"
+#include "app/screens.h"
 #include "board/board_steps.h"
 #include "board/frm_S_jakupjisi_list.h"
-#include "board/navigation_bar.h"
 #include "core/clock.h"
+#include "dialogs/navigation_bar.h"
 #include "history/frm_S_Report_Sangsan.h"
 #include "history/frm_S_Report_badqty.h"
 #include "history/frm_S_Report_bigadong.h"
@@ -68,6 +69,7 @@ void idleUntimed(benchmark::State& state) {
 bool ready(benchmark::State& state) {
     QString error;
     if (plantyear::use(int(state.range(0)), &error)) {
+        app::registerScreens();
         // Keypads and messages of earlier benchmarks are forgotten.
         modal::script::begin();
         idle();
