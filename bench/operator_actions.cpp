@@ -98,8 +98,11 @@ QString statusOf(const Order& order) {
 }
 
 // The order's run on the run screen, as the operator reaches it: started when it is not yet,
-// else opened, the worker's password typed where the order names one.
+// else opened, the worker's password typed where the order names one. The run screen of an
+// earlier action is closed first, so that its typed counts do not hold the next run back.
 frm_S_dayReport* runOf(const Order& order) {
+    Forms::unload<frm_S_dayReport>();
+    idle();
     if (!chooseOrder(order)) return nullptr;
     if (!order.password.isEmpty()) steps::typeNextPassword(order.password);
     if (statusOf(order) == QLatin1String("1"))
