@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -26,15 +27,26 @@ class EmbeddedDatabaseTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aMissingDatabaseIsCreatedFromTheDemoPlant_data() {
+        QTest::addColumn<bool>("earlierStartCutShort");
+        QTest::newRow("first start") << false;
+        // A start killed while it built the demo plant left its half-built folder.
+        QTest::newRow("after a first start cut short") << true;
+    }
     void aMissingDatabaseIsCreatedFromTheDemoPlant() {
+        QFETCH(bool, earlierStartCutShort);
         testenv::Sandbox sandbox;
         Clock::pin(QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
         copyFolder(testenv::sourcePath("db/sqlite"), AppPath::file("db/sqlite"));
         copyFolder(testenv::sourcePath("db/demo"), AppPath::file("db/demo"));
+        const QString staging = gPlatform.dataDir + ".building";
+        if (earlierStartCutShort)
+            testenv::writeFile(staging + "/" + QFileInfo(Connection::sqliteFilePath()).fileName() + ".building", "half");
         QVERIFY(!QFile::exists(Connection::sqliteFilePath()));
 
         QVERIFY(gfDB_CONNECT());
         QVERIFY(QFile::exists(Connection::sqliteFilePath()));
+        QVERIFY(!QFileInfo::exists(staging));
         // The demo machines belong to this terminal, and today's orders are waiting on them.
         QVERIFY(testenv::scalar("SELECT COUNT(*) FROM B_EQUIPMENT WHERE ipaddress = ?", {"10.0.0.7"}).toInt() > 0);
         QVERIFY(testenv::scalar("SELECT COUNT(*) FROM B_JAKUPJISI_MASTER WHERE jisi_date = ?", {"2024-03-05"}).toInt() > 0);
@@ -94,8 +106,10 @@ private slots:
         QVERIFY(!embedded::createDatabase(path, {"CREATE TABLE A (x INTEGER);", "INSERT INTO NOWHERE VALUES (1);"}, {},
                                           &error));
         QVERIFY(error.contains("NOWHERE"));
-        QVERIFY(!QFile::exists(path));
-        QVERIFY(QDir(sandbox.path("data")).entryList(QDir::Files).isEmpty());
+        // The folder was made for the database: neither is left, so the next start is a first
+        // start again rather than one that finds its database missing.
+        QVERIFY(!QFileInfo::exists(sandbox.path("data")));
+        QVERIFY(!QFileInfo::exists(sandbox.path("data.building")));
     }
 
     void placeholderValuesStayValues() {

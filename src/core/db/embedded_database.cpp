@@ -33,17 +33,9 @@ QString substitute(QString script, const QHash<QString, QString>& placeholders) 
     return script;
 }
 
-}  // namespace
-
-bool createDatabase(const QString& path, const QStringList& scripts, const QHash<QString, QString>& placeholders,
-                    QString* error) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo::exists(folder) &&
-        !(QDir().mkpath(QFileInfo(folder).absolutePath()) &&
-          QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))) {
-        *error = QStringLiteral("Cannot create the folder of %1").arg(path);
-        return false;
-    }
+// Builds the file beside its place and renames it into place once every script ran.
+bool buildFile(const QString& path, const QStringList& scripts, const QHash<QString, QString>& placeholders,
+               QString* error) {
     const QString building = path + QStringLiteral(".building");
     QFile::remove(building);
     if (!privatefile::create(building)) {
@@ -66,6 +58,33 @@ bool createDatabase(const QString& path, const QStringList& scripts, const QHash
     sqlite3_close(db);
     if (ok) ok = QFile::rename(building, path);
     if (!ok) QFile::remove(building);
+    return ok;
+}
+
+}  // namespace
+
+bool createDatabase(const QString& path, const QStringList& scripts, const QHash<QString, QString>& placeholders,
+                    QString* error) {
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    if (QFileInfo::exists(folder)) return buildFile(path, scripts, placeholders, error);
+
+    // A missing folder appears only with its database in it: the folder's presence is what
+    // tells a first start from a database gone missing, so a first start cut short must leave
+    // no folder behind. It is built under another name and renamed into place.
+    const QString staging = folder + QStringLiteral(".building");
+    QDir(staging).removeRecursively();
+    if (!(QDir().mkpath(QFileInfo(folder).absolutePath()) &&
+          QDir().mkdir(staging, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))) {
+        *error = QStringLiteral("Cannot create the folder of %1").arg(path);
+        return false;
+    }
+    bool ok = buildFile(QDir(staging).filePath(file.fileName()), scripts, placeholders, error);
+    if (ok && !QDir().rename(staging, folder)) {
+        *error = QStringLiteral("Cannot create the folder of %1").arg(path);
+        ok = false;
+    }
+    if (!ok) QDir(staging).removeRecursively();
     return ok;
 }
 
