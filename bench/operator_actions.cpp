@@ -196,10 +196,13 @@ void BM_Start(benchmark::State& state) {
     }
 }
 
+// The run opened from the board onto a run screen loaded afresh (a run screen that shows the run
+// already only comes to the front).
 void BM_OpenRun(benchmark::State& state) {
     if (!ready(state) || !runOrSkip(state, kWelding)) return;
     for (auto _ : state) {
         state.PauseTiming();
+        Forms::unload<frm_S_dayReport>();
         idle();
         chooseOrder(kWelding);
         state.ResumeTiming();
