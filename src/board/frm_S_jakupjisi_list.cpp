@@ -283,6 +283,9 @@ void frm_S_jakupjisi_list::btnFind_Click() {
         b->setVisible(false);
     }
     lblWC_name->setText(btnFind->text());
+    // An order still chosen after the search shows its process and machine as a tap on its row
+    // does, so that it can be started as it is shown.
+    if (chosenOrder()) showRowChoice();
 }
 
 void frm_S_jakupjisi_list::btnEquipment_Click(int index) {
@@ -314,7 +317,11 @@ void frm_S_jakupjisi_list::btnEquipment2_Click(int index) {
 void frm_S_jakupjisi_list::ss_Click(int col, int row) {
     Q_UNUSED(col);
     Q_UNUSED(row);
-    // The active row is the one just clicked; the buttons show its process and machine.
+    // The active row is the one just clicked.
+    if (!showRowChoice()) msgbox::show(QStringLiteral("다시확인해주세요"));
+}
+
+bool frm_S_jakupjisi_list::showRowChoice() {
     const QString processCode = rowText(QStringLiteral("공정코드"));
     const QString machineCode = rowText(QStringLiteral("설비코드"));
     QString processName;
@@ -330,8 +337,7 @@ void frm_S_jakupjisi_list::ss_Click(int col, int row) {
         false, kLocation);
     if (!found) {
         if (gRs.isOpen()) gRs.close();
-        msgbox::show(QStringLiteral("다시확인해주세요"));
-        return;
+        return false;
     }
     fillMachineButtons(found);
 
@@ -343,6 +349,7 @@ void frm_S_jakupjisi_list::ss_Click(int col, int row) {
     }
     lblWC_name->setText(processName + QStringLiteral(" (") + machineName + QStringLiteral(")"));
     setBackColor(btnFind, vb::kUnselected);
+    return true;
 }
 
 void frm_S_jakupjisi_list::btnJakup_Click() {

@@ -30,7 +30,8 @@ public:
     static constexpr int kMachineButtons = 28;
 
     // Public search: the whole list again, the process buttons refilled and all near white,
-    // the machine buttons hidden. The other screens show the board and then call it.
+    // the machine buttons hidden; an order still chosen shows its process and machine as a tap
+    // on its row does. The other screens show the board and then call it.
     void btnFind_Click();
 
     // Set by the automatic-start countdown; nothing reads it.
@@ -82,6 +83,10 @@ private:
     int selectedProcessButton() const;
     // The index of the orange machine button, -1 when none is.
     int selectedMachineButton() const;
+
+    // Paints the active row's process and machine buttons orange (its machine the only one
+    // shown); false, with the process buttons painted, when the machine is no longer found.
+    bool showRowChoice();
 
     // The order a list row shows.
     ListedOrder orderOfRow(int row) const;

@@ -78,8 +78,8 @@ RunHandover frm_S_jakupjisi_list::runOfRow(const QString& runKey) const {
 }
 
 void frm_S_jakupjisi_list::btnStart_Click() {
+    // Every refusal comes before the worker types the password.
     if (!orderChosen()) return;
-    if (!passwordStep()) return;
     if (selectedProcessButton() < 0) {
         frm_MSG_001::showMessage(QStringLiteral("공정을 먼저 선택하십시오."));
         return;
@@ -97,6 +97,7 @@ void frm_S_jakupjisi_list::btnStart_Click() {
         frm_MSG_001::showMessage(QStringLiteral("설비를 선택해주십시오."));
         return;
     }
+    if (!passwordStep()) return;
 
     const QDateTime now = Clock::now();
     work::RunStart run;
@@ -144,7 +145,6 @@ void frm_S_jakupjisi_list::btnStart_Click() {
 
 void frm_S_jakupjisi_list::btnDayReport_Click() {
     if (!orderChosen()) return;
-    if (!passwordStep()) return;
     const QString status = rowText(QStringLiteral("완료여부"));
     if (status == kNotStarted) {
         frm_MSG_001::showMessage(QStringLiteral("미완료인 품번은 작업시작을 눌러주세요."));
@@ -154,6 +154,7 @@ void frm_S_jakupjisi_list::btnDayReport_Click() {
         frm_MSG_001::showMessage(QStringLiteral("완료된 품번입니다."));
         return;
     }
+    if (!passwordStep()) return;
     // An order without a run opens no run: the key of whatever run the screen showed before
     // must not stay, or the screen would load another order's run.
     const RunHandover run =

@@ -177,6 +177,9 @@ private slots:
         QTest::newRow("completed") << "20240305004" << "row" << "이미 완료된 작업입니다.";
         QTest::newRow("no process chosen") << "20240305002" << "focus" << "공정을 먼저 선택하십시오.";
         QTest::newRow("no machine chosen") << "20240305002" << "process" << "설비를 선택해주십시오.";
+        // The worker is not asked for a password that a refusal would waste.
+        QTest::newRow("no process chosen, worker named") << "20240305001" << "focus" << "공정을 먼저 선택하십시오.";
+        QTest::newRow("no machine chosen, worker named") << "20240305001" << "process" << "설비를 선택해주십시오.";
         QTest::newRow("empty list") << "" << "empty" << "작업지시가 없습니다.";
     }
     void startIsRefused() {
@@ -197,6 +200,7 @@ private slots:
             clickProcess(board, "프레스");
         }
         QCOMPARE(press(board.btnStart), QStringList{message});
+        QCOMPARE(modal::script::shownForms(), QStringList{"frm_MSG_001"});  // no keypad
         QCOMPARE(testenv::scalar("SELECT COUNT(*) FROM P_SANGSAN_MASTER").toInt(), runsBefore);
         QVERIFY(!Forms::isLoaded<frm_S_dayReport>());
     }
@@ -285,6 +289,7 @@ private slots:
         QTest::addColumn<QString>("prodNo");
         QTest::addColumn<QString>("message");
         QTest::newRow("not started") << "20240305002" << "미완료인 품번은 작업시작을 눌러주세요.";
+        QTest::newRow("not started, worker named") << "20240305001" << "미완료인 품번은 작업시작을 눌러주세요.";
         QTest::newRow("completed") << "20240305004" << "완료된 품번입니다.";
     }
     void openIsRefused() {
@@ -293,6 +298,7 @@ private slots:
         auto& board = openBoard();
         choose(board, prodNo);
         QCOMPARE(press(board.btnDayReport), QStringList{message});
+        QCOMPARE(modal::script::shownForms(), QStringList{"frm_MSG_001"});  // no keypad
         QVERIFY(!Forms::isLoaded<frm_S_dayReport>());
     }
 
@@ -387,6 +393,9 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::newRow("start after a machine button") << "20240305002" << "" << "machine" << "start";
         QTest::newRow("start, second mold row") << "20240305002" << "MD-2" << "machine" << "start";
+        QTest::newRow("start after a search") << "20240305002" << "" << "search" << "start";
+        QTest::newRow("start after the run screen's board button") << "20240305002" << "" << "run screen" << "start";
+        QTest::newRow("start after a search, worker named") << "20240305001" << "" << "search" << "start";
         QTest::newRow("open after a process button") << "20240305003" << "" << "process" << "open";
         QTest::newRow("open after a search") << "20240305003" << "" << "search" << "open";
         QTest::newRow("open after the run screen's board button") << "20240305003" << "" << "run screen" << "open";
@@ -423,6 +432,7 @@ private slots:
         QCOMPARE(board.clsSS->ActiveRow(), rowShowing());
 
         if (button == "start") {
+            if (prodNo == "20240305001") steps::typeNextPassword("1111");
             QCOMPARE(press(board.btnStart), QStringList());
             QCOMPARE(runsOf(prodNo + "001"), 1);
             QCOMPARE(Forms::get<frm_S_dayReport>().lblMold_No->text(), mold);
