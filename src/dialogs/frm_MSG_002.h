@@ -15,7 +15,8 @@ public:
 
     static QString ask();
 
-    // "Exit" after 확인, "Cancel" after 취소; only the two buttons change it.
+    // "Exit" after 확인, "Cancel" after 취소 or a close by the window system; only answering
+    // changes it.
     static inline QString lsAnswer;
 
     void Command14_Click() override;

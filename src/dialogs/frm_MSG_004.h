@@ -24,7 +24,8 @@ public:
     enum class Handover { Inspection, None };
     static QString ask(const QString& question = {}, Handover handover = Handover::Inspection);
 
-    // "Exit" after 확인, "Cancel" after 취소; only the two buttons change it.
+    // "Exit" after 확인, "Cancel" after 취소 or a close by the window system; only answering
+    // changes it.
     static inline QString lsAnswer;
 
     // Takes "OK" or the empty text after each answer, unless the caller asked with

@@ -2,6 +2,7 @@
 
 #include "dialogs/look.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
 
 QuestionDialog::QuestionDialog(const QRect& questionTwips, const QString& question)
@@ -13,4 +14,9 @@ QuestionDialog::QuestionDialog(const QRect& questionTwips, const QString& questi
                             look::faces::cancel());
     connect(Command14, &QPushButton::clicked, this, [this] { Command14_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void QuestionDialog::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Command1_Click();
 }

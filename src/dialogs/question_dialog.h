@@ -3,6 +3,7 @@
 // Each dialog says what its buttons answer.
 #include "dialogs/topmost_dialog.h"
 
+class QCloseEvent;
 class QLabel;
 class QPushButton;
 
@@ -18,4 +19,8 @@ public:
 
 protected:
     QuestionDialog(const QRect& questionTwips, const QString& question);
+
+    // Closed by the window system (its close box, Alt+F4): the answer is that of 취소, never
+    // what an earlier showing left.
+    void closeEvent(QCloseEvent* event) override;
 };

@@ -9,6 +9,7 @@
 #include "run/click_label.h"
 #include "run/run_screen.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -106,4 +107,9 @@ void frm_MSG_GongJung_JunPyo::Command14_Click() {
 void frm_MSG_GongJung_JunPyo::Command1_Click() {
     lsAnswer = QStringLiteral("Cancel");
     Forms::unload(this);
+}
+
+void frm_MSG_GongJung_JunPyo::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Command1_Click();
 }

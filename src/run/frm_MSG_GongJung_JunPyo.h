@@ -11,6 +11,7 @@
 #include <optional>
 
 class ClickLabel;
+class QCloseEvent;
 class RunScreen;
 class QLabel;
 class QPushButton;
@@ -24,8 +25,8 @@ public:
     // prints nothing, and an end of run still goes on), nothing after "취소".
     static std::optional<qint32> ask(RunScreen& run);
 
-    // "GO" after 확인, "Cancel" after 취소. Both keep their values from one showing to the next;
-    // only the two buttons set them (llCopies only 확인).
+    // "GO" after 확인, "Cancel" after 취소 or a close by the window system. Both keep their
+    // values from one showing to the next; only answering sets them (llCopies only 확인).
     static inline QString lsAnswer;
     static inline qint32 llCopies = 0;
 
@@ -40,4 +41,9 @@ public:
     void lblCnt_Click();
     void Command14_Click();
     void Command1_Click();
+
+protected:
+    // Closed by the window system (its close box, Alt+F4): the answer is that of 취소, never
+    // what an earlier showing left.
+    void closeEvent(QCloseEvent* event) override;
 };

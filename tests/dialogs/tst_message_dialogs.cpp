@@ -24,6 +24,15 @@ QString showDialog(const QString& name) {
     return frm_MSG_004::ask();
 }
 
+// Presses the named buttons; "close" closes the dialog as the window system does (its close
+// box, Alt+F4).
+void respond(QWidget& dialog, const QString& button) {
+    if (button == QLatin1String("close"))
+        QVERIFY(dialog.close());
+    else
+        clicks::press(dialog, button);
+}
+
 QString message(QWidget& dialog) { return dialog.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text(); }
 
 // The board as the navigator hands it out: a window of the given size, loaded at first touch.
@@ -114,6 +123,9 @@ void TestMessageDialogs::answers_data() {
     QTest::newRow("exit, 취소") << "frm_MSG_002" << "Command1" << "Cancel";
     QTest::newRow("confirmation, 확인") << "frm_MSG_004" << "Command14" << "Exit";
     QTest::newRow("confirmation, 취소") << "frm_MSG_004" << "Command1" << "Cancel";
+    // Closed by the window system, a question answers as 취소 does, never what was left before.
+    QTest::newRow("exit, closed by the window") << "frm_MSG_002" << "close" << "Cancel";
+    QTest::newRow("confirmation, closed by the window") << "frm_MSG_004" << "close" << "Cancel";
 }
 
 void TestMessageDialogs::answers() {
@@ -126,7 +138,7 @@ void TestMessageDialogs::answers() {
     lsAnswer = QStringLiteral("previous");
     modal::script::onNext([&](QWidget& form) {
         QCOMPARE(lsAnswer, QStringLiteral("previous"));  // opening does not reset it
-        clicks::press(form, button);
+        respond(form, button);
     });
     QCOMPARE(showDialog(dialog), answer);
     QCOMPARE(lsAnswer, answer);
@@ -140,6 +152,7 @@ void TestMessageDialogs::confirmationHandsOver_data() {
 
     QTest::newRow("확인") << "Command14" << true << QStringList{"OK"};
     QTest::newRow("취소") << "Command1" << true << QStringList{""};
+    QTest::newRow("closed by the window") << "close" << true << QStringList{""};
     QTest::newRow("a question of another screen") << "Command14" << false << QStringList();
 }
 
@@ -151,7 +164,7 @@ void TestMessageDialogs::confirmationHandsOver() {
     testenv::Sandbox sandbox;
     QStringList received;
     frm_MSG_004::setInspectionReceiver([&received](const QString& deleteType) { received << deleteType; });
-    modal::script::onNext([&](QWidget& form) { clicks::press(form, button); });
+    modal::script::onNext([&](QWidget& form) { respond(form, button); });
     frm_MSG_004::ask({}, toInspection ? frm_MSG_004::Handover::Inspection : frm_MSG_004::Handover::None);
     frm_MSG_004::setInspectionReceiver({});
     QCOMPARE(received, handedOver);

@@ -40,7 +40,8 @@ void TestTicketDialog::answers_data() {
     QTest::addColumn<QStringList>("messages");
 
     const QString check = QStringLiteral("출력수량을 확인하세요.");
-    // Before each showing an earlier one left "Cancel" and 5 copies.
+    // Before each showing an earlier one left 5 copies and the other answer than the one
+    // expected.
     QTest::newRow("print without touching the count") << QStringList() << "Command14" << "GO" << 1 << QStringList();
     QTest::newRow("three copies") << QStringList{"cmd3 Command13"} << "Command14" << "GO" << 3 << QStringList();
     QTest::newRow("keypad closed") << QStringList{"cmd3 Command14"} << "Command14" << "GO" << 1 << QStringList{check};
@@ -51,6 +52,9 @@ void TestTicketDialog::answers_data() {
     // Cancel leaves the copies of the earlier showing.
     QTest::newRow("cancel after a count") << QStringList{"cmd4 Command13"} << "Command1" << "Cancel" << 5
                                           << QStringList();
+    // Closed by the window system (its close box, Alt+F4) it answers as 취소 does.
+    QTest::newRow("closed by the window after a count")
+        << QStringList{"cmd4 Command13"} << "close" << "Cancel" << 5 << QStringList();
 }
 
 void TestTicketDialog::answers() {
@@ -61,7 +65,7 @@ void TestTicketDialog::answers() {
     QFETCH(QStringList, messages);
     testenv::Sandbox sandbox;
     QVERIFY(testenv::openFixtureDatabase());  // the message dialog places itself by the board
-    frm_MSG_GongJung_JunPyo::lsAnswer = QStringLiteral("Cancel");
+    frm_MSG_GongJung_JunPyo::lsAnswer = answer == QLatin1String("GO") ? QStringLiteral("Cancel") : QStringLiteral("GO");
     frm_MSG_GongJung_JunPyo::llCopies = 5;
 
     QStringList shown;
@@ -75,9 +79,15 @@ void TestTicketDialog::answers() {
                 Forms::unload<frm_MSG_001>();
             }
         }
-        clicks::press(form, button);
+        if (button == QLatin1String("close"))
+            QVERIFY(form.close());
+        else
+            clicks::press(form, button);
     });
-    modal::show(Forms::get<frm_S_dayReport>().loadDialog<frm_MSG_GongJung_JunPyo>());
+    const std::optional<qint32> printed =
+        frm_MSG_GongJung_JunPyo::ask(Forms::get<frm_S_dayReport>());
+
+    QCOMPARE(printed.has_value(), answer == QLatin1String("GO"));
 
     QCOMPARE(frm_MSG_GongJung_JunPyo::lsAnswer, answer);
     QCOMPARE(frm_MSG_GongJung_JunPyo::llCopies, copies);
