@@ -26,6 +26,8 @@ void frm_S_dayReport_QRM::paintMachineButtons(int selected) {
 }
 
 void frm_S_dayReport_QRM::btnEquipment2_Click(int index) {
+    // Loading the machine's run replaces a good count typed on the screen: not unasked.
+    if (!mayDropUnsavedCounts()) return;
     paintMachineButtons(index);
     lsEquipmentCode = equipmentTag(index);
     lsQuery();

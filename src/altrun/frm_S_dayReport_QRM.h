@@ -37,7 +37,8 @@ public:
     // Empties the run display and fills the band with the terminal's machines of the process,
     // from the first button on; caption goes to the work-centre strip.
     void lsLoadEquipmentButtons(const QString& processCode, const QString& caption);
-    // Chooses the button's machine (orange) and loads its running run.
+    // Chooses the button's machine (orange) and loads its running run, after asking whether a
+    // good count typed on the screen may go.
     void btnEquipment2_Click(int index);
 
     // ---- Run context and its loading (frm_S_dayReport_QRM.cpp) ----

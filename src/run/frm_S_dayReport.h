@@ -40,8 +40,6 @@ public:
     clsSpread* clsSS2;
     clsSpread* clsSS3;
 
-    // The board's process condition when it started or opened the run; unused here.
-    static inline QString lsProcessFilter;
     // Equipment code of the end of run's lot-history rows; nothing assigns it.
     static inline QString lsEquipmentCode;
     // Set by the automatic-end countdown; nothing reads it.

@@ -27,7 +27,6 @@ void take(const RunHandover& run) {
     auto& screen = Forms::get<frm_S_dayReport>();
     navigation::bringToFront(screen);
     if (shows(screen, run)) return;
-    frm_S_dayReport::lsProcessFilter = QStringLiteral("AND B_PR.process_code = '") + run.processCode + QLatin1Char('\'');
     screen.lblProd_no->setText(run.prodNo);
     screen.lblequipment_code->setText(run.machineCode);
     screen.lblseq->setText(run.seq);

@@ -12,7 +12,7 @@ struct RunHandover {
     QString prodNo;       // lblProd_no: work-order prod_no
     QString seq;          // lblseq: work-order seq
     QString machineCode;  // lblequipment_code
-    QString processCode;  // lblProcess_code, and the process condition lsProcessFilter
+    QString processCode;  // lblProcess_code
     QString endYn;        // lblEnd_Yn: the status text of the board row
     QString moldNo;       // lblMold_No
     QString runKey;       // lblOp_seq_sub; empty for a run not started yet

@@ -1,6 +1,7 @@
 // The multi-machine run screen on fixture machines and runs: its load, the machine band filled
 // with the terminal's machines of a process, the machine buttons switching between the
-// machines' running runs, the context only this screen shows and the work-centre caption.
+// machines' running runs (not over a typed count unasked), the context only this screen shows
+// and the work-centre caption.
 #include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "core/localip.h"
@@ -11,6 +12,7 @@
 #include "run/fill_color.h"
 #include "tst_alt_screen_steps.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -54,6 +56,8 @@ private slots:
     void bandEmptiesTheRunDisplay();
     void machineButtons_data();
     void machineButtons();
+    void machineButtonAsksBeforeTypedCountsGo_data();
+    void machineButtonAsksBeforeTypedCountsGo();
     void newestRunningRun();
     void screenContext_data();
     void screenContext();
@@ -167,6 +171,39 @@ void TestAltScreen::machineButtons() {
     QCOMPARE(f.Timer2->isActive(), polling);
     for (int i = 0; i < frm_S_dayReport_QRM::kMachineButtons; ++i)
         QCOMPARE(backColor(f.btnEquipment2[size_t(i)]), i == pressed ? vb::kSelected : vb::kUnselected);
+}
+
+void TestAltScreen::machineButtonAsksBeforeTypedCountsGo_data() {
+    QTest::addColumn<QString>("answer");  // the confirmation's button
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("counts dropped") << "Command14" << true;
+    QTest::newRow("counts kept") << "Command1" << false;
+}
+
+// Another machine's run replaces a good count typed on the screen only when the operator lets
+// it go.
+void TestAltScreen::machineButtonAsksBeforeTypedCountsGo() {
+    QFETCH(QString, answer);
+    QFETCH(bool, dropped);
+    testenv::Sandbox sandbox;
+    openRuns();
+    auto& f = pressBand();
+    f.btnEquipment2[size_t(buttonOf(f, QStringLiteral("M1")))]->click();
+    steps::typeNextNumber(QStringLiteral("99"));
+    f.lblOk_Cnt_Click();
+
+    QString question;
+    modal::script::onNext([&question, answer](QWidget& form) {
+        question = form.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
+        clicks::press(form, answer);
+    });
+    const int other = buttonOf(f, QStringLiteral("AS-M3"));
+    f.btnEquipment2[size_t(other)]->click();
+
+    QCOMPARE(question, QStringLiteral("입력한 수량을 버리시겠습니까?"));
+    QCOMPARE(f.lblOp_seq_sub->text(), dropped ? QStringLiteral("AS-RUN3") : QStringLiteral("AS-RUN1"));
+    QCOMPARE(f.lblOk_Cnt->text() == QLatin1String("99"), !dropped);
+    QCOMPARE(backColor(f.btnEquipment2[size_t(other)]), dropped ? vb::kSelected : vb::kUnselected);
 }
 
 void TestAltScreen::newestRunningRun() {

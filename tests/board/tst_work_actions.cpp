@@ -106,7 +106,6 @@ private slots:
         QCOMPARE(runScreen.lblProcess_code->text(), QStringLiteral("010"));
         QCOMPARE(runScreen.lblEnd_Yn->text(), QStringLiteral("미완료"));
         QCOMPARE(runScreen.lblMold_No->text(), QString());
-        QCOMPARE(frm_S_dayReport::lsProcessFilter, QStringLiteral("AND B_PR.process_code = '010'"));
         // The board is not searched again: the row still reads as not started.
         QCOMPARE(board.clsSS->TextWithColID("완료여부", steps::rowOf(board, "20240305002")).toString(),
                  QStringLiteral("미완료"));
