@@ -13,11 +13,16 @@
 namespace {
 
 // Takes the run off the floor while it is still running: its run record deleted and its work
-// order set to status, each touching exactly one row, after the guard.
+// order set to status, each touching exactly one row, after the guard. The run's defect and
+// downtime rows go with it: the run number is free again once its record is gone, and the next
+// run drawing it would otherwise list them and add them into its own defect count.
 runguard::Outcome takeOffTheFloor(const runguard::Run& run, const QString& deleteText, const QString& updateText,
                                   const QString& status, const QString& location) {
     Batch batch = runguard::forRun(run);
-    batch << Statement{deleteText, {run.key}, 1} << Statement{updateText, {status, run.workOrder}, 1};
+    batch << Statement{deleteText, {run.key}, 1}
+          << Statement{QStringLiteral("DELETE FROM P_BADQTY WHERE Op_seq_sub = ?"), {run.key}}
+          << Statement{QStringLiteral("DELETE FROM P_BIGADONG WHERE Op_seq_sub = ?"), {run.key}}
+          << Statement{updateText, {status, run.workOrder}, 1};
     return runguard::save(batch, run, location);
 }
 

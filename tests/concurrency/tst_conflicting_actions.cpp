@@ -38,8 +38,10 @@ const QString kRunState = QStringLiteral(
     "                 + (SELECT COUNT(*) FROM S_MATERIAL_STORE WHERE '20240304091001' IN (IPGO_NO_SUB, CULGO_NO_SUB))"
     "                 + (SELECT COUNT(*) FROM P_PRODUCT_STORE WHERE '20240304091001' IN (IPGO_NO_SUB, CULGO_NO_SUB)))"
     " || ' links:' || (SELECT COUNT(*) FROM S_LOT_HISTORY WHERE ipgo_no_sub = '20240304091001')"
-    " || ' shots:' || (SELECT COUNT(*) FROM B_METALLIC_COUNT WHERE Op_Seq_sub = '20240304091001')");
-const QString kEnded = QStringLiteral("end=3 run:1 ledger:3 links:2 shots:1");
+    " || ' shots:' || (SELECT COUNT(*) FROM B_METALLIC_COUNT WHERE Op_Seq_sub = '20240304091001')"
+    " || ' defects:' || ((SELECT COUNT(*) FROM P_BADQTY WHERE Op_seq_sub = '20240304091001')"
+    "                  + (SELECT COUNT(*) FROM P_BIGADONG WHERE Op_seq_sub = '20240304091001'))");
+const QString kEnded = QStringLiteral("end=3 run:1 ledger:3 links:2 shots:1 defects:2");
 
 // The not-started order 20240305901 and its runs.
 const QString kOrderState =
@@ -160,14 +162,14 @@ void ConflictingActionsTest::race_data() {
 
     QTest::newRow("end × end") << QStringList{"end", "end", "end"} << QStringList{endLost, endLost, endLost} << 1
                                << kRunState << QStringList{kEnded};
-    const QStringList cancelled{kEnded, "cancel=1 run:0 ledger:0 links:0 shots:0"};
+    const QStringList cancelled{kEnded, "cancel=1 run:0 ledger:0 links:0 shots:0 defects:0"};
     QTest::newRow("end × cancel") << QStringList{"end", "cancel"} << QStringList{endLost, cancelLost} << 1
                                   << kRunState << cancelled;
     QTest::newRow("end × cancel, the end late") << QStringList{"end +300", "cancel"}
                                                 << QStringList{endLost, cancelLost} << 1 << kRunState << cancelled;
     QTest::newRow("end × cancel, the cancel late") << QStringList{"end", "cancel +300"}
                                                    << QStringList{endLost, cancelLost} << 1 << kRunState << cancelled;
-    const QStringList forced{kEnded, "force=3 run:0 ledger:0 links:0 shots:0"};
+    const QStringList forced{kEnded, "force=3 run:0 ledger:0 links:0 shots:0 defects:0"};
     QTest::newRow("end × forced completion")
         << QStringList{"end", "force"} << QStringList{endLost, kNotRunning} << 1 << kRunState << forced;
     QTest::newRow("end × forced completion, the end late")

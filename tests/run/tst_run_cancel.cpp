@@ -1,6 +1,7 @@
 // The run cancel and the forced completion on fixture runs: the rows they delete and update,
 // their messages, the board after a cancel and the run context after a forced completion.
 #include "app/screens.h"
+#include "board/board_steps.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "dialogs/frm_MSG_004.h"
 #include "inspection/frm_S_jajutest.h"
@@ -8,6 +9,7 @@
 #include "support/testenv.h"
 #include "dialog_steps.h"
 
+#include <QPushButton>
 #include <QTimer>
 
 using namespace steps;
@@ -35,15 +37,42 @@ QString orderStatus(const QString& order = QStringLiteral("RD-WO1")) {
 
 QStringList runs() { return rowTexts(QStringLiteral("SELECT Op_Seq_sub FROM P_SANGSAN_MASTER ORDER BY Op_Seq_sub")); }
 
-// What neither the cancel nor the forced completion touches: the run's defects, downtime and
-// the stock ledgers.
-QString untouched() {
+// The run's defect and downtime rows, and the rows of the stock ledgers, which neither the
+// cancel nor the forced completion touches.
+QString leftOfRun(const QString& run = kOpenRun) {
     return rowTexts(QStringLiteral("SELECT (SELECT COUNT(*) FROM P_BADQTY WHERE Op_seq_sub = ?), "
                                    "(SELECT COUNT(*) FROM P_BIGADONG WHERE Op_seq_sub = ?), "
                                    "(SELECT COUNT(*) FROM S_PRODUCT_STORE) + (SELECT COUNT(*) FROM S_MATERIAL_STORE) "
                                    "+ (SELECT COUNT(*) FROM P_PRODUCT_STORE)"),
-                    {kOpenRun, kOpenRun})
+                    {run, run})
         .join(QString());
+}
+
+// Two orders of one day on top of the plant: 20240305002 not started, and 20240305003 running
+// as the day's only run, with a defect and a downtime row.
+const QString kOneRunOfTheDay = QStringLiteral(R"SQL(
+INSERT INTO B_JAKUPJISI_MASTER
+    (prod_no, seq, process_code, jisi_date, equipment_code, product_code, pumbun, order_qty, end_yn,
+     employee_Su, employee_No, Juya_Gubun, Qty, Bad_Qty) VALUES
+    ('20240305002', '20240305002001', '010', '2024-03-05', 'M1', 'SF1', 'SF-100', 40, '1', 1, '', '1', 0, 0),
+    ('20240305003', '20240305003001', '010', '2024-03-05', 'M1', 'FG1', 'FG-100', 10, '2', 1, '', '1', 0, 0);
+INSERT INTO P_SANGSAN_MASTER
+    (Prod_no, Seq, Op_Seq, Op_Seq_sub, Process_Code, Equipment_Code, Product_Code, JisiQty, Qty, Bad_Qty,
+     Sdate, Stime, Edate, Etime, Min, JISI_DATE, jakup_Date, employee_Su, employee_No) VALUES
+    ('20240305003', '20240305003001', '20240305001', '20240305001001', '010', 'M1', 'FG1', 10, 0, 5,
+     '2024-03-05', '08:00', '', '', 0, '2024-03-05', '2024-03-05', 1, '');
+INSERT INTO P_BADQTY (Prod_No, Seq, Op_seq, Op_seq_sub, ProcessBad_code, Bad_Qty)
+    VALUES ('', '', '20240305001', '20240305001001', 'B01', 5);
+INSERT INTO P_BIGADONG (Prod_No, Seq, Op_seq, Op_seq_sub, bigadong_code, Min)
+    VALUES ('', '', '20240305001', '20240305001001', 'D01', 30);
+)SQL");
+
+// Chooses the order on the board and presses the button.
+void onBoard(const QString& prodNo, QPushButton* frm_S_jakupjisi_list::*button) {
+    auto& board = Forms::get<frm_S_jakupjisi_list>();
+    board.btnFind_Click();
+    chooseRow(board, rowOf(board, prodNo));
+    (board.*button)->click();
 }
 
 }  // namespace
@@ -63,6 +92,8 @@ private slots:
     void forcedCompletionRefused();
     void forcedCompletionFails();
     void forcedCompletionWithoutWorkOrder();
+    void freedRunNumberStartsClean_data();
+    void freedRunNumberStartsClean();
 };
 
 void TestRunCancel::cancel() {
@@ -74,7 +105,7 @@ void TestRunCancel::cancel() {
     QCOMPARE(runs(), QStringList({kEndedRun, kCoilRun}));
     QCOMPARE(orderStatus(), QStringLiteral("1"));
     QCOMPARE(orderStatus(QStringLiteral("RD-WO2")), QStringLiteral("2"));
-    QCOMPARE(untouched(), QStringLiteral("1:1:0"));
+    QCOMPARE(leftOfRun(), QStringLiteral("0:0:0"));
     QCOMPARE(lastMessage(), QStringLiteral("작업취소가 완료되었습니다."));
 
     // The board is in front with its list taken anew; the run screen is closed.
@@ -138,6 +169,7 @@ void TestRunCancel::cancelRefused() {
     QCOMPARE(lastMessage(), message);
     QCOMPARE(runs(), runsAfter);
     QCOMPARE(orderStatus(), statusBefore);
+    QCOMPARE(leftOfRun(), QStringLiteral("1:1:0"));
     QVERIFY(Forms::isLoaded<frm_S_dayReport>());
     QVERIFY(!Forms::isLoaded<frm_S_jakupjisi_list>() || !Forms::get<frm_S_jakupjisi_list>().isVisible());
     QCOMPARE(run.lblOp_seq_sub->text(), loaded ? kOpenRun : QString());
@@ -168,7 +200,7 @@ void TestRunCancel::forcedCompletion() {
     QCOMPARE(runs(), QStringList({kEndedRun, kCoilRun}));
     QCOMPARE(orderStatus(), QStringLiteral("3"));
     QCOMPARE(orderStatus(QStringLiteral("RD-WO2")), QStringLiteral("2"));
-    QCOMPARE(untouched(), QStringLiteral("1:1:0"));
+    QCOMPARE(leftOfRun(), QStringLiteral("0:0:0"));
 
     // The context is blank and the screen stays, polling as it was.
     QVERIFY(Forms::isLoaded<frm_S_dayReport>());
@@ -212,6 +244,7 @@ void TestRunCancel::forcedCompletionRefused() {
     QCOMPARE(msgbox::script::texts(), QStringList());
     QCOMPARE(runs(), runsBefore);
     QCOMPARE(orderStatus(), statusBefore);
+    QCOMPARE(leftOfRun(), QStringLiteral("1:1:0"));
     QCOMPARE(run.lblOp_seq_sub->text(), QString());
     QCOMPARE(run.lblseq->text(), QString());
 }
@@ -246,6 +279,36 @@ void TestRunCancel::forcedCompletionWithoutWorkOrder() {
     QCOMPARE(runs(), QStringList({kEndedRun, kOpenRun, kCoilRun}));
     QCOMPARE(orderStatus(), QStringLiteral("2"));
     QCOMPARE(run.lblOp_seq_sub->text(), kOpenRun);
+}
+
+void TestRunCancel::freedRunNumberStartsClean_data() {
+    QTest::addColumn<bool>("cancel");  // else the forced completion
+    QTest::newRow("cancel") << true;
+    QTest::newRow("forced completion") << false;
+}
+
+// The day's highest run number is drawn again by the next start once its run record is gone:
+// the new run must not inherit the defects and downtime of the run taken off the floor.
+void TestRunCancel::freedRunNumberStartsClean() {
+    QFETCH(bool, cancel);
+    const QString freed = QStringLiteral("20240305001001");
+    testenv::Sandbox sandbox;
+    Clock::pin(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+    QVERIFY(testenv::openFixtureDatabase({testenv::readSource(QStringLiteral("tests/fixtures/plant.sql")), kOneRunOfTheDay}));
+    onBoard(QStringLiteral("20240305003"), &frm_S_jakupjisi_list::btnDayReport);
+    auto& run = Forms::get<frm_S_dayReport>();
+    QCOMPARE(run.lblOp_seq_sub->text(), freed);
+    if (cancel)
+        answerConfirmation(run, true);
+    else
+        run.bnt_compulsion_Click();
+    QCOMPARE(runs(), QStringList());
+
+    onBoard(QStringLiteral("20240305002"), &frm_S_jakupjisi_list::btnStart);
+    auto& next = Forms::get<frm_S_dayReport>();
+    QCOMPARE(next.lblOp_seq_sub->text(), freed);
+    QCOMPARE(leftOfRun(freed), QStringLiteral("0:0:0"));
+    QCOMPARE(next.lblBad_Cnt->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestRunCancel)
