@@ -1,7 +1,9 @@
 #include "run/code_quantity_dialog.h"
 
 #include "core/clock.h"
+#include "core/db/database.h"
 #include "dialogs/frmKey2.h"
+#include "dialogs/frm_MSG_001.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
 #include "platform/vbcolor.h"
@@ -11,6 +13,7 @@
 
 #include <QPalette>
 #include <QScreen>
+#include <QSet>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -60,7 +63,24 @@ void CodeQuantityDialog::setUpGrid(const QList<Column>& columns) {
     }
 }
 
-void CodeQuantityDialog::bindList(const Statement& list) { gnSpreadRows = clsSS->SetbindRS(list, location_); }
+void CodeQuantityDialog::bindList(const Statement& list) {
+    list_ = list;
+    gnSpreadRows = clsSS->SetbindRS(list, location_);
+}
+
+bool CodeQuantityDialog::savedRowGone() const {
+    gfOPEN_RS(list_, false, location_);
+    // A failed read has been reported and proves nothing.
+    if (!gRs.isOpen()) return false;
+    QSet<QString> listed;
+    for (; !gRs.eof(); gRs.moveNext()) listed << gRs.field(kIdx).toString();
+    gRs.close();
+    for (int row = 1; row <= clsSS->MaxRows(); ++row) {
+        const QString idx = cell(kIdx, row);
+        if (!idx.isEmpty() && !listed.contains(idx)) return true;
+    }
+    return false;
+}
 
 QString CodeQuantityDialog::cell(const QString& colID, int row) const {
     return clsSS->TextWithColID(colID, row).toString();
@@ -99,10 +119,17 @@ void CodeQuantityDialog::cmdSave_Click() {
     for (int row = 1; row <= clsSS->MaxRows(); ++row) {
         const qint32 q = quantities[row - 1];
         const bool saved = !cell(kIdx, row).isEmpty();
-        batch << rowStatement(row, codeqty::rowAction(saved, q), q);
+        Statement statement = rowStatement(row, codeqty::rowAction(saved, q), q);
+        // A saved row must still be there: a row another terminal removed meanwhile would be
+        // counted in the run's total and saved nowhere.
+        if (saved) statement.expectedRows = 1;
+        batch << statement;
     }
     appendAfterRows(batch, qint32(sum));
-    if (runguard::saveOrTell(batch, run, location_) != runguard::Outcome::Saved) return;
+    const runguard::Outcome outcome = runguard::saveOrTell(batch, run, location_);
+    if (outcome == runguard::Outcome::Failed && savedRowGone())
+        frm_MSG_001::showMessage(QStringLiteral("저장 실패\n다른 곳에서 이 목록을 먼저 저장했습니다. 다시 열어 확인하십시오."));
+    if (outcome != runguard::Outcome::Saved) return;
 
     afterSave(qint32(sum));
     Forms::unload(this);

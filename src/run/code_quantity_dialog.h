@@ -34,8 +34,9 @@ public:
     // leaves the cell as it was. Other cells take no keypad.
     void ss_Click(int col, int row);
     // Saves every row and what follows them in one transaction, only while the run is still
-    // running; on success the dialog closes, on failure (reported by the database function, or
-    // told as a run no longer running) it stays open as the operator left it.
+    // running and every saved row of the list is still there; on success the dialog closes, on
+    // failure (reported by the database function, or told as a run no longer running or a list
+    // changed elsewhere) it stays open as the operator left it.
     // A quantity or a total that does not fit is refused first, and nothing is saved.
     void cmdSave_Click();
     // Closes without saving.
@@ -95,5 +96,11 @@ protected:
     RunScreen& run_;
 
 private:
+    // Whether a row the list showed as saved is no longer in the database; false when that
+    // cannot be read.
+    bool savedRowGone() const;
+
     const QString quantityColumn_;
+    // The list as bound, read again after a failed save.
+    Statement list_;
 };

@@ -9,9 +9,16 @@
 
 namespace {
 
+// What a unique clash means at a terminal: another one wrote the same row between this one's
+// read and its write.
+const QString kSavedFirst = QStringLiteral("다른 곳에서 같은 자료를 먼저 저장했습니다. 다시 시도하십시오.");
+
 // What a box tells of an error: the cause in the operator's words when the code names one (the
 // log keeps the driver's description), else the driver's description.
-QString shown(const DbError& error) { return error.cause.isEmpty() ? error.description : error.cause; }
+QString shown(const DbError& error) {
+    if (error.isUniqueViolation) return kSavedFirst;
+    return error.cause.isEmpty() ? error.description : error.cause;
+}
 
 QString connectFailureCause(const DbError& error, Connection::Kind kind) {
     if (!error.cause.isEmpty()) return error.cause;
@@ -106,7 +113,7 @@ bool runBatch(const Batch& batch, const QString& location, std::optional<int> ex
     if (outcome == Outcome::RetryDraw) outcome = runOnce(batch, location, expected, drawn);
     if (outcome == Outcome::RetryDraw) {
         pointer::normal();
-        DbError error{-2147217873L, QStringLiteral("다른 곳에서 같은 자료를 먼저 저장했습니다. 다시 시도하십시오."), true};
+        DbError error{-2147217873L, kSavedFirst, true};
         gfERR_LOG(error, shown(error), location);
         return false;
     }
