@@ -150,11 +150,13 @@ Statement itemsQuery(const RecordKey& key) {
             QStringLiteral("    ISNULL(Q_SRS.process_check,'') As [검사확인],\n"
                            "    ISNULL(Q_SRS.process_test_result_sub,'') As [판정],\n"
                            "    ISNULL(Q_SRS.contents_sub,'') As [비고],\n"
-                           // The number of the inspector the screen names: the record's, else the work
-                           // order's worker, whom a save then records.
-                           "    ISNULL(B_EM.employee_no,ISNULL(B_EM2.employee_no,'')) As [검사자사번],\n"
+                           // The inspector the screen names: the record's, also one no longer among the
+                           // employees, so that a save keeps him; else the work order's worker, whom a
+                           // save then records.
+                           "    ISNULL(NULLIF(Q_SR.process_tester_id,''),ISNULL(B_EM2.employee_no,'')) As [검사자사번],\n"
                            "    CONVERT(varchar,ISNULL(process_test_check,'0')) As [등록완료유무],\n"
-                           "    ISNULL(B_EM.employee_name,B_EM2.employee_name) As [검사자]\n"
+                           "    CASE WHEN ISNULL(Q_SR.process_tester_id,'') = '' THEN B_EM2.employee_name\n"
+                           "         ELSE B_EM.employee_name END As [검사자]\n"
                            "From B_PRODUCT_MASTER B_PM\n"
                            "join B_CAR B_C On B_PM.car_code = B_C.car_code\n"
                            "JOIN Q_CHOJUNGJONGTEST_STD Q_SS On B_PM.product_code = Q_SS.product_code\n"

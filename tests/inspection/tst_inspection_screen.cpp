@@ -155,6 +155,8 @@ private slots:
     void picture();
     void inspectorPicker_data();
     void inspectorPicker();
+    void inspectorOfAStoredRecord_data();
+    void inspectorOfAStoredRecord();
 };
 
 void TestInspectionScreen::listsTheStandardsItems() {
@@ -706,6 +708,36 @@ void TestInspectionScreen::inspectorPicker() {
     QCOMPARE(f.lbl_employee->text(), name);
     QCOMPARE(f.lblemployee_no->text(), number);
     f.btn_Savejaju->click();
+    QCOMPARE(testenv::scalar(QStringLiteral("SELECT process_tester_id FROM Q_CHOJUNGJONGTEST_RESULT")).toString(),
+             number);
+}
+
+void TestInspectionScreen::inspectorOfAStoredRecord_data() {
+    QTest::addColumn<QString>("change");  // to the stored record (inspector 강검사) or the employees
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("the record's inspector") << "" << "강검사" << "IE-Z";
+    // Shown by number only, and saved again as he was.
+    QTest::newRow("inspector no longer employed") << "DELETE FROM B_EMPLOYEE WHERE employee_no = 'IE-Z'" << ""
+                                                  << "IE-Z";
+    QTest::newRow("record without inspector")
+        << "UPDATE Q_CHOJUNGJONGTEST_RESULT SET process_tester_id = ''" << "김작업" << "IE-W";
+}
+
+void TestInspectionScreen::inspectorOfAStoredRecord() {
+    QFETCH(QString, change);
+    QFETCH(QString, name);
+    QFETCH(QString, number);
+    testenv::Sandbox sandbox;
+    openDatabase();
+    insertRecord(1, QStringLiteral("20240304001"));
+    if (!change.isEmpty()) testenv::exec(change);
+    auto& f = openScreen(kDay, QStringLiteral("20240304001"));
+    QCOMPARE(f.lbl_employee->text(), name);
+    QCOMPARE(f.lblemployee_no->text(), number);
+
+    f.btn_Savejaju->click();
+    QCOMPARE(lastMessage(), QStringLiteral("저장이 완료되었습니다."));
     QCOMPARE(testenv::scalar(QStringLiteral("SELECT process_tester_id FROM Q_CHOJUNGJONGTEST_RESULT")).toString(),
              number);
 }
