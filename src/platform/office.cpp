@@ -7,12 +7,15 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
+#include <unistd.h>
 #endif
 
 namespace office {
@@ -29,8 +32,12 @@ struct Command {
 
 struct State {
     QProcess* helper = nullptr;
+    // The folder of the helper's LibreOffice profiles. The helper removes it when it ends; this
+    // removes it when the helper was killed or died.
+    std::unique_ptr<QTemporaryDir> profiles;
     int unanswered = 0;  // jobs written to the helper (a start included) whose answer is unread
-    qint64 officeGroup = 0;
+    qint64 group = 0;    // the helper's process group, which its LibreOffices share
+    bool starting = false;  // the helper said that it starts LibreOffice and has not said more
     bool waiting = false;
     bool endsWithApplication = false;
     std::optional<Command> scripted;
@@ -67,7 +74,8 @@ QString findPython(const QString& office) {
 
 QString helperPath() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("spreadsheet_uno.py")); }
 
-std::optional<Command> helperCommand(QString* error) {
+// A scripted helper gets no profile folder.
+std::optional<Command> helperCommand(const QTemporaryDir* profiles, QString* error) {
     if (state().scripted) return state().scripted;
     const QString soffice = findOffice();
     if (soffice.isEmpty()) {
@@ -83,7 +91,11 @@ std::optional<Command> helperCommand(QString* error) {
         failWith(error, QStringLiteral("%1 is missing").arg(helperPath()));
         return std::nullopt;
     }
-    return Command{python, {helperPath(), soffice}};
+    if (!profiles || !profiles->isValid()) {
+        failWith(error, QStringLiteral("no room for LibreOffice's profile: %1").arg(profiles ? profiles->errorString() : QString()));
+        return std::nullopt;
+    }
+    return Command{python, {helperPath(), soffice, profiles->path()}};
 }
 
 bool endedCleanly(const QProcess& helper) {
@@ -91,14 +103,21 @@ bool endedCleanly(const QProcess& helper) {
            helper.exitCode() == 0;
 }
 
-// Ends what is left of the LibreOffice of a helper that died or is made to end: it would run on
-// with nobody to end it.
-void endOrphanedOffice() {
+// Kills the helper's process group: the helper, if it still runs, and every LibreOffice it
+// started, which would otherwise run on with nobody to end it.
+void killGroup() {
     State& s = state();
 #ifdef Q_OS_UNIX
-    if (s.officeGroup > 0) ::kill(pid_t(-s.officeGroup), SIGKILL);
+    if (s.group > 0) ::kill(pid_t(-s.group), SIGKILL);
 #endif
-    s.officeGroup = 0;
+    s.group = 0;
+}
+
+// Ends what is left of a helper that died: its LibreOffice and its profiles.
+void clearAfterDeath() {
+    State& s = state();
+    killGroup();
+    if (s.profiles) s.profiles->remove();
 }
 
 // Lets go of the helper; one that has not ended cleanly (it died, hangs or still runs) is killed
@@ -108,15 +127,19 @@ void dropHelper() {
     if (!s.helper) return;
     if (!endedCleanly(*s.helper)) {
         if (s.helper->state() != QProcess::NotRunning) {
+            // Killed while it has not been waited for, the group is surely still the helper's.
+            killGroup();
             s.helper->kill();
             s.helper->waitForFinished();
         }
-        endOrphanedOffice();
+        clearAfterDeath();
     }
     delete s.helper;
     s.helper = nullptr;
+    s.profiles.reset();
     s.unanswered = 0;
-    s.officeGroup = 0;
+    s.group = 0;
+    s.starting = false;
 }
 
 // The helper runs; one that died while the terminal was idle is noticed here, before a job is
@@ -134,11 +157,17 @@ bool helperAlive() {
 bool startHelper(QString* error) {
     State& s = state();
     if (helperAlive()) return true;
-    const std::optional<Command> command = helperCommand(error);
+    auto profiles = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("terminal-office-XXXXXX")));
+    const std::optional<Command> command = helperCommand(profiles.get(), error);
     if (!command) return false;
     auto* helper = new QProcess;
     helper->setProgram(command->program);
     helper->setArguments(command->arguments);
+#ifdef Q_OS_UNIX
+    // The helper leads a process group of its own, which its LibreOffices join: killing the group
+    // ends them all, and nothing else.
+    helper->setChildProcessModifier([] { ::setsid(); });
+#endif
     helper->start();
     if (!helper->waitForStarted()) {
         const QString reason = helper->errorString();
@@ -146,9 +175,11 @@ bool startHelper(QString* error) {
         return failWith(error, QStringLiteral("cannot start %1: %2").arg(command->program, reason));
     }
     s.helper = helper;
+    s.profiles = std::move(profiles);
+    s.group = helper->processId();
     // A helper that dies while the terminal is idle takes its LibreOffice along at once.
     QObject::connect(helper, &QProcess::finished, helper, [helper] {
-        if (!endedCleanly(*helper)) endOrphanedOffice();
+        if (!endedCleanly(*helper)) clearAfterDeath();
     });
     if (!s.endsWithApplication) {
         qAddPostRoutine(shutDown);
@@ -167,14 +198,19 @@ bool send(const QJsonObject& job, QString* error) {
 }
 
 // Reads the answers that have come, one line each, in the order of the jobs: the one that
-// leaves no job unanswered is the last job's, and goes into last.
+// leaves no job unanswered is the last job's, and goes into last. Notices between them say
+// whether the helper is starting LibreOffice.
 void readAnswers(std::optional<QByteArray>& last) {
     State& s = state();
     while (s.helper->canReadLine()) {
         const QByteArray line = s.helper->readLine().trimmed();
         if (line.isEmpty()) continue;
-        const QJsonValue group = QJsonDocument::fromJson(line).object().value(QStringLiteral("office"));
-        if (group.isDouble()) s.officeGroup = qint64(group.toDouble());
+        const QJsonValue notice = QJsonDocument::fromJson(line).object().value(QStringLiteral("notice"));
+        if (notice.isString()) {
+            s.starting = notice.toString() == QLatin1String("starting");
+            continue;
+        }
+        s.starting = false;
         if (s.unanswered > 0 && --s.unanswered == 0) last = line;
     }
 }
@@ -202,7 +238,7 @@ void startInBackground() {
     send(QJsonObject{{QStringLiteral("start"), true}}, nullptr);
 }
 
-bool run(const QJsonObject& job, int timeoutMs, QString* error) {
+bool run(const QJsonObject& job, int timeoutMs, int startTimeoutMs, QString* error) {
     State& s = state();
     if (s.waiting) return failWith(error, QStringLiteral("another print is still running"));
     if (!startHelper(error)) return false;
@@ -217,8 +253,16 @@ bool run(const QJsonObject& job, int timeoutMs, QString* error) {
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
-    QObject::connect(helper, &QProcess::readyReadStandardOutput, &loop, [&] {
+    // The time runs anew whenever the helper starts LibreOffice and when it has started it.
+    bool timedStart = false;
+    const auto read = [&] {
         readAnswers(answer);
+        if (timeoutMs < 0 || timedStart == s.starting) return;
+        timedStart = s.starting;
+        timer.start(timedStart ? startTimeoutMs : timeoutMs);
+    };
+    QObject::connect(helper, &QProcess::readyReadStandardOutput, &loop, [&] {
+        read();
         if (answer) loop.quit();
     });
     QObject::connect(helper, &QProcess::finished, &loop, [&] { loop.quit(); });
@@ -228,7 +272,7 @@ bool run(const QJsonObject& job, int timeoutMs, QString* error) {
     });
     if (timeoutMs >= 0) timer.start(timeoutMs);
     s.waiting = true;
-    readAnswers(answer);
+    read();
     if (!answer && helper->state() != QProcess::NotRunning) loop.exec();
     s.waiting = false;
     QObject::disconnect(helper, nullptr, &loop, nullptr);
@@ -238,7 +282,9 @@ bool run(const QJsonObject& job, int timeoutMs, QString* error) {
     if (!answer) {
         const QString said = QString::fromUtf8(helper->readAllStandardError()).trimmed();
         dropHelper();
-        if (timedOut) return failWith(error, QStringLiteral("printing took longer than %1 seconds").arg(timeoutMs / 1000));
+        if (timedOut)
+            return failWith(error, QStringLiteral("printing took longer than %1 seconds")
+                                       .arg((timedStart ? startTimeoutMs : timeoutMs) / 1000));
         return failWith(error, said.isEmpty() ? QStringLiteral("the spreadsheet helper ended without an answer") : said);
     }
     // What the helper said besides its answers belongs to this job; it is not kept.
@@ -256,8 +302,6 @@ void shutDown() {
     }
     dropHelper();
 }
-
-qint64 officeProcessGroup() { return state().officeGroup; }
 
 qint64 helperProcessId() {
     const State& s = state();

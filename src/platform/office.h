@@ -5,9 +5,12 @@
 // bridge) holds one headless LibreOffice of its own and takes jobs one at a time.
 //
 // The helper starts with startInBackground() or the first job; when the helper or its
-// LibreOffice has died, the next job starts them anew. shutDown() ends both, and the application
-// object's end calls it; when the terminal ends in any other way, the helper notices that its
-// input has closed and ends its LibreOffice itself.
+// LibreOffice has died, the next job starts them anew. The helper leads a process group of its
+// own, which its LibreOffice shares, and keeps LibreOffice's profile in a folder the terminal
+// made for it: a helper that dies or is killed is ended with its whole group, and its folder is
+// removed. shutDown() ends both, and the application object's end calls it; when the terminal
+// ends in any other way, the helper notices that its input has closed and ends its LibreOffice
+// itself.
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -19,19 +22,20 @@ namespace office {
 void startInBackground();
 
 // Hands the job to the helper (see spreadsheet_uno.py for what a job holds) and waits for its
-// answer in a local event loop, so that timers, painting and input that reaches a window go on;
-// at most timeoutMs (-1: no limit), after which the helper and its LibreOffice are ended. False,
+// answer in a local event loop, so that timers, painting and input that reaches a window go on:
+// at most timeoutMs on a LibreOffice that runs, or startTimeoutMs while the helper starts
+// LibreOffice (the job's time begins anew once it runs; -1 and -1: no limit), after which the
+// helper and its LibreOffice are ended, and the next job starts them anew. False,
 // with the reason, when LibreOffice, its Python or the helper is missing, the helper ends without
 // an answer or answers nonsense, the time runs out, or the job fails. One job at a time: a job
 // handed in while another waits is refused.
-bool run(const QJsonObject& job, int timeoutMs, QString* error);
+bool run(const QJsonObject& job, int timeoutMs, int startTimeoutMs, QString* error);
 
 // Ends LibreOffice and the helper, waiting a few seconds at most; the next job starts them anew.
 void shutDown();
 
-// The process group of the background LibreOffice as the helper last reported it (0: none), and
-// the helper's process id (0: none runs).
-qint64 officeProcessGroup();
+// The helper's process id, which is also the process group of the helper and its LibreOffice
+// (0: none runs).
 qint64 helperProcessId();
 
 // Test hook: until end(), the helper is this program, started with these arguments.

@@ -14,8 +14,11 @@
 
 namespace {
 
-// A LibreOffice that has to start first takes seconds; a busy one may take longer.
-constexpr int kPrintTimeoutMs = 5 * 60 * 1000;
+// A print on a running LibreOffice takes a second or two; one that takes a minute hangs, and
+// the notice holds the terminal meanwhile. Starting LibreOffice takes seconds, on a cold machine
+// much longer.
+constexpr int kPrintTimeoutMs = 60 * 1000;
+constexpr int kStartTimeoutMs = 3 * 60 * 1000;
 
 const QString kPrinting = QStringLiteral("출력 중입니다. 잠시 기다려 주십시오.");
 const QString kPreviewing = QStringLiteral("미리보기를 닫으면 계속합니다.");
@@ -105,7 +108,7 @@ bool Spreadsheet::print(int copies, const QString& target, QString* error) {
         if (printer.isNull()) return failWith(error, QStringLiteral("no printer named \"%1\"").arg(target));
         job[QStringLiteral("printer")] = printer.printerName();
     }
-    return run(job, kPrintTimeoutMs, kPrinting, error);
+    return run(job, kPrinting, error);
 }
 
 bool Spreadsheet::preview(QString* error) {
@@ -119,12 +122,11 @@ bool Spreadsheet::preview(QString* error) {
     }
     if (!s.previewPdf.isEmpty())
         return run(QJsonObject{{QStringLiteral("copies"), 1}, {QStringLiteral("pdf"), QFileInfo(s.previewPdf).absoluteFilePath()}},
-                   kPrintTimeoutMs, kPrinting, error);
-    // The user takes the time the preview needs.
-    return run(QJsonObject{{QStringLiteral("preview"), true}}, -1, kPreviewing, error);
+                   kPrinting, error);
+    return run(QJsonObject{{QStringLiteral("preview"), true}}, kPreviewing, error);
 }
 
-bool Spreadsheet::run(QJsonObject job, int timeoutMs, const QString& notice, QString* error) {
+bool Spreadsheet::run(QJsonObject job, const QString& notice, QString* error) {
     const QString pdf = job.value(QStringLiteral("pdf")).toString();
     if (!pdf.isEmpty() && !QDir().mkpath(QFileInfo(pdf).absolutePath()))
         return failWith(error, QStringLiteral("cannot create the folder of %1").arg(pdf));
@@ -148,7 +150,9 @@ bool Spreadsheet::run(QJsonObject job, int timeoutMs, const QString& notice, QSt
     job[QStringLiteral("pictures")] = pictures;
 
     const busy::Notice waiting(notice);
-    return office::run(job, timeoutMs, error);
+    // The user takes the time a preview needs.
+    if (job.value(QStringLiteral("preview")).toBool()) return office::run(job, -1, -1, error);
+    return office::run(job, kPrintTimeoutMs, kStartTimeoutMs, error);
 }
 
 namespace spreadsheet::script {

@@ -65,9 +65,9 @@ public:
     void close();
 
 private:
-    // Hands the job (what to do with the filled sheet) to the office within timeoutMs (-1: no
-    // limit), showing the notice while it waits.
-    bool run(QJsonObject job, int timeoutMs, const QString& notice, QString* error);
+    // Hands the job (what to do with the filled sheet) to the office, showing the notice while it
+    // waits: a preview as long as the user takes, a print within the time a print takes.
+    bool run(QJsonObject job, const QString& notice, QString* error);
 
     std::unique_ptr<QTemporaryDir> work_;
     QString workbook_;

@@ -4,22 +4,32 @@
 The terminal starts this helper once, with the Python that carries LibreOffice's UNO bridge, and
 keeps it while it runs:
 
-    spreadsheet_uno.py SOFFICE
+    spreadsheet_uno.py SOFFICE PROFILES
 
-SOFFICE is the path of the LibreOffice program. The helper reads jobs on standard input, one JSON
-object a line, and answers each, in turn, with one JSON line on standard output:
+SOFFICE is the path of the LibreOffice program; PROFILES a folder of the helper's own, which holds
+the private profiles of its LibreOffices and is removed when the helper ends. The helper reads
+jobs on standard input, one JSON object a line, and answers each, in turn, with one JSON line on
+standard output:
 
-    {"ok": true, "office": 4711}
-    {"ok": false, "error": "RuntimeError: the workbook has no sheet named X", "office": 4711}
+    {"ok": true}
+    {"ok": false, "error": "RuntimeError: the workbook has no sheet named X"}
 
-"office" is the process group of the background LibreOffice (0 while none runs), so that the
-terminal can end it should this helper die.
+Before the answer, a job that has to start the background LibreOffice says so, so that the
+terminal allows for the start:
+
+    {"notice": "starting"}
+    {"notice": "started"}
 
 Printing and PDF export run on one headless LibreOffice of the helper's own (private profile,
 private pipe), kept running between jobs: started by the first job (or a "start" job), started
 anew when it has died, and ended when standard input ends (the terminal has let go of the helper
-or has ended, however it ended) or the helper receives SIGTERM, SIGHUP or SIGINT. A preview needs
-a window, so it runs in a private visible LibreOffice started for it and ended after it.
+or has ended, however it ended) or the helper receives SIGTERM, SIGHUP or SIGINT. Should a job
+hang when standard input ends, the helper ends its LibreOffices by force after a while and
+leaves. A preview needs a window, so it runs in a private visible LibreOffice started for it and
+ended after it.
+
+LibreOffice runs in the helper's process group: the terminal starts the helper as the leader of a
+group of its own, and ending that group ends the helper with every LibreOffice it started.
 
 A job:
     start     true: only start the background LibreOffice, so that the next job finds it running
@@ -39,11 +49,13 @@ Only the filled sheet is printed; other sheets are hidden first.
 import contextlib
 import json
 import os
+import queue
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import uuid
 
@@ -82,22 +94,74 @@ def _connect(pipe, process):
             time.sleep(0.1)
 
 
-class Instance:
-    """One private LibreOffice (own profile, own pipe, own process group); headless unless it has
-    to show a window."""
+def _processes():
+    """(pid, parent pid, process group) of every process that has not ended; empty where /proc
+    is missing."""
+    found = []
+    with contextlib.suppress(OSError):
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open("/proc/%s/stat" % entry, "rb") as stat:
+                    line = stat.read()
+            except OSError:  # it ended meanwhile
+                continue
+            # "pid (name) state ppid pgrp ...": the name may hold blanks and parentheses.
+            fields = line[line.rindex(b")") + 2:].split()
+            if fields[0] not in (b"Z", b"X"):
+                found.append((int(entry), int(fields[1]), int(fields[2])))
+    return found
 
-    def __init__(self, soffice, visible=False):
-        self.profile = tempfile.mkdtemp(prefix="terminal-office-")
+
+def _kill(pids):
+    for pid in pids:
+        with contextlib.suppress(ProcessLookupError, PermissionError):
+            os.kill(pid, signal.SIGKILL)
+
+
+def _descendants(root, processes):
+    children = {}
+    for pid, parent, _ in processes:
+        children.setdefault(parent, []).append(pid)
+    found, todo = [], [root]
+    while todo:
+        for child in children.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found
+
+
+def kill_tree(root):
+    """Kills the process and every process it started (LibreOffice runs as a launcher and the
+    office it starts)."""
+    _kill(_descendants(root, _processes()) + [root])
+
+
+def kill_leftovers():
+    """Kills whatever this helper started that still runs: its children's trees and, where it
+    leads its process group, every other member (an office whose launcher is gone)."""
+    processes = _processes()
+    me = os.getpid()
+    leftovers = set(_descendants(me, processes))
+    if os.name == "posix" and os.getpgrp() == me:
+        leftovers.update(pid for pid, _, group in processes if group == me and pid != me)
+    _kill(leftovers)
+
+
+class Instance:
+    """One private LibreOffice (own profile, own pipe); headless unless it has to show a
+    window."""
+
+    def __init__(self, soffice, profiles, visible=False):
+        self.profile = tempfile.mkdtemp(prefix="office-", dir=profiles)
         pipe = "terminal_" + uuid.uuid4().hex
         hidden = [] if visible else ["--headless", "--invisible"]
         self.desktop = None
-        # Its own process group: LibreOffice runs as a launcher and the office it starts, and
-        # ending the group ends both.
         self.process = subprocess.Popen(
             [soffice] + hidden + ["--norestore", "--nologo", "--nodefault", "--nolockcheck",
              "-env:UserInstallation=" + uno.systemPathToFileUrl(self.profile), "--accept=pipe,name=%s;urp;" % pipe],
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=(os.name == "posix"))
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             self.context = _connect(pipe, self.process)
             self.desktop = self.context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop",
@@ -105,11 +169,6 @@ class Instance:
         except BaseException:
             self.end()
             raise
-
-    @property
-    def group(self):
-        # The launcher leads the group; the group lives on while the office does, even without it.
-        return self.process.pid
 
     def responds(self):
         if self.process.poll() is not None:
@@ -129,21 +188,18 @@ class Instance:
         try:
             self.process.wait(timeout=END_TIMEOUT_SECONDS)
         except subprocess.TimeoutExpired:
-            pass
-        # Whatever of the group is left (an office whose launcher is gone, one that did not end).
-        if os.name == "posix":
-            with contextlib.suppress(ProcessLookupError, PermissionError):
-                os.killpg(self.process.pid, signal.SIGKILL)
-        elif self.process.poll() is None:
-            self.process.kill()
+            if os.name == "posix":
+                kill_tree(self.process.pid)
+            else:
+                self.process.kill()
         self.process.wait()
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
 @contextlib.contextmanager
-def private_office(soffice, visible=False):
+def private_office(soffice, profiles, visible=False):
     """A private LibreOffice for the length of the block."""
-    instance = Instance(soffice, visible)
+    instance = Instance(soffice, profiles, visible)
     try:
         yield instance.context, instance.desktop
     finally:
@@ -153,19 +209,21 @@ def private_office(soffice, visible=False):
 class BackgroundOffice:
     """The headless LibreOffice kept between jobs."""
 
-    def __init__(self, soffice):
+    def __init__(self, soffice, profiles, notify):
         self.soffice = soffice
+        self.profiles = profiles
+        self.notify = notify
         self.instance = None
-
-    @property
-    def group(self):
-        return self.instance.group if self.instance is not None else 0
 
     def ready(self):
         """The running office's context and desktop; a new office when none runs or it has died."""
         if self.instance is None or not self.instance.responds():
             self.end()
-            self.instance = Instance(self.soffice)
+            # An office that died may have left a part of itself behind.
+            kill_leftovers()
+            self.notify("starting")
+            self.instance = Instance(self.soffice, self.profiles)
+            self.notify("started")
         return self.instance.context, self.instance.desktop
 
     def end(self):
@@ -287,36 +345,55 @@ def fill_and_output(context, desktop, job, preview=False):
             pass
 
 
-def run(soffice, office, job):
+def run(office, job):
     if job.get("start"):
         office.ready()
     elif job.get("preview"):
-        with private_office(soffice, visible=True) as (context, desktop):
+        with private_office(office.soffice, office.profiles, visible=True) as (context, desktop):
             fill_and_output(context, desktop, job, preview=True)
     else:
         context, desktop = office.ready()
         fill_and_output(context, desktop, job)
 
 
-def serve(soffice, requests, answers):
-    office = BackgroundOffice(soffice)
+def _read(requests, jobs, ended, profiles):
+    """Hands the lines of standard input to the job loop. When the input ends while a job hangs,
+    nobody waits for the job any more: its LibreOffice and the helper end by force."""
+    for line in iter(requests.readline, b""):
+        jobs.put(line)
+    jobs.put(None)
+    if not ended.wait(END_TIMEOUT_SECONDS):
+        kill_leftovers()
+        shutil.rmtree(profiles, ignore_errors=True)
+        os._exit(1)
+
+
+def serve(soffice, profiles, requests, answers):
+    def say(message):
+        answers.write((json.dumps(message) + "\n").encode("ascii"))
+        answers.flush()
+
+    office = BackgroundOffice(soffice, profiles, lambda notice: say({"notice": notice}))
+    jobs = queue.Queue()
+    ended = threading.Event()
+    threading.Thread(target=_read, args=(requests, jobs, ended, profiles), daemon=True).start()
     try:
         while True:
-            line = requests.readline()
-            if not line:
+            line = jobs.get()
+            if line is None:
                 break
             if not line.strip():
                 continue
             try:
-                run(soffice, office, json.loads(line.decode("utf-8")))
-                answer = {"ok": True}
+                run(office, json.loads(line.decode("utf-8")))
+                say({"ok": True})
             except Exception as error:  # reported to the terminal, which shows it
-                answer = {"ok": False, "error": "%s: %s" % (type(error).__name__, error)}
-            answer["office"] = office.group
-            answers.write((json.dumps(answer) + "\n").encode("ascii"))
-            answers.flush()
+                say({"ok": False, "error": "%s: %s" % (type(error).__name__, error)})
     finally:
         office.end()
+        kill_leftovers()
+        shutil.rmtree(profiles, ignore_errors=True)
+        ended.set()
 
 
 def _leave(signum, frame):
@@ -324,13 +401,13 @@ def _leave(signum, frame):
 
 
 def main(argv):
-    if len(argv) != 2:
-        sys.stderr.write("usage: spreadsheet_uno.py SOFFICE\n")
+    if len(argv) != 3:
+        sys.stderr.write("usage: spreadsheet_uno.py SOFFICE PROFILES\n")
         return 1
     for name in ("SIGTERM", "SIGHUP", "SIGINT"):
         if hasattr(signal, name):
             signal.signal(getattr(signal, name), _leave)
-    serve(argv[1], sys.stdin.buffer, sys.stdout.buffer)
+    serve(argv[1], argv[2], sys.stdin.buffer, sys.stdout.buffer)
     return 0
 
 

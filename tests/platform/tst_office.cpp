@@ -1,7 +1,8 @@
 // The background LibreOffice. With a stand-in helper: how the terminal reads the helper's
-// answers, gets over a helper that fails, talks nonsense, hangs or dies, and takes one job at a
-// time. For real: a LibreOffice or helper that died is started anew by the next print, and no
-// LibreOffice outlives the terminal, however the terminal ends.
+// answers, allows for a start of LibreOffice, gets over a helper that fails, talks nonsense,
+// hangs or dies, and takes one job at a time. For real: a LibreOffice or helper that died is
+// started anew by the next print, a LibreOffice that hangs is ended with its helper, and no
+// LibreOffice or profile outlives the terminal, however the terminal ends.
 #include "platform/office.h"
 #include "platform/program.h"
 #include "platform/spreadsheet.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -20,6 +23,7 @@
 
 #include <cstdio>
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,6 +53,26 @@ bool groupGone(qint64 group, int withinMs) {
     return QTest::qWaitFor([group] { return !groupLives(group); }, withinMs);
 }
 
+// The living processes whose command line names the path: the LibreOffices with a profile in
+// it, whatever their process group.
+QList<qint64> processesNaming(const QString& path) {
+    QList<qint64> found;
+    const QByteArray name = QFile::encodeName(path);
+    for (const qint64 pid : livingProcesses().keys()) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(name)) found.append(pid);
+    }
+    return found;
+}
+
+// The folder of LibreOffice profiles the running helper was given: its last argument.
+QString profilesOf(qint64 helper) {
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(helper));
+    if (!cmdline.open(QIODevice::ReadOnly)) return QString();
+    const QList<QByteArray> arguments = cmdline.readAll().split('\0');
+    return arguments.size() > 1 ? QFile::decodeName(arguments.at(arguments.size() - 2)) : QString();
+}
+
 // Prints a filled ticket template into the PDF through the background LibreOffice.
 bool printTicket(const QString& pdf, QString* error) {
     Spreadsheet sheet;
@@ -68,7 +92,7 @@ int printThenEnd(const QString& how, const QString& pdf) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
-    std::printf("%lld\n", office::officeProcessGroup());
+    std::printf("%lld\n", office::helperProcessId());
     std::fflush(stdout);
     if (how == QLatin1String("program end")) program::end(0);
     if (how == QLatin1String("killed")) QThread::sleep(600);
@@ -85,48 +109,56 @@ private slots:
     void oneJobAtATime();
     void restartsAfterDeath_data();
     void restartsAfterDeath();
+    void hungOfficeEnds_data();
+    void hungOfficeEnds();
     void endsWithTheTerminal_data();
     void endsWithTheTerminal();
 };
 
 void TestOffice::answers_data() {
     QTest::addColumn<bool>("warmUp");  // a start was handed in first, which the stand-in refuses
+    QTest::addColumn<double>("seconds");  // before the stand-in answers, or has started LibreOffice
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("reason");  // empty: the job succeeds
-    QTest::newRow("done") << false << "ok" << "";
-    QTest::newRow("failed") << false << "error" << "paper jam";
-    QTest::newRow("nonsense") << false << "nonsense" << "the spreadsheet helper answered nonsense: PC LOAD LETTER";
-    QTest::newRow("helper dies") << false << "die" << "helper broke down";
-    QTest::newRow("helper hangs") << false << "hang" << "printing took longer than 1 seconds";
+    QTest::newRow("done") << false << 0.2 << "ok" << "";
+    QTest::newRow("failed") << false << 0.2 << "error" << "paper jam";
+    QTest::newRow("nonsense") << false << 0.2 << "nonsense" << "the spreadsheet helper answered nonsense: PC LOAD LETTER";
+    QTest::newRow("helper dies") << false << 0.2 << "die" << "helper broke down";
+    QTest::newRow("helper hangs") << false << 0.2 << "hang" << "printing took longer than 1 seconds";
     // The start's own answer is not taken for the job's.
-    QTest::newRow("done after a failed start") << true << "ok" << "";
-    QTest::newRow("failed after a failed start") << true << "error" << "paper jam";
+    QTest::newRow("done after a failed start") << true << 0.2 << "ok" << "";
+    QTest::newRow("failed after a failed start") << true << 0.2 << "error" << "paper jam";
+    // A start of LibreOffice has its own time, and the job its own after it.
+    QTest::newRow("done after a slow start") << false << 1.5 << "start then ok" << "";
+    QTest::newRow("hangs after a slow start") << false << 1.5 << "start then hang" << "printing took longer than 1 seconds";
+    QTest::newRow("start hangs") << false << 0.2 << "start hangs" << "printing took longer than 3 seconds";
 }
 
 void TestOffice::answers() {
     QFETCH(bool, warmUp);
+    QFETCH(double, seconds);
     QFETCH(QString, answer);
     QFETCH(QString, reason);
     {
-        const standin::Office helper(0.2, answer);
+        const standin::Office helper(seconds, answer);
         if (warmUp) office::startInBackground();
         QString error;
-        QCOMPARE(office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 1000, &error), reason.isEmpty());
+        QCOMPARE(office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 1000, 3000, &error), reason.isEmpty());
         QCOMPARE(error, reason);
     }
     // Nothing of the failed job stays behind: the next job goes through.
     const standin::Office helper(0, QStringLiteral("ok"));
     QString error;
-    QVERIFY2(office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 5000, &error), qPrintable(error));
+    QVERIFY2(office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 5000, 5000, &error), qPrintable(error));
 }
 
 void TestOffice::oneJobAtATime() {
     const standin::Office helper(1, QStringLiteral("ok"));
     QString secondError;
     bool second = true;
-    QTimer::singleShot(200, [&] { second = office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 5000, &secondError); });
+    QTimer::singleShot(200, [&] { second = office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 5000, 5000, &secondError); });
     QString error;
-    QVERIFY2(office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 5000, &error), qPrintable(error));
+    QVERIFY2(office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 5000, 5000, &error), qPrintable(error));
     QVERIFY(!second);
     QCOMPARE(secondError, QStringLiteral("another print is still running"));
 }
@@ -143,16 +175,70 @@ void TestOffice::restartsAfterDeath() {
     testenv::Sandbox sandbox;
     QString error;
     QVERIFY2(printTicket(sandbox.path(QStringLiteral("first.pdf")), &error), qPrintable(error));
-    const qint64 group = office::officeProcessGroup();
-    QVERIFY(groupLives(group));
+    const qint64 helper = office::helperProcessId();
+    const QList<qint64> officePids = livingProcesses().keys(helper);
+    QVERIFY(officePids.size() > 1);
 
     // Killed itself, or taken along by its killed helper, LibreOffice goes.
-    ::kill(pid_t(killed == QLatin1String("helper") ? office::helperProcessId() : -group), SIGKILL);
-    QVERIFY(groupGone(group, 10000));
+    if (killed == QLatin1String("helper")) {
+        ::kill(pid_t(helper), SIGKILL);
+        QVERIFY(groupGone(helper, 10000));
+    } else {
+        for (const qint64 pid : officePids)
+            if (pid != helper) ::kill(pid_t(pid), SIGKILL);
+        QVERIFY(QTest::qWaitFor([helper] { return livingProcesses().keys(helper) == QList<qint64>{helper}; }, 10000));
+    }
     const QString pdf = sandbox.path(QStringLiteral("second.pdf"));
     QVERIFY2(printTicket(pdf, &error), qPrintable(error));
     QVERIFY(QFileInfo(pdf).size() > 0);
-    QVERIFY(office::officeProcessGroup() != group);
+    // The helper starts a LibreOffice anew; a new helper does so for a killed one.
+    QCOMPARE(office::helperProcessId() == helper, killed == QLatin1String("LibreOffice"));
+}
+
+void TestOffice::hungOfficeEnds_data() {
+    QTest::addColumn<bool>("restarted");  // the job finds LibreOffice dead and starts it anew
+    QTest::newRow("running LibreOffice") << false;
+    QTest::newRow("restarted LibreOffice") << true;
+}
+
+void TestOffice::hungOfficeEnds() {
+    QFETCH(bool, restarted);
+    if (officeMissing()) QSKIP("LibreOffice (soffice) is not installed");
+    testenv::Sandbox sandbox;
+    QString error;
+    QVERIFY2(office::run(QJsonObject{{QStringLiteral("start"), true}}, 60000, 240000, &error), qPrintable(error));
+    const qint64 helper = office::helperProcessId();
+    const QString profiles = profilesOf(helper);
+    QVERIFY(QFileInfo(profiles).isDir());
+    QVERIFY(processesNaming(profiles).size() > 1);  // the helper and its LibreOffice
+    if (restarted) {
+        for (const qint64 pid : livingProcesses().keys(helper))
+            if (pid != helper) ::kill(pid_t(pid), SIGKILL);
+        QVERIFY(QTest::qWaitFor([helper] { return livingProcesses().keys(helper) == QList<qint64>{helper}; }, 10000));
+    }
+
+    // LibreOffice waits for a picture that never comes: a pipe nobody writes to.
+    const QString picture = sandbox.path(QStringLiteral("picture.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+    const QString workbook = sandbox.path(QStringLiteral("workbook.xls"));
+    QVERIFY(QFile::copy(testenv::sourcePath(kTicketTemplate), workbook));
+    const QJsonObject job{
+        {QStringLiteral("workbook"), workbook},
+        {QStringLiteral("copies"), 1},
+        {QStringLiteral("pdf"), sandbox.path(QStringLiteral("hung.pdf"))},
+        {QStringLiteral("pictures"),
+         QJsonArray{QJsonObject{{QStringLiteral("row"), 7}, {QStringLiteral("col"), 2}, {QStringLiteral("image"), picture}}}}};
+    QVERIFY(!office::run(job, 3000, 240000, &error));
+    QCOMPARE(error, QStringLiteral("printing took longer than 3 seconds"));
+
+    // The helper and every LibreOffice it started are gone, their profiles too.
+    QVERIFY(groupGone(helper, 10000));
+    QVERIFY(processesNaming(profiles).isEmpty());
+    QVERIFY(!QFileInfo::exists(profiles));
+    // The next print starts them anew.
+    const QString pdf = sandbox.path(QStringLiteral("after.pdf"));
+    QVERIFY2(printTicket(pdf, &error), qPrintable(error));
+    QVERIFY(QFileInfo(pdf).size() > 0);
 }
 
 void TestOffice::endsWithTheTerminal_data() {
@@ -169,10 +255,12 @@ void TestOffice::endsWithTheTerminal() {
     testenv::Sandbox sandbox;
     const QString pdf = sandbox.path(QStringLiteral("ticket.pdf"));
     qint64 group = 0;
+    QString profiles;
     if (how == QLatin1String("shut down")) {
         QString error;
         QVERIFY2(printTicket(pdf, &error), qPrintable(error));
-        group = office::officeProcessGroup();
+        group = office::helperProcessId();
+        profiles = profilesOf(group);
         office::shutDown();
         QCOMPARE(office::helperProcessId(), 0);
     } else {
@@ -180,11 +268,14 @@ void TestOffice::endsWithTheTerminal() {
         terminal.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print-then"), how, pdf});
         QVERIFY(terminal.waitForReadyRead(240000));
         group = terminal.readLine().trimmed().toLongLong();
+        profiles = profilesOf(group);
         if (how == QLatin1String("killed")) terminal.kill();
         QVERIFY(terminal.waitForFinished(60000));
     }
     QVERIFY(group > 0);
+    QVERIFY(!profiles.isEmpty());
     QVERIFY(groupGone(group, 60000));
+    QVERIFY(!QFileInfo::exists(profiles));
 }
 
 int main(int argc, char* argv[]) {

@@ -7,6 +7,10 @@
 //   "nonsense"  a line that is no answer
 //   "die"       the helper says "helper broke down" on its error output and ends
 //   "hang"      no answer, ever
+//   "start then ok", "start then hang"
+//               says that it starts LibreOffice, and after the seconds that it has started it;
+//               then the job is done at once, or never
+//   "start hangs"  says that it starts LibreOffice, and nothing more
 #include "platform/office.h"
 
 #include <QStringList>
@@ -15,14 +19,17 @@ namespace standin {
 
 inline const QString kScript = QStringLiteral(R"(
 while IFS= read -r job; do
-  case "$job" in *'"start":true'*) echo '{"ok":false,"error":"no office","office":0}'; continue ;; esac
+  case "$job" in *'"start":true'*) echo '{"ok":false,"error":"no office"}'; continue ;; esac
+  case "$2" in start*) echo '{"notice":"starting"}' ;; esac
   sleep "$1"
   case "$2" in
-    ok) echo '{"ok":true,"office":0}' ;;
-    error) echo '{"ok":false,"error":"paper jam","office":0}' ;;
+    ok) echo '{"ok":true}' ;;
+    error) echo '{"ok":false,"error":"paper jam"}' ;;
     nonsense) echo 'PC LOAD LETTER' ;;
     die) echo 'helper broke down' >&2; exit 3 ;;
-    hang) exec sleep 60 ;;
+    hang|"start hangs") exec sleep 60 ;;
+    "start then ok") echo '{"notice":"started"}'; echo '{"ok":true}' ;;
+    "start then hang") echo '{"notice":"started"}'; exec sleep 60 ;;
   esac
 done
 )");
