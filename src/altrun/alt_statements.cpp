@@ -38,7 +38,9 @@ Statement runningRunOfMachine(const QString& machineCode) {
                 "    B_PM.PUMBUN AS [품번],\n"
                 "    B_PM.PRODUCT_NAME AS [품명],\n"
                 "    B_PM.standard AS [규격],\n"
-                "    ISNULL(B_PM.Box_Ea,'') AS [박스단위수량],\n"
+                // The quantity per box as a text, '' when the product has none: ISNULL takes the
+                // type of its first argument, so the int column itself would give 0 for none.
+                "    ISNULL(CONVERT(varchar(11), B_PM.Box_Ea),'') AS [박스단위수량],\n"
                 "    B_PM.unit_Code AS [단위],\n"
                 ) + runcolumns::countsWorkerAndStart() + QStringLiteral(
                 "    P_SAN.Etime AS [종료시간],\n"

@@ -114,6 +114,10 @@ bool gfREAD_SETTINGS(QString* problem) {
                            ? PlatformSettings::DbKind::Odbc
                            : PlatformSettings::DbKind::Sqlite;
     gPlatform.odbcDriver = platform("ODBCDRIVER", QStringLiteral("FreeTDS"));
+    gPlatform.odbcDialect =
+        platform("ODBCDIALECT", QStringLiteral("SQLSERVER")).compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0
+            ? PlatformSettings::OdbcDialect::Sqlite
+            : PlatformSettings::OdbcDialect::SqlServer;
     gPlatform.dataDir = platform("DATADIR", app + QStringLiteral("/data"));
     gPlatform.updateUrl = platform("UPDATEURL", QStringLiteral("file://") + app + QStringLiteral("/update-source"));
 #ifdef Q_OS_WIN

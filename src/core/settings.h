@@ -26,8 +26,12 @@ extern QString gsMasterCode;
 // printers and shares. The terminal reads them and never writes them.
 struct PlatformSettings {
     enum class DbKind { Sqlite, Odbc };
+    enum class OdbcDialect { SqlServer, Sqlite };
     DbKind dbKind = DbKind::Sqlite;
     QString odbcDriver;     // ODBCDRIVER: driver name in the connection string
+    // ODBCDIALECT: what the ODBC data source is; SQLITE names the embedded database file
+    // reached through an SQLite ODBC driver (the test set-up of the ODBC path).
+    OdbcDialect odbcDialect = OdbcDialect::SqlServer;
     QString dataDir;        // DATADIR: folder of the embedded database files
     QString updateUrl;      // UPDATEURL: base address of the update source (http, https, file)
     QString updater;        // UPDATER: program started when the terminal is out of date

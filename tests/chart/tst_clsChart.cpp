@@ -20,14 +20,15 @@ namespace {
 
 const QString kLocation = QStringLiteral("tst_clsChart");
 
-// Cushion readings of one work order, a day apart; W2 holds one reading that is no number.
+// Cushion readings of one work order, a day apart; W2 holds one reading that is no number
+// (written past the dialect, which refuses such a value for a numeric column).
 void openReadings() {
-    QVERIFY(testenv::openFixtureDatabase());
+    QVERIFY(testenv::openFixtureDatabase({QStringLiteral(
+        "INSERT INTO Q_MOLDTEST_RESULT (op_seq_sub, test_date, cylinder5) VALUES ('W2', '2024-03-01', 'x');")}));
     for (const auto& [day, value] : QList<std::pair<QString, QVariant>>{
              {"2024-03-01", 10}, {"2024-03-02", 12.5}, {"2024-03-03", 11}, {"2024-03-04", 9}, {"2024-03-05", 14}})
         testenv::exec(QStringLiteral("INSERT INTO Q_MOLDTEST_RESULT (op_seq_sub, test_date, cylinder5) VALUES ('W1', ?, ?)"),
                       {day, value});
-    testenv::exec(QStringLiteral("INSERT INTO Q_MOLDTEST_RESULT (op_seq_sub, test_date, cylinder5) VALUES ('W2', '2024-03-01', 'x')"));
 }
 
 // The work order's readings of the first days of March, in date order.

@@ -15,31 +15,54 @@ namespace {
 
 const QString kConnection = QStringLiteral("dialect_test");
 
-// A small plant: runs, work orders, a lot ledger, a report scratch table.
+// A small plant: runs, work orders, a lot ledger, products, employees, BOM lines and a report
+// scratch table, typed and collated as the embedded schema declares them.
 const char* const kFixture[] = {
-    "CREATE TABLE P_SANGSAN_MASTER (idx INTEGER PRIMARY KEY, seq TEXT COLLATE NOCASE,"
-    " op_seq_sub TEXT COLLATE NOCASE, qty INTEGER, bad_qty INTEGER, lot_no TEXT COLLATE NOCASE)",
-    "INSERT INTO P_SANGSAN_MASTER (seq, op_seq_sub, qty, bad_qty, lot_no) VALUES"
-    " ('W1', '20240305001001', 10, 1, NULL), ('W1', '20240305002001', 5, NULL, 'L9'),"
-    " ('W2', '20240305003001', 7, 0, 'AB-1')",
-    "CREATE TABLE B_JAKUPJISI_MASTER (seq TEXT COLLATE NOCASE, qty INTEGER, bad_qty INTEGER, end_yn TEXT)",
+    "CREATE TABLE P_SANGSAN_MASTER (idx INTEGER PRIMARY KEY, seq TEXT COLLATE NOCASE_RTRIM,"
+    " op_seq TEXT COLLATE NOCASE_RTRIM, op_seq_sub TEXT COLLATE NOCASE_RTRIM, qty INTEGER, bad_qty INTEGER,"
+    " lot_no TEXT COLLATE NOCASE_RTRIM)",
+    "INSERT INTO P_SANGSAN_MASTER (seq, op_seq, op_seq_sub, qty, bad_qty, lot_no) VALUES"
+    " ('W1', '20240305001', '20240305001001', 10, 1, NULL), ('W1', '20240305002', '20240305002001', 5, NULL, 'L9'),"
+    " ('W2', '20240305003', '20240305003001', 7, 0, 'AB-1')",
+    "CREATE TABLE B_JAKUPJISI_MASTER (seq TEXT COLLATE NOCASE_RTRIM, qty INTEGER, bad_qty INTEGER,"
+    " end_yn TEXT COLLATE NOCASE_RTRIM)",
     "INSERT INTO B_JAKUPJISI_MASTER VALUES ('W1', 0, 0, '2'), ('W2', 0, 0, '2')",
-    "CREATE TABLE S_PRODUCT_STORE (idx INTEGER PRIMARY KEY, product_code TEXT COLLATE NOCASE,"
-    " lot_no TEXT COLLATE NOCASE, ipgo_su NUMERIC, culgo_su NUMERIC, reg_date TEXT)",
+    "CREATE TABLE S_PRODUCT_STORE (idx INTEGER PRIMARY KEY, product_code TEXT COLLATE NOCASE_RTRIM,"
+    " lot_no TEXT COLLATE NOCASE_RTRIM, ipgo_su NUMERIC(18,4), culgo_su NUMERIC(18,4), reg_date TEXT COLLATE NOCASE_RTRIM)",
     "INSERT INTO S_PRODUCT_STORE (product_code, lot_no, ipgo_su, culgo_su, reg_date) VALUES"
     " ('P1', 'L1', 10, NULL, '2024-03-01'), ('P1', 'L1', NULL, 10, '2024-03-02'),"
     " ('P1', 'L3', 7.5, 2.25, '2024-03-03'), ('P1', 'L2', 5, NULL, '2024-03-02'),"
-    " ('P2', 'L7', 1, NULL, '2024-03-01')",
-    "CREATE TABLE S_DATAREPORT1 (idx TEXT, Qty TEXT)",
+    " ('P2', 'L7', 1, NULL, '2024-03-01'),"
+    " ('P3', 'L4', 0.1, NULL, '2024-03-01'), ('P3', 'L4', 0.2, NULL, '2024-03-02'), ('P3', 'L4', NULL, 0.3, '2024-03-03')",
+    "CREATE TABLE S_DATAREPORT1 (idx TEXT, Qty TEXT COLLATE NOCASE_RTRIM)",
     "INSERT INTO S_DATAREPORT1 VALUES ('1', '3')",
+    "CREATE TABLE B_PRODUCT_MASTER (product_code TEXT COLLATE NOCASE_RTRIM, Box_Ea INTEGER)",
+    "INSERT INTO B_PRODUCT_MASTER VALUES ('P1', 50), ('P2', NULL)",
+    "CREATE TABLE B_EMPLOYEE (employee_no TEXT COLLATE NOCASE_RTRIM, out_date TEXT COLLATE NOCASE_RTRIM)",
+    "INSERT INTO B_EMPLOYEE VALUES ('E1', ''), ('E2', '   '), ('E3', '2024-01-31')",
+    "CREATE TABLE B_BOM (bom_code TEXT COLLATE NOCASE_RTRIM, detail_process TEXT COLLATE NOCASE_RTRIM)",
+    "INSERT INTO B_BOM VALUES ('abd-02', '003'), ('Abe-03', '010'), ('ABC-01', '003'), ('Abf-04', '003 ')",
 };
 
+const char* const kTables[] = {"P_SANGSAN_MASTER", "B_JAKUPJISI_MASTER", "S_PRODUCT_STORE", "S_DATAREPORT1",
+                               "B_PRODUCT_MASTER", "B_EMPLOYEE", "B_BOM"};
+
 QSqlDatabase database() { return QSqlDatabase::database(kConnection); }
+
+// The fixture's columns, as the connection reads them when it opens.
+sqlite_dialect::Schema gSchema;
+
+sqlite_dialect::Translation translated(const QString& tsql) { return sqlite_dialect::translate(tsql, gSchema); }
 
 // Runs the translated text; the rows as "a|b" lines, NULL written as NULL.
 QString run(const QString& tsql, const QVariantList& params, QString* error = nullptr) {
     QSqlQuery query(database());
-    const QString sqlite = sqlite_dialect::translate(tsql);
+    const sqlite_dialect::Translation translation = translated(tsql);
+    if (translation.refused()) {
+        if (error) *error = translation.error;
+        return {};
+    }
+    const QString sqlite = translation.text;
     bool ok = query.prepare(sqlite);
     for (const QVariant& p : params) query.addBindValue(p);
     ok = ok && query.exec();
@@ -79,10 +102,12 @@ private slots:
     void init() {
         Clock::pin(moment(123));
         QSqlQuery query(database());
-        for (const char* table : {"P_SANGSAN_MASTER", "B_JAKUPJISI_MASTER", "S_PRODUCT_STORE", "S_DATAREPORT1"}) {
+        for (const char* table : kTables) {
             QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1StringView(table)));
         }
         for (const char* sql : kFixture) QVERIFY2(query.exec(QLatin1StringView(sql)), qPrintable(query.lastError().text()));
+        gSchema = {};
+        QVERIFY(sqlite_dialect::readSchema(database(), &gSchema));
     }
 
     void cleanupTestCase() {
@@ -189,6 +214,114 @@ private slots:
                                               "WHERE P.op_seq_sub = ?",
             "W2", {"20240305003001"});
         row("bracketed names", "SELECT X.[LOT NO], X.[a\"b] FROM (SELECT 'L1' AS [LOT NO], 2 As[a\"b]) X ORDER BY [LOT NO]", "L1|2");
+
+        // ISNULL returns the type of its first argument: the replacement is converted to it (a
+        // number's '' becomes 0, a decimal cut to a whole number); a NULL literal first takes
+        // the replacement's type.
+        row("isnull of an int column with ''", "SELECT product_code, ISNULL(B_PM.Box_Ea, '') FROM B_PRODUCT_MASTER B_PM ORDER BY 1",
+            "P1|50\nP2|0");
+        row("isnull of an int column with a decimal", "SELECT ISNULL(Box_Ea, 2.7) FROM B_PRODUCT_MASTER WHERE product_code = 'P2'", "2");
+        row("isnull of a text column with a number", "SELECT ISNULL(lot_no, 0) FROM P_SANGSAN_MASTER WHERE seq = 'W1' ORDER BY idx",
+            "0\nL9");
+        row("isnull of a derived sum with '0'", "SELECT ISNULL(A.jego, '0') FROM B_PRODUCT_MASTER B LEFT JOIN\n"
+                                                "(SELECT product_code, SUM(ipgo_su) AS jego FROM S_PRODUCT_STORE GROUP BY product_code) A\n"
+                                                "ON A.product_code = B.product_code ORDER BY B.product_code",
+            "22.5\n1");
+        row("isnull of a text stays case-insensitive", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE ISNULL(lot_no, '') = 'l9'", "1");
+        row("isnull of the box quantity as a text", "SELECT '[' + ISNULL(CONVERT(varchar(11), Box_Ea), '') + ']'\n"
+                                                    "FROM B_PRODUCT_MASTER ORDER BY product_code",
+            "[50]\n[]");
+
+        // Trailing blanks do not count when texts are compared (the shorter is padded with
+        // blanks, ANSI SQL-92 8.2), nor in grouping; letter case does not count in the
+        // case-insensitive database collation.
+        row("blank text equals blanks", "SELECT COUNT(*) FROM B_EMPLOYEE WHERE out_date = ''", "2");
+        row("trailing blank and case in a key", "SELECT employee_no FROM B_EMPLOYEE WHERE employee_no = 'e3  '", "E3");
+        row("distinct ignores trailing blanks", "SELECT COUNT(DISTINCT detail_process) FROM B_BOM", "2");
+        row("order ignores case", "SELECT bom_code FROM B_BOM ORDER BY bom_code", "ABC-01\nabd-02\nAbe-03\nAbf-04");
+
+        // LEFT, RIGHT and SUBSTRING of a column keep its collation: case-insensitive in
+        // comparisons and in ORDER BY.
+        row("left compares without case", "SELECT bom_code FROM B_BOM WHERE LEFT(bom_code, ?) = ? ORDER BY bom_code", "ABC-01",
+            {3, "abc"});
+        row("right compares without case", "SELECT COUNT(*) FROM B_BOM WHERE RIGHT(bom_code, 4) = 'E-03'", "1");
+        row("substring compares without case", "SELECT COUNT(*) FROM B_BOM WHERE SUBSTRING(bom_code, 2, 2) = 'BD'", "1");
+        row("order by left ignores case", "SELECT LEFT(bom_code, 3) AS kind FROM B_BOM ORDER BY LEFT(bom_code, 3)",
+            "ABC\nabd\nAbe\nAbf");
+        row("distinct left ignores case", "SELECT COUNT(*) FROM (SELECT DISTINCT LEFT(bom_code, 2) AS kind FROM B_BOM) K", "1");
+        row("order by a derived left ignores case", "SELECT K.kind FROM (SELECT LEFT(bom_code, 3) AS kind FROM B_BOM) K ORDER BY K.kind",
+            "ABC\nabd\nAbe\nAbf");
+
+        // decimal and numeric have a fixed precision and scale: their sums and differences are
+        // exact, so a lot booked in as 0.1 + 0.2 and out as 0.3 holds 0.
+        row("sum of decimals is exact", "SELECT SUM(ipgo_su) - SUM(culgo_su), SUM(ipgo_su) FROM S_PRODUCT_STORE WHERE lot_no = 'L4'",
+            "0|0.3");
+        row("an empty lot has no stock", "SELECT lot_no FROM S_PRODUCT_STORE WHERE product_code = ? GROUP BY lot_no\n"
+                                         "HAVING IsNull(Sum(ipgo_su), 0) - IsNull(Sum(culgo_su), 0) > 0",
+            "", {"P3"});
+        row("sum of differences is exact", "SELECT SUM(ISNULL(ipgo_su, 0) - ISNULL(culgo_su, 0)) FROM S_PRODUCT_STORE WHERE lot_no = 'L4'",
+            "0");
+        row("decimal literals add exactly", "SELECT 0.1 + 0.2, 0.1 * 3, 1.10 - 1", "0.3|0.3|0.1");
+        row("sum of decimal literals", "SELECT SUM(x) FROM (SELECT 0.1 AS x UNION ALL SELECT 0.1 UNION ALL SELECT 0.1\n"
+                                       "UNION ALL SELECT 0.1 UNION ALL SELECT 0.1 UNION ALL SELECT 0.1 UNION ALL SELECT 0.1\n"
+                                       "UNION ALL SELECT 0.1 UNION ALL SELECT 0.1 UNION ALL SELECT 0.1) T",
+            "1");
+        row("average of whole numbers is whole", "SELECT AVG(qty) FROM P_SANGSAN_MASTER WHERE seq = 'W1'", "7");
+
+        // A text converted to datetime (the ISO forms, read whatever the language), and
+        // datetime written with the styles 108 hh:mi:ss, 112 yyyymmdd, 114 hh:mi:ss:mmm,
+        // 120 yyyy-mm-dd hh:mi:ss and 121 yyyy-mm-dd hh:mi:ss.mmm; char(n) and varchar(n) cut
+        // the text to n characters. datetime counts in steps of 1/300 second.
+        row("text to datetime, style 120", "SELECT CONVERT(varchar, CAST('2024-03-05 14:07:09.123' AS datetime), 120)",
+            "2024-03-05 14:07:09");
+        row("text to datetime, style 121", "SELECT CONVERT(varchar(23), CONVERT(datetime, '2024-03-05 14:07:09.123'), 121)",
+            "2024-03-05 14:07:09.123");
+        row("text to datetime, style 108 cut", "SELECT CONVERT(varchar(5), CAST('2024-03-05 14:07:09' AS datetime), 108)", "14:07");
+        row("text to datetime, style 112", "SELECT CONVERT(char(8), CAST('2024-03-05T14:07:09' AS datetime), 112)", "20240305");
+        row("text to datetime, style 114", "SELECT CONVERT(varchar, CONVERT(datetime, '2024-03-05 14:07:09.5'), 114)",
+            "14:07:09:500");
+        row("date alone is midnight", "SELECT CONVERT(varchar, CONVERT(datetime, '20240305'), 121), CONVERT(varchar, CAST('2024-03-05' AS datetime), 120)",
+            "2024-03-05 00:00:00.000|2024-03-05 00:00:00");
+        row("datetime rounds to 1/300 second", "SELECT CONVERT(varchar, CAST('2024-03-05 23:59:59.999' AS datetime), 121),\n"
+                                               "CONVERT(varchar, CAST('2024-03-05 14:07:09.002' AS datetime), 121)",
+            "2024-03-06 00:00:00.000|2024-03-05 14:07:09.003");
+        row("datetime of a derived column", "SELECT CONVERT(varchar, D.t, 108), CONVERT(char(10), D.t, 120) FROM (SELECT GETDATE() AS t) D",
+            "14:07:09|2024-03-05");
+        row("datetime compared with a text", "SELECT COUNT(*) FROM B_JAKUPJISI_MASTER\n"
+                                             "WHERE CAST('2024-03-05' AS datetime) = '2024-03-05 00:00' AND GETDATE() > '20240305'",
+            "2");
+
+        // Data type precedence: compared with a number, a quoted number becomes that number, and
+        // a text column is read as a number too.
+        row("sum against a quoted zero", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) > '10' ORDER BY seq", "W1");
+        row("max against a quoted number", "SELECT COUNT(*) FROM P_SANGSAN_MASTER HAVING MAX(idx) < '2'", "");
+        row("min against a quoted number", "SELECT COUNT(*) FROM P_SANGSAN_MASTER HAVING MIN(idx) < '5'", "3");
+        row("quoted numbers in a list", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty IN ('5', '07')", "2");
+        row("text column against a number", "SELECT COUNT(*) FROM S_DATAREPORT1 WHERE Qty = 3.0", "1");
+        row("quoted number against a decimal sum", "SELECT lot_no FROM S_PRODUCT_STORE WHERE product_code = 'P1' GROUP BY lot_no\n"
+                                                   "HAVING SUM(ISNULL(ipgo_su, 0)) - SUM(ISNULL(culgo_su, 0)) > '0' ORDER BY lot_no",
+            "L2\nL3");
+        row("case results take the highest type", "SELECT CASE WHEN qty - 6 >= 0 THEN qty - 6 ELSE '0' END FROM P_SANGSAN_MASTER ORDER BY idx",
+            "4\n0\n1");
+
+        // '+' joins two texts; between a text and a number it adds, the text read as the
+        // number; NULL joined to a text is NULL. A bound value shows its type when it runs.
+        row("texts joined", "SELECT 'ab' + 'cd', seq + '-' + op_seq, seq + lot_no FROM P_SANGSAN_MASTER WHERE idx = 1",
+            "abcd|W1-20240305001|NULL");
+        row("joined text compares without case", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE seq + '/' + lot_no = 'w1/l9'", "1");
+        row("run number of a day with runs", "SELECT \n"
+                                             "    CASE WHEN MAX(OP_SEQ) IS NULL THEN '20240305'+'001' ELSE  LEFT(max(OP_SEQ),8) + "
+                                             "RIGHT('000' + CAST(RIGHT(MAX(OP_SEQ),3) + 1 AS VARCHAR(12)),3) END\n"
+                                             "From\n    P_SANGSAN_MASTER\nWHERE\n    OP_SEQ like '20240305%'",
+            "20240305004");
+        row("run number of a day without runs", "SELECT \n"
+                                                "    CASE WHEN MAX(OP_SEQ) IS NULL THEN '20240306'+'001' ELSE  LEFT(max(OP_SEQ),8) + "
+                                                "RIGHT('000' + CAST(RIGHT(MAX(OP_SEQ),3) + 1 AS VARCHAR(12)),3) END\n"
+                                                "From\n    P_SANGSAN_MASTER\nWHERE\n    OP_SEQ like '20240306%'",
+            "20240306001");
+        row("bound text joined", "SELECT ? + 'x'", "ax", {"a"});
+        row("bound number added to a bound text", "SELECT ? + ?", "6", {5, "1"});
+        row("bound texts joined", "SELECT ? + ?", "51", {"5", "1"});
     }
 
     void queries() {
@@ -232,6 +365,14 @@ private slots:
             << "UPDATE B_JAKUPJISI_MASTER SET qty = P.qty FROM P_SANGSAN_MASTER P\n"
                "WHERE P.seq = B_JAKUPJISI_MASTER.seq AND P.op_seq_sub = ?"
             << QVariantList{"20240305003001"} << orders << "W1|0|0|2\nW2|7|0|2";
+        // A value stored into a number column takes the column's type: '' is 0 in an int, an
+        // amount is rounded to the four places of numeric(18,4).
+        QTest::newRow("empty text into an int")
+            << "INSERT INTO P_SANGSAN_MASTER (seq, op_seq_sub, qty, bad_qty) VALUES ('W3', 'X', '', ?)" << QVariantList{""}
+            << "SELECT qty, bad_qty FROM P_SANGSAN_MASTER WHERE seq = 'W3'" << "0|0";
+        QTest::newRow("amount rounded to the column's scale")
+            << "UPDATE S_PRODUCT_STORE SET ipgo_su = ? WHERE lot_no = 'L7'" << QVariantList{2.34565}
+            << "SELECT ipgo_su FROM S_PRODUCT_STORE WHERE lot_no = 'L7'" << "2.3457";
         QTest::newRow("insert select with server time")
             << "INSERT INTO S_DATAREPORT1 (idx, Qty)\nSELECT replace(convert(varchar, getdate(), 108),':',''),\n"
                "isnull(C.qty + ?, ?)\nFrom P_SANGSAN_MASTER C WHERE C.op_seq_sub = ?"
@@ -311,7 +452,26 @@ private slots:
         QTest::newRow("numeric overflow") << "SELECT CAST(123456 AS NUMERIC(5,2))";
         QTest::newRow("rounding overflows") << "SELECT CAST(999.996 AS NUMERIC(5,2))";
         QTest::newRow("unknown date style") << "SELECT CONVERT(varchar, GETDATE(), 999)";
-        QTest::newRow("unknown type") << "SELECT CONVERT(datetime, '2024-03-05')";
+        QTest::newRow("unknown type") << "SELECT CONVERT(money, 5)";
+        // What SQL Server refuses, or answers in a way the embedded database does not carry
+        // over: the statement fails rather than answer something else.
+        QTest::newRow("int isnull with a word") << "SELECT ISNULL(Box_Ea, 'none') FROM B_PRODUCT_MASTER";
+        QTest::newRow("decimal isnull with ''") << "SELECT ISNULL(ipgo_su, '') FROM S_PRODUCT_STORE";
+        QTest::newRow("sum against a quoted word") << "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) > 'abc'";
+        QTest::newRow("text column that is no number") << "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE lot_no = 9";
+        QTest::newRow("text joined with no number") << "SELECT seq + 1 FROM P_SANGSAN_MASTER";
+        QTest::newRow("date out of range") << "SELECT CAST('2024-02-30' AS datetime)";
+        QTest::newRow("date in a language's form") << "SELECT CONVERT(datetime, '05/03/2024')";
+        QTest::newRow("datetime without a style") << "SELECT CAST(GETDATE() AS varchar)";
+        QTest::newRow("datetime arithmetic") << "SELECT GETDATE() + 1";
+        QTest::newRow("bound top") << "SELECT TOP (?) seq FROM P_SANGSAN_MASTER";
+        QTest::newRow("variable") << "SELECT @count";
+        QTest::newRow("alias assignment") << "SELECT total = SUM(qty) FROM P_SANGSAN_MASTER";
+        QTest::newRow("format") << "SELECT FORMAT(qty, 'N0') FROM P_SANGSAN_MASTER";
+        QTest::newRow("function the embedded database lacks") << "SELECT DATEADD(day, 1, GETDATE())";
+        QTest::newRow("not less than") << "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty !< 5";
+        QTest::newRow("select into") << "SELECT seq INTO #runs FROM P_SANGSAN_MASTER";
+        QTest::newRow("collation clause") << "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE seq = 'w1' COLLATE Latin1_General_CS_AS";
         QTest::newRow("negative right") << "SELECT RIGHT('abc', -1)";
         QTest::newRow("real too long for varchar") << "SELECT CONVERT(varchar(3), 12.5)";
     }
@@ -320,7 +480,7 @@ private slots:
         QFETCH(QString, tsql);
         QString error;
         run(tsql, {}, &error);
-        QVERIFY2(!error.isEmpty(), qPrintable(sqlite_dialect::translate(tsql)));
+        QVERIFY2(!error.isEmpty(), qPrintable(translated(tsql).text));
     }
 
     // Texts without T-SQL-only constructs reach SQLite exactly as written.
@@ -334,7 +494,7 @@ private slots:
 
     void unchanged() {
         QFETCH(QString, tsql);
-        QCOMPARE(sqlite_dialect::translate(tsql), tsql);
+        QCOMPARE(translated(tsql).text, tsql);
     }
 };
 

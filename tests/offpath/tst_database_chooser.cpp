@@ -32,7 +32,7 @@ int processRowsIn(const QString& name) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
         db.setDatabaseName(QDir(gPlatform.dataDir).filePath(name + QStringLiteral(".db")));
-        if (db.open()) {
+        if (db.open() && testenv::registerDialect(db)) {
             QSqlQuery q(QStringLiteral("SELECT COUNT(*) FROM B_PROCESS"), db);
             if (q.next()) count = q.value(0).toInt();
         }

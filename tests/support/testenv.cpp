@@ -14,10 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace testenv {
 
@@ -31,6 +33,14 @@ Sandbox::Sandbox() {
     gPlatform.updateUrl = QStringLiteral("file://") + dir_.filePath(QStringLiteral("update-source"));
     gPlatform.ticketPrinter = dir_.filePath(QStringLiteral("print/ticket.pdf"));
     gPlatform.tagPrinter = dir_.filePath(QStringLiteral("print/parttag.pdf"));
+    // The ODBC configuration of the suite: the same database file, reached through QtSql's
+    // ODBC driver and the SQLite ODBC driver named by this variable.
+    const QString odbcDriver = qEnvironmentVariable("TERMINAL_TEST_ODBC_DRIVER");
+    if (!odbcDriver.isEmpty()) {
+        gPlatform.dbKind = PlatformSettings::DbKind::Odbc;
+        gPlatform.odbcDialect = PlatformSettings::OdbcDialect::Sqlite;
+        gPlatform.odbcDriver = odbcDriver;
+    }
     gsDBName = QStringLiteral("TEST");
 }
 
@@ -69,6 +79,12 @@ bool openFixtureDatabase(const QStringList& fixtureSql) {
     return gfDB_CONNECT();
 }
 
+bool registerDialect(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    return qstrcmp(handle.typeName(), "sqlite3*") == 0 &&
+           sqlite_dialect::registerFunctions(*static_cast<sqlite3* const*>(handle.constData()));
+}
+
 void writeFile(const QString& path, const QByteArray& data) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -84,7 +100,9 @@ QByteArray readFile(const QString& path) {
 namespace {
 QSqlQuery run(const QString& sql, const QVariantList& params) {
     QSqlQuery query(gCon->database());
-    if (!query.prepare(gCon->dialectText(sql))) qWarning("prepare: %s", qPrintable(query.lastError().text()));
+    const sqlite_dialect::Translation text = gCon->dialectText(sql);
+    if (text.refused()) qWarning("refused: %s\n%s", qPrintable(text.error), qPrintable(sql));
+    if (!query.prepare(text.text)) qWarning("prepare: %s", qPrintable(query.lastError().text()));
     for (const QVariant& p : params) query.addBindValue(p);
     if (!query.exec()) qWarning("exec: %s\n%s", qPrintable(query.lastError().text()), qPrintable(sql));
     return query;

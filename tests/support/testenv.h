@@ -2,6 +2,7 @@
 // Shared test fixtures: a sandboxed program folder with scripted boxes and forms, and fresh
 // SQLite databases made from the schema plus a small fixture.
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,7 +11,8 @@
 namespace testenv {
 
 // For the lifetime of the object: the program's folder is a fresh temporary folder, message
-// boxes and modal forms are scripted, and the settings point at the embedded database kind.
+// boxes and modal forms are scripted, and the settings point at the embedded database kind
+// (through the SQLite ODBC driver when TERMINAL_TEST_ODBC_DRIVER names one).
 // Destroying it unloads every form, closes the connection and restores everything.
 class Sandbox {
 public:
@@ -35,6 +37,10 @@ QString readSource(const QString& relative);
 // placeholders of the demo plant are replaced) and opens it as the program's connection.
 // Fails the running test when anything goes wrong.
 bool openFixtureDatabase(const QStringList& fixtureSql = {});
+
+// Registers the dialect's functions and text collation on a connection of a test's own to an
+// embedded database file (the schema's texts need the collation).
+bool registerDialect(const QSqlDatabase& db);
 
 // Files of a test: written whole (folders made as needed; fails the test when it cannot), and
 // read whole ("<missing>" when the file cannot be read, so a comparison shows it).

@@ -12,7 +12,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QSqlRecord>
+#include <cmath>
 #include <sqlite3.h>
 
 ConnectionHolder gCon;
@@ -27,7 +29,7 @@ QString nextConnectionName() {
     return QStringLiteral("terminal-%1").arg(++serial);
 }
 
-DbError toDbError(const QSqlError& e, Connection::Kind kind) {
+DbError toDbError(const QSqlError& e, Connection::Dialect dialect) {
     DbError error;
     bool numeric = false;
     error.number = e.nativeErrorCode().toLong(&numeric);
@@ -36,12 +38,44 @@ DbError toDbError(const QSqlError& e, Connection::Kind kind) {
         error.number = e.type() == QSqlError::ConnectionError ? -2147467259L : -2147217900L;
     }
     error.description = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    if (dialect == Connection::Dialect::Sqlite) {
+        // The SQLite ODBC driver wraps SQLite's message: "[SQLite]no such table: T (1)".
+        static const QRegularExpression wrapped(QStringLiteral("^\\[SQLite\\](.*) \\(\\d+\\)$"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch m = wrapped.match(error.description);
+        if (m.hasMatch()) error.description = m.captured(1);
+    }
     const QString native = e.nativeErrorCode();
-    error.isUniqueViolation = kind == Connection::Kind::Sqlite
+    error.isUniqueViolation = dialect == Connection::Dialect::Sqlite
                                   ? error.description.contains(QLatin1String("UNIQUE constraint failed"))
                                   : (native == QLatin1String("2627") || native == QLatin1String("2601"));
-    if (kind == Connection::Kind::Sqlite && numeric) error.cause = sqlite_cause::text(int(error.number));
+    if (dialect == Connection::Dialect::Sqlite && numeric) error.cause = sqlite_cause::text(int(error.number));
     return error;
+}
+
+// A value of a result column as SQL Server's type of the column makes it, whichever driver read
+// it: whole numbers qlonglong, decimals double, texts QString. (The SQLite ODBC driver types a
+// computed column by its first row: a text column after a NULL, an int column after a whole
+// number.) A value that does not read as the type stays as read.
+QVariant typed(const QVariant& value, const sqlite_dialect::ValueType& type) {
+    using Kind = sqlite_dialect::ValueType::Kind;
+    if (value.isNull()) return value;
+    bool ok = false;
+    switch (type.kind) {
+    case Kind::Integer: {
+        const double number = value.toDouble(&ok);
+        if (ok && std::trunc(number) == number && std::fabs(number) < 9e15) return QVariant(value.toLongLong());
+        return value;
+    }
+    case Kind::Decimal:
+    case Kind::Float: {
+        const double number = value.toDouble(&ok);
+        return ok ? QVariant(number) : value;
+    }
+    case Kind::Text:
+    case Kind::DateTime: return QVariant(value.toString());
+    default: return value;
+    }
 }
 
 sqlite3* sqliteHandle(const QSqlDatabase& db) {
@@ -75,6 +109,9 @@ void ConnectionHolder::replace(std::unique_ptr<Connection> connection) {
 
 Connection::Connection()
     : kind_(gPlatform.dbKind == PlatformSettings::DbKind::Odbc ? Kind::Odbc : Kind::Sqlite),
+      dialect_(kind_ == Kind::Odbc && gPlatform.odbcDialect == PlatformSettings::OdbcDialect::SqlServer
+                   ? Dialect::SqlServer
+                   : Dialect::Sqlite),
       name_(nextConnectionName()) {
     QSqlDatabase::addDatabase(kind_ == Kind::Odbc ? QStringLiteral("QODBC") : QStringLiteral("QSQLITE"), name_);
 }
@@ -95,6 +132,13 @@ QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_,
 bool Connection::isOpen() const { return database().isOpen(); }
 
 QString Connection::odbcConnectionString() {
+    if (gPlatform.odbcDialect == PlatformSettings::OdbcDialect::Sqlite) {
+        // The SQLite ODBC driver's own keys: the file, the busy time-out in milliseconds, and
+        // whole numbers of 64 bits (else it reads them as 32-bit ints and cuts them).
+        return QStringLiteral("DRIVER={%1};Database=%2;Timeout=%3;BigInt=1;")
+            .arg(gPlatform.odbcDriver, QDir::toNativeSeparators(QFileInfo(sqliteFilePath()).absoluteFilePath()))
+            .arg(kTimeoutSeconds * 1000);
+    }
     return QStringLiteral("DRIVER={") + gPlatform.odbcDriver + QStringLiteral("};Server=") + gsServer +
            QStringLiteral(";UID=") + gsDBUser + QStringLiteral(";PWD=") + gsDBPwd + QStringLiteral("; database =") +
            gsDBName + QStringLiteral(";");
@@ -104,43 +148,51 @@ QString Connection::sqliteFilePath() { return QDir(gPlatform.dataDir).filePath(g
 
 bool Connection::open(DbError* error) {
     QSqlDatabase db = database();
+    if (dialect_ == Dialect::Sqlite) {
+        const QString path = sqliteFilePath();
+        if (!QFileInfo::exists(path)) {
+            // The demo plant belongs to the very first start, before the data folder exists. A
+            // database that goes missing later is a fault: a fresh demo plant in its place would
+            // show invented orders and take the plant's bookings.
+            if (QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+                *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 is missing.").arg(path), false,
+                                 QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터 폴더가 있으므로 새 데이터베이스를 "
+                                                "만들지 않습니다.")
+                                     .arg(path)};
+                return false;
+            }
+            QString reason;
+            if (!embedded::createDemoDatabase(path, &reason)) {
+                *error = DbError{SQLITE_CANTOPEN, reason, false, sqlite_cause::text(SQLITE_CANTOPEN)};
+                return false;
+            }
+        }
+        embedded::keepPrivate(path);
+        if (kind_ == Kind::Odbc && !sqlite_dialect::registerForEveryConnection()) {
+            *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database could not be prepared."), false};
+            return false;
+        }
+    }
     if (kind_ == Kind::Odbc) {
         db.setDatabaseName(odbcConnectionString());
         db.setConnectOptions(QStringLiteral("SQL_ATTR_CONNECTION_TIMEOUT=%1;SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kTimeoutSeconds));
-        if (!db.open()) {
-            *error = toDbError(db.lastError(), kind_);
-            return false;
-        }
-        return true;
+    } else {
+        db.setDatabaseName(sqliteFilePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kTimeoutSeconds * 1000));
     }
-
-    const QString path = sqliteFilePath();
-    if (!QFileInfo::exists(path)) {
-        // The demo plant belongs to the very first start, before the data folder exists. A
-        // database that goes missing later is a fault: a fresh demo plant in its place would
-        // show invented orders and take the plant's bookings.
-        if (QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
-            *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 is missing.").arg(path), false,
-                             QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터 폴더가 있으므로 새 데이터베이스를 "
-                                            "만들지 않습니다.")
-                                 .arg(path)};
-            return false;
-        }
-        QString reason;
-        if (!embedded::createDemoDatabase(path, &reason)) {
-            *error = DbError{SQLITE_CANTOPEN, reason, false, sqlite_cause::text(SQLITE_CANTOPEN)};
-            return false;
-        }
-    }
-    embedded::keepPrivate(path);
-    db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kTimeoutSeconds * 1000));
     if (!db.open()) {
-        *error = toDbError(db.lastError(), kind_);
+        *error = toDbError(db.lastError(), dialect_);
         return false;
     }
-    sqlite3* handle = sqliteHandle(db);
-    if (handle == nullptr || !sqlite_dialect::registerFunctions(handle)) {
+    return dialect_ == Dialect::SqlServer || prepareSqlite(error);
+}
+
+// The functions and the collation the dialect relies on, WAL for several terminal processes on
+// one file, and the columns' types that the dialect reads statements with.
+bool Connection::prepareSqlite(DbError* error) {
+    QSqlDatabase db = database();
+    sqlite3* handle = kind_ == Kind::Sqlite ? sqliteHandle(db) : nullptr;
+    if (kind_ == Kind::Sqlite && (handle == nullptr || !sqlite_dialect::registerFunctions(handle))) {
         *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database could not be prepared."), false};
         db.close();
         return false;
@@ -148,7 +200,12 @@ bool Connection::open(DbError* error) {
     // The first statement that reads the file: a corrupt, locked or read-only file shows here.
     QSqlQuery wal(db);
     if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
-        *error = toDbError(wal.lastError(), kind_);
+        *error = toDbError(wal.lastError(), dialect_);
+        db.close();
+        return false;
+    }
+    if (!sqlite_dialect::readSchema(db, &schema_)) {
+        *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database's tables could not be read."), false};
         db.close();
         return false;
     }
@@ -156,7 +213,7 @@ bool Connection::open(DbError* error) {
 }
 
 void Connection::useDefaultDatabase() {
-    if (kind_ != Kind::Odbc || !isOpen()) return;
+    if (dialect_ != Dialect::SqlServer || !isOpen()) return;
     QSqlQuery use(database());
     QString name = gsDBName;
     use.exec(QStringLiteral("USE [") + name.replace(QLatin1Char(']'), QLatin1String("]]")) + QLatin1Char(']'));
@@ -185,15 +242,15 @@ bool Connection::begin(DbError* error) {
         return false;
     }
     if (!fileInPlace(error)) return false;
-    if (kind_ == Kind::Sqlite) {
+    if (dialect_ == Dialect::Sqlite) {
         // Take the write lock at once: two terminals drawing the same number then wait for
         // each other instead of both reading the same greatest number.
         QSqlQuery q(db);
         ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        if (!ok) *error = toDbError(q.lastError(), kind_);
+        if (!ok) *error = toDbError(q.lastError(), dialect_);
     } else {
         ok = db.transaction();
-        if (!ok) *error = toDbError(db.lastError(), kind_);
+        if (!ok) *error = toDbError(db.lastError(), dialect_);
     }
     inTransaction_ = ok;
     return ok;
@@ -204,13 +261,13 @@ bool Connection::commit(DbError* error) {
     if (!fileInPlace(error)) return false;
     QSqlDatabase db = database();
     bool ok = false;
-    if (kind_ == Kind::Sqlite) {
+    if (dialect_ == Dialect::Sqlite) {
         QSqlQuery q(db);
         ok = q.exec(QStringLiteral("COMMIT"));
-        if (!ok) *error = toDbError(q.lastError(), kind_);
+        if (!ok) *error = toDbError(q.lastError(), dialect_);
     } else {
         ok = db.commit();
-        if (!ok) *error = toDbError(db.lastError(), kind_);
+        if (!ok) *error = toDbError(db.lastError(), dialect_);
     }
     if (ok) inTransaction_ = false;
     return ok;
@@ -219,7 +276,7 @@ bool Connection::commit(DbError* error) {
 void Connection::rollback() {
     if (!inTransaction_) return;
     QSqlDatabase db = database();
-    if (kind_ == Kind::Sqlite) {
+    if (dialect_ == Dialect::Sqlite) {
         QSqlQuery q(db);
         q.exec(QStringLiteral("ROLLBACK"));
     } else {
@@ -228,18 +285,26 @@ void Connection::rollback() {
     inTransaction_ = false;
 }
 
-QString Connection::dialectText(const QString& tsql) {
+sqlite_dialect::Translation Connection::dialectText(const QString& tsql) {
     auto cached = dialectCache_.constFind(tsql);
     if (cached != dialectCache_.constEnd()) return *cached;
-    const QString text =
-        kind_ == Kind::Odbc ? sqlserver_dialect::nationalLiterals(tsql) : sqlite_dialect::translate(tsql);
-    return *dialectCache_.insert(tsql, text);
+    const sqlite_dialect::Translation translation = dialect_ == Dialect::SqlServer
+                                                        ? sqlite_dialect::Translation{sqlserver_dialect::nationalLiterals(tsql), {}, {}}
+                                                        : sqlite_dialect::translate(tsql, schema_);
+    return *dialectCache_.insert(tsql, translation);
 }
 
-bool Connection::prepare(QSqlQuery& query, const Statement& statement, DbError* error) {
+bool Connection::prepare(QSqlQuery& query, const Statement& statement, DbError* error,
+                         QList<sqlite_dialect::ValueType>* columns) {
     query.setForwardOnly(true);
-    if (!query.prepare(dialectText(statement.text))) {
-        *error = toDbError(query.lastError(), kind_);
+    const sqlite_dialect::Translation text = dialectText(statement.text);
+    if (columns) *columns = text.columns;
+    if (text.refused()) {
+        *error = DbError{SQLITE_ERROR, text.error, false};
+        return false;
+    }
+    if (!query.prepare(text.text)) {
+        *error = toDbError(query.lastError(), dialect_);
         return false;
     }
     for (const QVariant& value : statement.params) {
@@ -257,7 +322,7 @@ bool Connection::execute(const Statement& statement, int* rowsAffected, DbError*
     QSqlQuery query(database());
     if (!prepare(query, statement, error)) return false;
     if (!query.exec()) {
-        *error = toDbError(query.lastError(), kind_);
+        *error = toDbError(query.lastError(), dialect_);
         return false;
     }
     if (rowsAffected) *rowsAffected = query.numRowsAffected();
@@ -266,9 +331,10 @@ bool Connection::execute(const Statement& statement, int* rowsAffected, DbError*
 
 bool Connection::query(const Statement& statement, RecordSet* result, DbError* error) {
     QSqlQuery query(database());
-    if (!prepare(query, statement, error)) return false;
+    QList<sqlite_dialect::ValueType> columns;
+    if (!prepare(query, statement, error, &columns)) return false;
     if (!query.exec()) {
-        *error = toDbError(query.lastError(), kind_);
+        *error = toDbError(query.lastError(), dialect_);
         return false;
     }
     const QSqlRecord record = query.record();
@@ -279,11 +345,13 @@ bool Connection::query(const Statement& statement, RecordSet* result, DbError* e
     while (query.next()) {
         QVariantList row;
         row.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i) row << query.value(i);
+        for (int i = 0; i < record.count(); ++i) {
+            row << (columns.size() == record.count() ? typed(query.value(i), columns[i]) : query.value(i));
+        }
         rows << std::move(row);
     }
     if (query.lastError().isValid()) {
-        *error = toDbError(query.lastError(), kind_);
+        *error = toDbError(query.lastError(), dialect_);
         return false;
     }
     result->open(std::move(names), std::move(rows));

@@ -1,8 +1,11 @@
 #pragma once
 // The database connection over QtSql: the embedded SQLite file or SQL Server over ODBC.
 // SQL Server receives the statements' T-SQL as written; for SQLite each text passes through
-// the dialect step first (cached per text).
+// the dialect step first (cached per text). An installation may also reach an SQLite file
+// through an ODBC driver (the test set-up of the ODBC path): QtSql's ODBC driver with the
+// SQLite dialect.
 #include "core/db/recordset.h"
+#include "core/db/sqlite_dialect.h"
 #include "core/db/statement.h"
 
 #include <QHash>
@@ -21,7 +24,8 @@ struct DbError {
 
 class Connection {
 public:
-    enum class Kind { Sqlite, Odbc };
+    enum class Kind { Sqlite, Odbc };  // the QtSql driver
+    enum class Dialect { SqlServer, Sqlite };
 
     // A closed connection of the configured kind.
     Connection();
@@ -30,6 +34,7 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     Kind kind() const { return kind_; }
+    Dialect dialect() const { return dialect_; }
     bool isOpen() const;
     // Opens the configured database; on failure leaves the connection closed and fills error.
     bool open(DbError* error);
@@ -52,8 +57,9 @@ public:
     // Runs one query and reads its whole result.
     bool query(const Statement& statement, RecordSet* result, DbError* error);
 
-    // The text as this connection's server receives it.
-    QString dialectText(const QString& tsql);
+    // The text as this connection's server receives it; a statement the embedded database
+    // cannot run as SQL Server would comes back refused.
+    sqlite_dialect::Translation dialectText(const QString& tsql);
 
     QSqlDatabase database() const;
 
@@ -61,12 +67,17 @@ private:
     // False, with *error filled, when the embedded database's file was deleted or replaced since
     // it was opened: SQLite would go on writing into the lost file.
     bool fileInPlace(DbError* error) const;
-    bool prepare(class QSqlQuery& query, const Statement& statement, DbError* error);
+    bool prepare(class QSqlQuery& query, const Statement& statement, DbError* error,
+                 QList<sqlite_dialect::ValueType>* columns = nullptr);
+
+    bool prepareSqlite(DbError* error);
 
     Kind kind_;
+    Dialect dialect_;
     QString name_;
     bool inTransaction_ = false;
-    QHash<QString, QString> dialectCache_;
+    sqlite_dialect::Schema schema_;
+    QHash<QString, sqlite_dialect::Translation> dialectCache_;
 };
 
 // The one connection of the program. Touched while empty it holds a fresh, closed connection.

@@ -41,11 +41,11 @@ Statement resolve(const Statement& statement, const QString& drawn) {
 }
 
 // The greatest number of the day, read inside the open transaction. SQL Server holds a range
-// lock on what it read until the transaction ends; SQLite already holds the write lock.
+// lock on what it read until the transaction ends; SQLite already holds the write lock (its
+// dialect drops the table hint).
 bool greatestOfDay(Connection& con, const NumberDraw& draw, QString* greatest, DbError* error) {
-    const QString lock = con.kind() == Connection::Kind::Odbc ? QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)") : QString();
-    Statement query{QStringLiteral("SELECT MAX(") + draw.column + QStringLiteral(") FROM ") + draw.table + lock +
-                        QStringLiteral(" WHERE "),
+    Statement query{QStringLiteral("SELECT MAX(") + draw.column + QStringLiteral(") FROM ") + draw.table +
+                        QStringLiteral(" WITH (UPDLOCK, HOLDLOCK) WHERE "),
                     {}};
     if (draw.where.isEmpty()) {
         query.text += draw.column + QStringLiteral(" LIKE ?");

@@ -2,6 +2,7 @@
 
 #include "core/apppath.h"
 #include "core/clock.h"
+#include "core/db/sqlite_dialect.h"
 #include "core/localip.h"
 #include "core/private_file.h"
 
@@ -44,6 +45,8 @@ bool buildFile(const QString& path, const QStringList& scripts, const QHash<QStr
     }
     sqlite3* db = nullptr;
     bool ok = sqlite3_open(QFile::encodeName(building).constData(), &db) == SQLITE_OK;
+    // The schema declares its texts with the dialect's collation.
+    if (ok) ok = sqlite_dialect::registerFunctions(db);
     // The file is only renamed into place once complete, so it needs no syncing while built.
     if (ok) ok = sqlite3_exec(db, "PRAGMA synchronous = OFF; BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (qsizetype i = 0; ok && i < scripts.size(); ++i) {

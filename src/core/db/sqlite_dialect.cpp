@@ -2,22 +2,191 @@
 
 #include "core/db/sqlite_dialect_tokens.h"
 #include "core/db/sqlite_dialect_types.h"
+#include "core/db/sqlite_dialect_values.h"
+#include "core/db/text_collation.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace sqlite_dialect {
 namespace {
 
-// Rewrites one T-SQL text. Every decision is taken on the original tokens (their parentheses
-// stay balanced); a rewrite only changes the text of significant tokens or appends text after
-// them, so blanks, line breaks and comments stay where they were and a line comment still ends
-// at its line break.
-class Rewriter {
+using Kind = ValueType::Kind;
+
+const QString kCollate = QStringLiteral(" COLLATE ") + QLatin1StringView(text_collation::kName);
+
+// Thrown where a statement uses a construct that SQLite would answer differently and that the
+// step cannot carry over; translate() turns it into the refusal.
+struct Refusal {
+    QString reason;
+};
+
+// An expression read from the statement: its significant tokens [first, last] and its type.
+struct Expr {
+    enum class Form { Other, Column, TextLiteral, NumberLiteral, Param, Null };
+    Expr(int first_, int last_, ValueType type_ = {}, Form form_ = Form::Other, QString name_ = {})
+        : first(first_), last(last_), type(type_), form(form_), name(std::move(name_)) {}
+    int first;
+    int last;
+    ValueType type;
+    Form form;
+    QString name;       // Column: the column's own name
+    bool real = false;  // a decimal that is always an SQLite REAL (or NULL), never an integer
+};
+
+struct Output {
+    QString name;  // lower case; empty for an unnamed expression
+    ValueType type;
+};
+using Outputs = std::vector<Output>;
+
+// A table, derived table or common table expression of a FROM clause.
+struct Source {
+    QString name;                    // the alias, else the table's name
+    const Table* table = nullptr;    // a table the schema lists
+    std::optional<Outputs> outputs;  // a derived table's columns
+
+    // The type of a column; Unknown for a table the schema lacks, nothing when the source
+    // has no such column.
+    std::optional<ValueType> column(const QString& lowerName) const {
+        if (outputs) {
+            for (const Output& o : *outputs) {
+                if (o.name == lowerName) return o.type;
+            }
+            return std::nullopt;
+        }
+        if (!table) return ValueType{};
+        return table->type(lowerName);
+    }
+};
+
+struct Scope {
+    const Scope* outer = nullptr;
+    std::vector<Source> sources;
+    Outputs aliases;  // the select list, for ORDER BY
+};
+
+// Words that end an expression or a name, so they are never taken for an alias.
+bool isReserved(const QString& word) {
+    static const QStringList words{
+        "ALL",   "AND",    "AS",     "ASC",    "BETWEEN", "BY",     "CASE",  "COLLATE",   "CROSS", "DESC",
+        "DISTINCT", "ELSE", "END",   "ESCAPE", "EXCEPT",  "EXISTS", "FROM",  "FULL",      "GROUP", "HAVING",
+        "IN",    "INNER",  "INTERSECT", "INTO", "IS",     "JOIN",   "LEFT",  "LIKE",      "LIMIT", "NOT",
+        "NULL",  "OFFSET", "ON",     "OR",     "ORDER",   "OUTER",  "RIGHT", "SELECT",    "SET",   "THEN",
+        "TOP",   "UNION",  "VALUES", "WHEN",   "WHERE",   "WITH"};
+    return words.contains(word, Qt::CaseInsensitive);
+}
+
+// T-SQL functions the embedded database does not carry over: those SQLite lacks, and those
+// whose SQLite namesakes answer differently (FORMAT is printf there, LOG the common logarithm).
+bool isUntranslatedFunction(const QString& name) {
+    static const QStringList names{"CHARINDEX", "CONCAT",   "DATALENGTH", "DATEADD",    "DATEDIFF", "DATENAME",
+                                   "DATEPART",  "DAY",      "FORMAT",     "GETUTCDATE", "ISDATE",   "LEN",
+                                   "LOG",       "MONTH",    "NEWID",      "PATINDEX",   "REPLICATE", "REVERSE",
+                                   "SPACE",     "STR",      "STUFF",      "SYSDATETIME", "TRY_CAST", "TRY_CONVERT",
+                                   "YEAR"};
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+// T-SQL functions whose type does not depend on their arguments, with the name SQLite knows
+// them by (nullptr: the same name). RIGHT is not substr(x, -n), which gives the whole text
+// for n = 0 where RIGHT gives ''.
+struct SimpleFunction {
+    const char* tsql;
+    std::size_t arguments;
+    const char* sqlite;
+    Kind result;
+};
+
+constexpr SimpleFunction kSimpleFunctions[] = {
+    {"GETDATE", 0, "tsql_getdate", Kind::DateTime}, {"ISNUMERIC", 1, "tsql_isnumeric", Kind::Integer},
+    {"LEFT", 2, "substr", Kind::Text},              {"RIGHT", 2, "tsql_right", Kind::Text},
+    {"SUBSTRING", 3, "substr", Kind::Text},         {"REPLACE", 3, nullptr, Kind::Text},
+    {"UPPER", 1, nullptr, Kind::Text},              {"LOWER", 1, nullptr, Kind::Text},
+    {"LTRIM", 1, nullptr, Kind::Text},              {"RTRIM", 1, nullptr, Kind::Text},
+};
+
+const SimpleFunction* simpleFunction(const QString& upperName) {
+    for (const SimpleFunction& f : kSimpleFunctions) {
+        if (upperName == QLatin1StringView(f.tsql)) return &f;
+    }
+    return nullptr;
+}
+
+int precedence(Kind kind) {
+    switch (kind) {
+    case Kind::DateTime: return 5;
+    case Kind::Float: return 4;
+    case Kind::Decimal: return 3;
+    case Kind::Integer: return 2;
+    case Kind::Text: return 1;
+    default: return 0;
+    }
+}
+
+// The type of a number as written: 12 int, 1.50 numeric(3,2), 1e5 float.
+ValueType numberType(const QString& written) {
+    if (written.contains(u'e') || written.contains(u'E')) return ValueType::of(Kind::Float);
+    const qsizetype dot = written.indexOf(u'.');
+    if (dot < 0) {
+        bool fits = false;
+        written.toInt(&fits);
+        return fits ? ValueType::of(Kind::Integer) : ValueType::decimal(int(written.size()), 0);
+    }
+    const int scale = int(written.size() - dot - 1);
+    return ValueType::decimal(std::max(int(written.size()) - 1, 1), scale);
+}
+
+// The type of a + b, a - b, a * b for numbers, by SQL Server's precedence and scales.
+ValueType arithmeticType(const ValueType& a, const ValueType& b, char16_t op) {
+    const ValueType& higher = precedence(a.kind) >= precedence(b.kind) ? a : b;
+    if (higher.kind != Kind::Decimal) return ValueType::of(higher.kind);
+    const int sa = a.kind == Kind::Decimal ? a.scale : 0;
+    const int sb = b.kind == Kind::Decimal ? b.scale : 0;
+    return ValueType::decimal(38, op == u'*' ? std::min(sa + sb, 38) : std::max(sa, sb));
+}
+
+// The literal's text converted to `to` as SQL Server converts a varchar, written as a literal.
+std::optional<QString> convertedLiteral(const QString& value, const ValueType& to) {
+    switch (to.kind) {
+    case Kind::Integer: {
+        const std::optional<qlonglong> whole = textToInteger(value);
+        if (!whole || *whole < std::numeric_limits<qint32>::min() || *whole > std::numeric_limits<qint32>::max()) {
+            return std::nullopt;
+        }
+        return QString::number(*whole);
+    }
+    case Kind::Decimal:
+    case Kind::Float: {
+        const std::optional<Decimal> d = parseDecimal(value.toStdString(), to.kind == Kind::Float);
+        if (!d) return std::nullopt;
+        return decimalText(*d);
+    }
+    case Kind::DateTime: {
+        const std::optional<QString> moment = textToDateTime(value);
+        if (!moment) return std::nullopt;
+        return u'\'' + *moment + u'\'';
+    }
+    default: return std::nullopt;
+    }
+}
+
+QString literal(const QString& text) { return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\''; }
+
+// Reads one T-SQL text with the types of the schema and rewrites it for SQLite. Every decision
+// is taken on the original tokens; a rewrite changes the text of significant tokens or adds
+// text before or after them, so blanks, line breaks and comments stay where they were and a
+// line comment still ends at its line break. Text put before a token goes in front of what is
+// there (the enclosing construct is finished last), text put after a token goes behind it.
+class Translator {
 public:
-    explicit Rewriter(const QString& tsql) : tokens_(tokenize(tsql)) {
+    Translator(const QString& tsql, const Schema& schema) : tokens_(tokenize(tsql)), schema_(schema) {
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (isSignificant(tokens_[i])) sig_.push_back(i);
         }
+        prefix_.resize(sig_.size());
         suffix_.resize(sig_.size());
         match_.assign(sig_.size(), -1);
         std::vector<int> open;
@@ -32,29 +201,33 @@ public:
         }
     }
 
-    QString run() {
-        for (int k = 0; k < count(); ++k) {
-            if (token(k).kind != TokenKind::Word) continue;
-            if (isCall(k)) {
-                rewriteCall(k);
-            } else if (is(k, "SELECT")) {
-                moveTop(k);
-            } else if (is(k, "DELETE")) {
-                addDeleteFrom(k);
-            } else if (is(k, "UPDATE")) {
-                rewriteUpdate(k);
+    Translation run() {
+        static const QStringList translated{"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"};
+        // Statements of other kinds (the schema's, the fixtures') are not T-SQL of the terminal.
+        if (count() > 0 && token(0).kind == TokenKind::Word && translated.contains(token(0).name, Qt::CaseInsensitive)) {
+            try {
+                do {
+                    statement();
+                } while (acceptPunct(u';') && pos_ < count());
+                if (pos_ < count()) refuse(QStringLiteral("end of the statement expected"));
+            } catch (const Refusal& refusal) {
+                return {QString(), refusal.reason, {}};
             }
         }
         QString out;
         std::size_t k = 0;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const bool significant = k < sig_.size() && sig_[k] == i;
+            if (significant) out += prefix_[k];
             out += tokens_[i].text;
-            if (k < sig_.size() && sig_[k] == i) out += suffix_[k++];
+            if (significant) out += suffix_[k++];
         }
-        return out;
+        return {out, QString(), resultColumns_};
     }
 
 private:
+    // ---- tokens ---------------------------------------------------------------------------
+
     int count() const { return static_cast<int>(sig_.size()); }
     const Token& token(int k) const { return tokens_[sig_[k]]; }
     QString& text(int k) { return tokens_[sig_[k]].text; }
@@ -68,28 +241,37 @@ private:
     }
     bool isKind(int k, TokenKind kind) const { return k >= 0 && k < count() && token(k).kind == kind; }
     bool isName(int k) const { return isKind(k, TokenKind::Word) || isKind(k, TokenKind::Name); }
+    bool isAlias(int k) const {
+        return isKind(k, TokenKind::Name) || (isKind(k, TokenKind::Word) && !isReserved(token(k).name));
+    }
     bool isCall(int k) const { return isPunct(k + 1, u'(') && match_[k + 1] > 0 && !isPunct(k - 1, u'.'); }
+    // Two punctuation tokens written together ("<>", "||").
+    bool isPair(int k, char16_t a, char16_t b) const {
+        return isPunct(k, a) && isPunct(k + 1, b) && sig_[k + 1] == sig_[k] + 1;
+    }
 
     void blank(int from, int to) {
         for (int k = from; k < to; ++k) text(k).clear();
+    }
+    void wrap(const Expr& e, const QString& before, const QString& after) {
+        prefix_[e.first] = before + prefix_[e.first];
+        suffix_[e.last] += after;
     }
 
     // The index after `k`, stepping over a whole parenthesised group.
     int step(int k) const { return isPunct(k, u'(') && match_[k] > k ? match_[k] + 1 : k + 1; }
 
-    // The end of the statement part that begins at `k`: its enclosing ")", a ";" or the end.
-    int partEnd(int k) const {
-        while (k < count() && !isPunct(k, u';') && !isPunct(k, u')')) k = step(k);
+    // The end of the dotted name that begins at `k` ("dbo.T", "T"); `k` itself when none.
+    int nameEnd(int k) const {
+        if (!isName(k)) return k;
+        ++k;
+        while (isPunct(k, u'.') && isName(k + 1)) k += 2;
         return k;
     }
-
-    // The commas that separate the arguments of the call whose "(" is at `open`.
-    std::vector<int> argumentCommas(int open) const {
-        std::vector<int> commas;
-        for (int k = open + 1; k < match_[open]; k = step(k)) {
-            if (isPunct(k, u',')) commas.push_back(k);
-        }
-        return commas;
+    QString nameText(int from, int to) const {
+        QString name;
+        for (int k = from; k < to; ++k) name += isPunct(k, u'.') ? QStringLiteral(".") : token(k).name;
+        return name;
     }
 
     // A written type name from its tokens, e.g. "numeric(10,2)" or "double precision".
@@ -102,133 +284,361 @@ private:
         return type.toLower();
     }
 
-    // A dotted name of the tokens [from, to), for comparisons.
-    QString nameText(int from, int to) const {
-        QString name;
-        for (int k = from; k < to; ++k) name += isPunct(k, u'.') ? QStringLiteral(".") : token(k).name;
-        return name;
-    }
+    // ---- reading --------------------------------------------------------------------------
 
-    // The end of the dotted name that begins at `k` ("dbo.T", "T"); `k` itself when none.
-    int nameEnd(int k) const {
-        if (!isName(k)) return k;
-        ++k;
-        while (isPunct(k, u'.') && isName(k + 1)) k += 2;
-        return k;
+    [[noreturn]] void refuse(const QString& reason) const {
+        const QString where = pos_ < count() ? QStringLiteral(" near \"%1\"").arg(token(pos_).text)
+                                             : QStringLiteral(" at the end of the statement");
+        throw Refusal{QStringLiteral("The embedded database cannot run this statement as SQL Server would: ") + reason +
+                      where + u'.'};
     }
-
-    static QString literal(const QString& text) {
-        return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
+    bool atWord(const char* word) const { return is(pos_, word); }
+    bool accept(const char* word) {
+        if (!atWord(word)) return false;
+        ++pos_;
+        return true;
     }
-
-    void rewriteCall(int k) {
-        const QString& name = token(k).name;
-        auto named = [&](const char* word) { return name.compare(QLatin1StringView(word), Qt::CaseInsensitive) == 0; };
-        if (named("ISNULL")) {
-            text(k) = QStringLiteral("IFNULL");
-        } else if (named("GETDATE")) {
-            text(k) = QStringLiteral("tsql_getdate");
-        } else if (named("ISNUMERIC")) {
-            text(k) = QStringLiteral("tsql_isnumeric");
-        } else if (named("SUBSTRING")) {
-            text(k) = QStringLiteral("substr");
-        } else if (named("RIGHT")) {
-            // substr(x, -n) gives the whole text for n = 0; RIGHT gives ''.
-            text(k) = QStringLiteral("tsql_right");
-        } else if (named("LEFT")) {
-            const std::vector<int> commas = argumentCommas(k + 1);
-            if (commas.size() == 1) {
-                text(k) = QStringLiteral("substr");
-                suffix_[commas.front()] += QStringLiteral(" 1,");
-            }
-        } else if (named("CONVERT")) {
-            const std::vector<int> commas = argumentCommas(k + 1);
-            if (!commas.empty() && commas.front() > k + 2) {
-                const QString type = typeText(k + 2, commas.front());
-                text(k) = QStringLiteral("tsql_convert");
-                blank(k + 2, commas.front());
-                text(k + 2) = literal(type);
-            }
-        } else if (named("CAST")) {
-            rewriteCast(k);
+    bool acceptPunct(char16_t c) {
+        if (!isPunct(pos_, c)) return false;
+        ++pos_;
+        return true;
+    }
+    void expect(const char* word) {
+        if (!accept(word)) refuse(QStringLiteral("%1 expected").arg(QLatin1StringView(word)));
+    }
+    void expectPunct(char16_t c) {
+        if (!acceptPunct(c)) refuse(QStringLiteral("\"%1\" expected").arg(QChar(c)));
+    }
+    // Table hints: WITH (UPDLOCK, HOLDLOCK). SQLite's transaction already holds the write lock.
+    void skipTableHints() {
+        if (atWord("WITH") && isPunct(pos_ + 1, u'(') && match_[pos_ + 1] > 0) {
+            const int end = match_[pos_ + 1] + 1;
+            blank(pos_, end);
+            pos_ = end;
         }
     }
 
-    // CAST(x AS type) becomes tsql_convert('type', x) for the types whose SQLite CAST differs
-    // from SQL Server's (rounding, lengths, refused texts); other types keep SQLite's CAST.
-    void rewriteCast(int k) {
-        const int close = match_[k + 1];
-        int as = -1;
-        for (int j = k + 2; j < close; j = step(j)) {
-            if (is(j, "AS")) as = j;
-        }
-        if (as < 0 || as + 1 >= close) return;
-        const QString type = typeText(as + 1, close);
-        if (!parseType(type)) return;
-        text(k) = QStringLiteral("tsql_convert");
-        suffix_[k + 1] += literal(type) + QStringLiteral(", ");
-        blank(as, close);
-    }
-
-    // SELECT [DISTINCT|ALL] TOP n / TOP (n) ... -> SELECT [DISTINCT|ALL] ... LIMIT n, the LIMIT
-    // closing that same SELECT (a subquery ends before its ")").
-    void moveTop(int k) {
-        int top = k + 1;
-        if (is(top, "DISTINCT") || is(top, "ALL")) ++top;
-        if (!is(top, "TOP")) return;
-        int last = 0;
-        QString n;
-        if (isKind(top + 1, TokenKind::Number)) {
-            n = token(top + 1).text;
-            last = top + 1;
-        } else if (isPunct(top + 1, u'(') && isKind(top + 2, TokenKind::Number) && isPunct(top + 3, u')')) {
-            n = token(top + 2).text;
-            last = top + 3;
+    void statement() {
+        if (atWord("WITH")) commonTables();
+        if (atWord("SELECT")) {
+            const Outputs outputs = select(nullptr, true);
+            if (!unknownColumns_) {
+                for (const Output& o : outputs) resultColumns_.append(o.type);
+            }
+        } else if (atWord("INSERT")) {
+            insert();
+        } else if (atWord("UPDATE")) {
+            update();
+        } else if (atWord("DELETE")) {
+            deleteRows();
         } else {
-            return;  // a bound count would change the order of the parameters
+            refuse(QStringLiteral("SELECT, INSERT, UPDATE or DELETE expected"));
         }
-        const int end = partEnd(last + 1);
-        if (end <= last + 1) return;
-        blank(top, last + 1);
-        suffix_[end - 1] += QStringLiteral(" LIMIT ") + n;
     }
 
-    // DELETE t -> DELETE FROM t
-    void addDeleteFrom(int k) {
-        if (isName(k + 1) && !is(k + 1, "FROM")) suffix_[k] += QStringLiteral(" FROM");
+    // WITH [RECURSIVE] name [(columns)] AS (SELECT ...), ...
+    void commonTables() {
+        expect("WITH");
+        accept("RECURSIVE");
+        do {
+            if (!isName(pos_)) refuse(QStringLiteral("a name expected"));
+            const QString name = token(pos_++).name.toLower();
+            QStringList columns;
+            if (acceptPunct(u'(')) {
+                do {
+                    if (!isName(pos_)) refuse(QStringLiteral("a column name expected"));
+                    columns << token(pos_++).name.toLower();
+                } while (acceptPunct(u','));
+                expectPunct(u')');
+            }
+            expect("AS");
+            expectPunct(u'(');
+            Outputs outputs = select(nullptr);
+            expectPunct(u')');
+            for (qsizetype i = 0; i < columns.size() && i < qsizetype(outputs.size()); ++i) outputs[i].name = columns[i];
+            commonTables_.insert(name, std::move(outputs));
+        } while (acceptPunct(u','));
+    }
+
+    // SELECT ... [UNION [ALL] SELECT ...]; the columns of the first. `result`: the SELECT
+    // whose rows the statement returns.
+    Outputs select(const Scope* outer, bool result = false) {
+        Outputs outputs = selectCore(outer, result);
+        while (atWord("UNION") || atWord("EXCEPT") || atWord("INTERSECT")) {
+            ++pos_;
+            accept("ALL");
+            selectCore(outer, result);
+        }
+        return outputs;
+    }
+
+    bool endsSelectList(int k) const {
+        static const char* const words[] = {"FROM", "WHERE", "GROUP", "HAVING", "ORDER", "UNION", "EXCEPT", "INTERSECT", "INTO"};
+        for (const char* word : words) {
+            if (is(k, word)) return true;
+        }
+        return isPunct(k, u')') || isPunct(k, u';');
+    }
+
+    Outputs selectCore(const Scope* outer, bool result) {
+        expect("SELECT");
+        if (!accept("DISTINCT")) accept("ALL");
+        // TOP n / TOP (n) becomes LIMIT n at the end of this SELECT.
+        QString limit;
+        if (atWord("TOP")) {
+            const int top = pos_++;
+            if (isKind(pos_, TokenKind::Number)) {
+                limit = token(pos_++).text;
+            } else if (isPunct(pos_, u'(') && isKind(pos_ + 1, TokenKind::Number) && isPunct(pos_ + 2, u')')) {
+                limit = token(pos_ + 1).text;
+                pos_ += 3;
+            } else {
+                refuse(QStringLiteral("TOP takes a written number here"));
+            }
+            if (atWord("PERCENT") || atWord("WITH")) refuse(QStringLiteral("TOP PERCENT and WITH TIES are not supported"));
+            blank(top, pos_);
+        }
+        Scope scope;
+        scope.outer = outer;
+        const int items = pos_;
+        int listEnd = pos_;
+        while (listEnd < count() && !endsSelectList(listEnd)) listEnd = step(listEnd);
+        int rest = listEnd;
+        if (is(listEnd, "FROM")) {
+            pos_ = listEnd + 1;
+            from(scope);
+            rest = pos_;
+        }
+        pos_ = items;
+        Outputs outputs = selectList(scope, result);
+        if (pos_ != listEnd) refuse(QStringLiteral("FROM expected"));
+        pos_ = rest;
+        if (atWord("INTO")) refuse(QStringLiteral("SELECT INTO is not supported"));
+        if (accept("WHERE")) expr(scope);
+        if (accept("GROUP")) {
+            expect("BY");
+            do {
+                expr(scope);
+            } while (acceptPunct(u','));
+        }
+        if (accept("HAVING")) expr(scope);
+        if (accept("ORDER")) {
+            expect("BY");
+            scope.aliases = outputs;
+            do {
+                expr(scope);
+                if (!accept("ASC")) accept("DESC");
+            } while (acceptPunct(u','));
+        }
+        if (!limit.isEmpty()) {
+            if (atWord("UNION") || atWord("EXCEPT") || atWord("INTERSECT")) {
+                refuse(QStringLiteral("TOP before UNION is not supported"));
+            }
+            suffix_[pos_ - 1] += QStringLiteral(" LIMIT ") + limit;
+        }
+        return outputs;
+    }
+
+    Outputs selectList(const Scope& scope, bool result) {
+        Outputs outputs;
+        do {
+            if (acceptPunct(u'*')) {
+                for (const Source& source : scope.sources) addAll(source, &outputs);
+                continue;
+            }
+            if (isName(pos_) && isPunct(pos_ + 1, u'.') && isPunct(pos_ + 2, u'*')) {
+                const QString name = token(pos_).name;
+                for (const Source& source : scope.sources) {
+                    if (source.name.compare(name, Qt::CaseInsensitive) == 0) addAll(source, &outputs);
+                }
+                pos_ += 3;
+                continue;
+            }
+            if (isName(pos_) && isPunct(pos_ + 1, u'=') && !isPunct(pos_ + 2, u'=')) {
+                refuse(QStringLiteral("write the column name after the expression (expression AS name)"));
+            }
+            Expr e = expr(scope);
+            // A decimal the statement returns is always a REAL, whatever the row: a driver that
+            // types a computed column by its first row then reads every row alike.
+            if (result && e.type.kind == Kind::Decimal && e.form != Expr::Form::Column && !e.real) keepScale(e);
+            QString name = e.form == Expr::Form::Column ? e.name : QString();
+            if (accept("AS")) {
+                if (!isName(pos_) && !isKind(pos_, TokenKind::String)) refuse(QStringLiteral("a column name expected"));
+                name = token(pos_).kind == TokenKind::String ? token(pos_).text.mid(1, token(pos_).text.size() - 2)
+                                                             : token(pos_).name;
+                ++pos_;
+            } else if (isAlias(pos_)) {
+                name = token(pos_++).name;
+            }
+            outputs.push_back({name.toLower(), e.type});
+        } while (acceptPunct(u','));
+        return outputs;
+    }
+
+    void addAll(const Source& source, Outputs* outputs) {
+        if (source.outputs) {
+            outputs->insert(outputs->end(), source.outputs->begin(), source.outputs->end());
+        } else if (source.table) {
+            for (const Column& column : source.table->columns) outputs->push_back({column.name, column.type});
+        } else {
+            // A table the schema lacks: its columns are not known, nor their number.
+            outputs->push_back({QString(), ValueType{}});
+            unknownColumns_ = true;
+        }
+    }
+
+    // FROM a [AS x], b JOIN c ON ... LEFT [OUTER] JOIN (SELECT ...) d ON ...
+    void from(Scope& scope) {
+        source(scope);
+        for (;;) {
+            if (acceptPunct(u',')) {
+                source(scope);
+                continue;
+            }
+            const int before = pos_;
+            bool cross = false;
+            if (accept("CROSS")) {
+                cross = true;
+            } else if (!accept("INNER") && (accept("LEFT") || accept("RIGHT") || accept("FULL"))) {
+                accept("OUTER");
+            }
+            if (!accept("JOIN")) {
+                if (pos_ != before) refuse(QStringLiteral("JOIN expected"));
+                return;
+            }
+            source(scope);
+            if (!cross) {
+                expect("ON");
+                expr(scope);
+            }
+        }
+    }
+
+    void source(Scope& scope) {
+        Source source;
+        if (acceptPunct(u'(')) {
+            if (!atWord("SELECT")) refuse(QStringLiteral("SELECT expected"));
+            source.outputs = select(scope.outer);
+            expectPunct(u')');
+        } else {
+            const int end = nameEnd(pos_);
+            if (end == pos_) refuse(QStringLiteral("a table expected"));
+            source.name = token(end - 1).name;
+            const auto common = commonTables_.constFind(source.name.toLower());
+            if (end == pos_ + 1 && common != commonTables_.constEnd()) {
+                source.outputs = *common;
+            } else {
+                source.table = schema_.table(source.name);
+            }
+            pos_ = end;
+        }
+        skipTableHints();
+        const bool as = accept("AS");
+        if (isAlias(pos_)) {
+            source.name = token(pos_++).name;
+        } else if (as) {
+            refuse(QStringLiteral("a name expected"));
+        }
+        skipTableHints();
+        scope.sources.push_back(std::move(source));
+    }
+
+    // INSERT [INTO] t [(columns)] VALUES (...), ... | SELECT ...
+    void insert() {
+        expect("INSERT");
+        accept("INTO");
+        const int end = nameEnd(pos_);
+        if (end == pos_) refuse(QStringLiteral("a table expected"));
+        const Table* table = schema_.table(token(end - 1).name);
+        pos_ = end;
+        std::vector<ValueType> targets;
+        if (acceptPunct(u'(')) {
+            do {
+                if (!isName(pos_)) refuse(QStringLiteral("a column name expected"));
+                const QString name = token(pos_++).name.toLower();
+                targets.push_back(table ? table->type(name).value_or(ValueType{}) : ValueType{});
+            } while (acceptPunct(u','));
+            expectPunct(u')');
+        }
+        if (accept("VALUES")) {
+            const Scope none;
+            do {
+                expectPunct(u'(');
+                std::size_t i = 0;
+                do {
+                    const Expr e = expr(none);
+                    if (i < targets.size()) assign(e, targets[i]);
+                    ++i;
+                } while (acceptPunct(u','));
+                expectPunct(u')');
+            } while (acceptPunct(u','));
+        } else if (atWord("SELECT") || atWord("WITH")) {
+            if (atWord("WITH")) commonTables();
+            select(nullptr);
+        } else {
+            expect("DEFAULT");
+            expect("VALUES");
+        }
     }
 
     // UPDATE a SET ... FROM t a WHERE ... -> UPDATE t AS a SET ... WHERE ...; a qualified column
     // on the left of SET loses its qualifier. Any other FROM stays for SQLite's UPDATE ... FROM.
-    void rewriteUpdate(int k) {
-        const int targetEnd = nameEnd(k + 1);
-        if (targetEnd == k + 1 || !is(targetEnd, "SET")) return;
-        const int set = targetEnd;
-        const int end = partEnd(set + 1);
+    void update() {
+        const int k = pos_;
+        expect("UPDATE");
+        const int targetEnd = nameEnd(pos_);
+        if (targetEnd == pos_) refuse(QStringLiteral("a table expected"));
+        const QString target = nameText(k + 1, targetEnd);
+        pos_ = targetEnd;
+        skipTableHints();
+        const int set = pos_;
+        expect("SET");
         int from = -1;
         int where = -1;
-        for (int j = set + 1; j < end; j = step(j)) {
-            if (from < 0 && where < 0 && is(j, "FROM")) {
-                from = j;
-            } else if (is(j, "WHERE")) {
-                where = j;
-                break;
+        int end = set + 1;
+        for (; end < count() && !isPunct(end, u';') && !isPunct(end, u')'); end = step(end)) {
+            if (from < 0 && where < 0 && is(end, "FROM")) {
+                from = end;
+            } else if (where < 0 && is(end, "WHERE")) {
+                where = end;
             }
         }
-        const int setEnd = from >= 0 ? from : (where >= 0 ? where : end);
-        for (int j = set; j < setEnd; j = step(j)) {
-            if ((j == set || isPunct(j, u',')) && isName(j + 1) && isPunct(j + 2, u'.') && isName(j + 3) &&
-                isPunct(j + 4, u'=')) {
-                blank(j + 1, j + 3);
-            }
+        Scope scope;
+        int clauseEnd = from;
+        if (from >= 0) {
+            pos_ = from + 1;
+            this->from(scope);
+            clauseEnd = pos_;
         }
-        if (from < 0) return;
+        // The target: an alias of the FROM clause, else a table of its own.
+        const Source* aliased = nullptr;
+        for (const Source& s : scope.sources) {
+            if (targetEnd == k + 2 && s.name.compare(target, Qt::CaseInsensitive) == 0) aliased = &s;
+        }
+        const Table* table = aliased ? aliased->table : schema_.table(token(targetEnd - 1).name);
+        if (!aliased) scope.sources.push_back(Source{token(targetEnd - 1).name, table, std::nullopt});
+        if (from >= 0) rewriteUpdateFrom(k, targetEnd, from, clauseEnd);
 
-        const int clauseEnd = where >= 0 ? where : end;
+        pos_ = set + 1;
+        do {
+            const int columnEnd = nameEnd(pos_);
+            if (columnEnd == pos_) refuse(QStringLiteral("a column expected"));
+            blank(pos_, columnEnd - 1);
+            const QString column = token(columnEnd - 1).name.toLower();
+            pos_ = columnEnd;
+            expectPunct(u'=');
+            const Expr e = expr(scope);
+            assign(e, table ? table->type(column).value_or(ValueType{}) : ValueType{});
+        } while (acceptPunct(u','));
+        if (pos_ != (from >= 0 ? from : where >= 0 ? where : end)) refuse(QStringLiteral("FROM or WHERE expected"));
+        if (from >= 0) pos_ = clauseEnd;
+        if (accept("WHERE")) expr(scope);
+    }
+
+    void rewriteUpdateFrom(int k, int targetEnd, int from, int clauseEnd) {
         const int tableEnd = nameEnd(from + 1);
-        if (tableEnd == from + 1) return;
         const QString target = nameText(k + 1, targetEnd);
-        int alias = is(tableEnd, "AS") ? tableEnd + 1 : tableEnd;
+        const int alias = is(tableEnd, "AS") ? tableEnd + 1 : tableEnd;
         if (alias == clauseEnd) {
             // UPDATE t SET ... FROM t: the FROM names the target itself.
             if (nameText(from + 1, tableEnd).compare(target, Qt::CaseInsensitive) != 0) return;
@@ -244,14 +654,559 @@ private:
         blank(from, clauseEnd);
     }
 
+    // DELETE t / DELETE FROM t [WHERE ...]
+    void deleteRows() {
+        const int k = pos_;
+        expect("DELETE");
+        if (!accept("FROM")) suffix_[k] += QStringLiteral(" FROM");
+        const int end = nameEnd(pos_);
+        if (end == pos_) refuse(QStringLiteral("a table expected"));
+        Scope scope;
+        scope.sources.push_back(Source{token(end - 1).name, schema_.table(token(end - 1).name), std::nullopt});
+        pos_ = end;
+        skipTableHints();
+        if (atWord("FROM")) refuse(QStringLiteral("DELETE with a second FROM is not supported"));
+        if (accept("WHERE")) expr(scope);
+    }
+
+    // ---- expressions ----------------------------------------------------------------------
+
+    Expr expr(const Scope& scope) {
+        Expr e = conjunction(scope);
+        while (accept("OR")) e = condition(e, conjunction(scope));
+        return e;
+    }
+
+    Expr conjunction(const Scope& scope) {
+        Expr e = negation(scope);
+        while (accept("AND")) e = condition(e, negation(scope));
+        return e;
+    }
+
+    static Expr condition(const Expr& from, const Expr& to) {
+        return Expr{from.first, to.last, ValueType::of(Kind::Bool)};
+    }
+
+    Expr negation(const Scope& scope) {
+        if (!atWord("NOT")) return predicate(scope);
+        const int first = pos_++;
+        const Expr e = negation(scope);
+        return Expr{first, e.last, ValueType::of(Kind::Bool)};
+    }
+
+    // The length of the comparison operator at k, 0 when there is none.
+    int comparisonAt(int k) const {
+        if (isPair(k, u'<', u'>') || isPair(k, u'<', u'=') || isPair(k, u'>', u'=') || isPair(k, u'!', u'=')) return 2;
+        if (isPair(k, u'!', u'<') || isPair(k, u'!', u'>')) return -2;
+        if (isPunct(k, u'=') || isPunct(k, u'<') || isPunct(k, u'>')) return 1;
+        return 0;
+    }
+
+    Expr predicate(const Scope& scope) {
+        Expr left = additive(scope);
+        const int op = comparisonAt(pos_);
+        if (op < 0) refuse(QStringLiteral("!< and !> are not supported"));
+        if (op > 0) {
+            pos_ += op;
+            const Expr right = additive(scope);
+            compared(left, right);
+            return condition(left, right);
+        }
+        const bool negated = accept("NOT");
+        if (accept("LIKE")) {
+            Expr pattern = additive(scope);
+            if (accept("ESCAPE")) pattern = additive(scope);
+            return condition(left, pattern);
+        }
+        if (accept("IN")) {
+            expectPunct(u'(');
+            if (atWord("SELECT")) {
+                select(&scope);
+            } else {
+                do {
+                    compared(left, expr(scope));
+                } while (acceptPunct(u','));
+            }
+            expectPunct(u')');
+            return Expr{left.first, pos_ - 1, ValueType::of(Kind::Bool)};
+        }
+        if (accept("BETWEEN")) {
+            compared(left, additive(scope));
+            expect("AND");
+            const Expr high = additive(scope);
+            compared(left, high);
+            return condition(left, high);
+        }
+        if (negated) refuse(QStringLiteral("LIKE, IN or BETWEEN expected"));
+        if (accept("IS")) {
+            accept("NOT");
+            expect("NULL");
+            return Expr{left.first, pos_ - 1, ValueType::of(Kind::Bool)};
+        }
+        return left;
+    }
+
+    // a + b - c ...: '+' joins texts and adds numbers as SQL Server decides from the types; a
+    // decimal result keeps its scale exactly.
+    Expr additive(const Scope& scope) {
+        Expr e = multiplicative(scope);
+        const int first = e.first;
+        bool joined = false;
+        bool decimalArithmetic = false;
+        for (;;) {
+            const int op = pos_;
+            if (isPair(op, u'|', u'|')) {
+                pos_ += 2;
+                const Expr right = multiplicative(scope);
+                e = Expr{first, right.last, ValueType::of(Kind::Text)};
+                joined = true;
+                continue;
+            }
+            if (!isPunct(op, u'+') && !isPunct(op, u'-')) break;
+            ++pos_;
+            const Expr right = multiplicative(scope);
+            const ValueType type = isPunct(op, u'+') ? plus(e, op, right) : minus(e, right);
+            joined = joined || (type.kind == Kind::Text);
+            decimalArithmetic = decimalArithmetic || type.kind == Kind::Decimal;
+            e = Expr{first, right.last, type};
+        }
+        if (joined && e.type.kind == Kind::Text) {
+            wrap(e, QStringLiteral("("), QStringLiteral(")") + kCollate);
+        } else if (decimalArithmetic && e.type.kind == Kind::Decimal) {
+            keepScale(e);
+        }
+        return e;
+    }
+
+    ValueType plus(const Expr& left, int op, const Expr& right) {
+        const Kind a = left.type.kind;
+        const Kind b = right.type.kind;
+        if (a == Kind::DateTime || b == Kind::DateTime) refuse(QStringLiteral("datetime arithmetic is not supported"));
+        const bool textA = a == Kind::Text || a == Kind::Null;
+        const bool textB = b == Kind::Text || b == Kind::Null;
+        if ((a == Kind::Text && textB) || (b == Kind::Text && textA)) {
+            text(op) = QStringLiteral("||");
+            return ValueType::of(Kind::Text);
+        }
+        if (left.type.isNumber() && right.type.isNumber()) return arithmeticType(left.type, right.type, u'+');
+        // A text and a number: the text becomes the number's type, as SQL Server converts it.
+        if (a == Kind::Text && b == Kind::Integer) {
+            convert(left, right.type);
+            return right.type;
+        }
+        if (b == Kind::Text && a == Kind::Integer) {
+            convert(right, left.type);
+            return left.type;
+        }
+        if ((a == Kind::Unknown || textA) && (b == Kind::Unknown || textB)) {
+            // A bound value: whether it is a text shows only when the statement runs.
+            prefix_[left.first] = QStringLiteral("tsql_add(") + prefix_[left.first];
+            text(op) = QStringLiteral(",");
+            suffix_[right.last] += u')';
+            return {};
+        }
+        return left.type.isNumber() ? left.type : right.type.isNumber() ? right.type : ValueType{};
+    }
+
+    ValueType minus(const Expr& left, const Expr& right) {
+        if (left.type.kind == Kind::DateTime || right.type.kind == Kind::DateTime) {
+            refuse(QStringLiteral("datetime arithmetic is not supported"));
+        }
+        if (left.type.isNumber() && right.type.isNumber()) return arithmeticType(left.type, right.type, u'-');
+        return left.type.isNumber() ? left.type : right.type.isNumber() ? right.type : ValueType{};
+    }
+
+    // SQLite computes decimals in binary floating point; the result is rounded back to the
+    // decimal's scale, so 0.1 + 0.2 - 0.3 is 0 as on SQL Server. The argument of an exact sum
+    // needs no rounding of its own: the sum rounds each value it adds.
+    void keepScale(Expr& e) {
+        if (e.type.scale > kMaxExactScale || e.first == exactSumArgument_) return;
+        wrap(e, QStringLiteral("tsql_scale("), QStringLiteral(", %1)").arg(e.type.scale));
+        e.real = true;
+    }
+
+    Expr multiplicative(const Scope& scope) {
+        Expr e = unary(scope);
+        const int first = e.first;
+        bool decimalArithmetic = false;
+        while (isPunct(pos_, u'*') || isPunct(pos_, u'/') || isPunct(pos_, u'%')) {
+            const char16_t op = token(pos_++).text.front().unicode();
+            const Expr right = unary(scope);
+            ValueType type;
+            if (e.type.isNumber() && right.type.isNumber()) {
+                if (op == u'*') {
+                    type = arithmeticType(e.type, right.type, op);
+                    decimalArithmetic = decimalArithmetic || type.kind == Kind::Decimal;
+                } else if (e.type.kind == Kind::Integer && right.type.kind == Kind::Integer) {
+                    type = ValueType::of(Kind::Integer);
+                } else {
+                    type = ValueType::of(Kind::Float);
+                }
+            }
+            e = Expr{first, right.last, type};
+        }
+        if (decimalArithmetic && e.type.kind == Kind::Decimal) keepScale(e);
+        return e;
+    }
+
+    Expr unary(const Scope& scope) {
+        if (isPunct(pos_, u'-') || isPunct(pos_, u'+')) {
+            const int first = pos_++;
+            Expr e = unary(scope);
+            e.first = first;
+            if (e.form != Expr::Form::NumberLiteral) e.form = Expr::Form::Other;
+            return e;
+        }
+        Expr e = primary(scope);
+        if (atWord("COLLATE")) refuse(QStringLiteral("COLLATE is not supported"));
+        return e;
+    }
+
+    Expr primary(const Scope& scope) {
+        const int k = pos_;
+        if (k >= count()) refuse(QStringLiteral("an expression expected"));
+        switch (token(k).kind) {
+        case TokenKind::Number:
+            ++pos_;
+            return Expr{k, k, numberType(token(k).text), Expr::Form::NumberLiteral};
+        case TokenKind::String:
+            ++pos_;
+            return Expr{k, k, ValueType::of(Kind::Text), Expr::Form::TextLiteral};
+        case TokenKind::Param:
+            ++pos_;
+            return Expr{k, k, ValueType{}, Expr::Form::Param};
+        case TokenKind::Name: return column(scope);
+        case TokenKind::Punct:
+            if (isPunct(k, u'(')) return parenthesised(scope);
+            refuse(QStringLiteral("an expression expected"));
+        default: break;
+        }
+        const QString& word = token(k).name;
+        if (word.startsWith(u'@') || word.startsWith(u'#')) refuse(QStringLiteral("variables and temporary tables are not supported"));
+        if (is(k, "NULL")) {
+            ++pos_;
+            return Expr{k, k, ValueType::of(Kind::Null), Expr::Form::Null};
+        }
+        if (is(k, "CASE")) return caseExpr(scope);
+        if (is(k, "EXISTS")) {
+            ++pos_;
+            expectPunct(u'(');
+            select(&scope);
+            expectPunct(u')');
+            return Expr{k, pos_ - 1, ValueType::of(Kind::Bool)};
+        }
+        if (is(k, "CAST") && isCall(k)) return cast(scope);
+        if (is(k, "CONVERT") && isCall(k)) return convertCall(scope);
+        if (isCall(k)) return call(scope);
+        if (isReserved(word)) refuse(QStringLiteral("an expression expected"));
+        return column(scope);
+    }
+
+    Expr parenthesised(const Scope& scope) {
+        const int open = pos_++;
+        ValueType type;
+        if (atWord("SELECT")) {
+            const Outputs outputs = select(&scope);
+            if (!outputs.empty()) type = outputs.front().type;
+        } else {
+            type = expr(scope).type;
+        }
+        expectPunct(u')');
+        return Expr{open, pos_ - 1, type};
+    }
+
+    Expr column(const Scope& scope) {
+        const int first = pos_;
+        const int end = nameEnd(pos_);
+        const QString name = token(end - 1).name;
+        const QString qualifier = end - first >= 3 ? token(end - 3).name : QString();
+        pos_ = end;
+        return Expr{first, end - 1, columnType(scope, qualifier, name.toLower()), Expr::Form::Column, name};
+    }
+
+    ValueType columnType(const Scope& scope, const QString& qualifier, const QString& name) const {
+        for (const Scope* s = &scope; s; s = s->outer) {
+            if (qualifier.isEmpty()) {
+                for (const Output& alias : s->aliases) {
+                    if (alias.name == name) return alias.type;
+                }
+            }
+            std::optional<ValueType> found;
+            int matches = 0;
+            for (const Source& source : s->sources) {
+                if (!qualifier.isEmpty()) {
+                    if (source.name.compare(qualifier, Qt::CaseInsensitive) == 0) return source.column(name).value_or(ValueType{});
+                    continue;
+                }
+                if (const std::optional<ValueType> type = source.column(name)) {
+                    found = type;
+                    ++matches;
+                }
+            }
+            if (matches == 1) return *found;
+            if (matches > 1) return {};
+        }
+        return {};
+    }
+
+    // CASE [x] WHEN ... THEN ... [ELSE ...] END: the type of the results by precedence.
+    Expr caseExpr(const Scope& scope) {
+        const int first = pos_++;
+        std::optional<Expr> operand;
+        if (!atWord("WHEN")) operand = expr(scope);
+        std::vector<Expr> results;
+        while (accept("WHEN")) {
+            const Expr when = expr(scope);
+            if (operand) compared(*operand, when);
+            expect("THEN");
+            results.push_back(expr(scope));
+        }
+        if (results.empty()) refuse(QStringLiteral("WHEN expected"));
+        if (accept("ELSE")) results.push_back(expr(scope));
+        expect("END");
+        const Expr e{first, pos_ - 1, highest(results)};
+        for (const Expr& result : results) convert(result, e.type);
+        if (e.type.kind == Kind::Text) suffix_[e.last] += kCollate;
+        return e;
+    }
+
+    static ValueType highest(const std::vector<Expr>& exprs) {
+        ValueType type = ValueType::of(Kind::Null);
+        for (const Expr& e : exprs) {
+            if (e.type.kind == Kind::Unknown) return {};
+            if (precedence(e.type.kind) > precedence(type.kind)) type = e.type;
+        }
+        return type;
+    }
+
+    // CAST(x AS type) becomes tsql_convert('type', x) for the types whose SQLite CAST differs
+    // from SQL Server's (rounding, lengths, refused texts, datetimes); float keeps SQLite's.
+    Expr cast(const Scope& scope) {
+        const int k = pos_;
+        const int close = match_[k + 1];
+        pos_ = k + 2;
+        Expr x = expr(scope);
+        const int as = pos_;
+        expect("AS");
+        if (as + 1 >= close) refuse(QStringLiteral("a type expected"));
+        const QString type = typeText(as + 1, close);
+        pos_ = close + 1;
+        Expr e{k, close, resultOfConversion(type), Expr::Form::Other};
+        if (e.type.kind == Kind::Float) return e;
+        e.real = e.type.kind == Kind::Decimal && e.type.scale > 0;
+        text(k) = QStringLiteral("tsql_convert");
+        suffix_[k + 1] += literal(type) + QStringLiteral(", ");
+        blank(as, close);
+        convertingDateTime(x);
+        if (e.type.kind == Kind::Text) suffix_[close] += kCollate;
+        return e;
+    }
+
+    // CONVERT(type, x [, style]) -> tsql_convert('type', x [, style])
+    Expr convertCall(const Scope& scope) {
+        const int k = pos_;
+        const int close = match_[k + 1];
+        int comma = k + 2;
+        while (comma < close && !isPunct(comma, u',')) comma = step(comma);
+        if (comma >= close || comma == k + 2) refuse(QStringLiteral("CONVERT(type, value) expected"));
+        const QString type = typeText(k + 2, comma);
+        const ValueType result = resultOfConversion(type);
+        if (result.kind == Kind::Float) refuse(QStringLiteral("CONVERT to float is not supported"));
+        text(k) = QStringLiteral("tsql_convert");
+        blank(k + 2, comma);
+        text(k + 2) = literal(type);
+        pos_ = comma + 1;
+        convertingDateTime(expr(scope));
+        if (acceptPunct(u',')) expr(scope);
+        expectPunct(u')');
+        if (result.kind == Kind::Text) suffix_[close] += kCollate;
+        Expr e{k, close, result};
+        e.real = result.kind == Kind::Decimal && result.scale > 0;
+        return e;
+    }
+
+    ValueType resultOfConversion(const QString& type) {
+        if (const std::optional<TsqlType> parsed = parseType(type)) return ValueType::of(*parsed);
+        if (type == u"float" || type == u"real") return ValueType::of(Kind::Float);
+        refuse(QStringLiteral("conversion to %1 is not supported").arg(type));
+    }
+
+    // A datetime that reaches the conversion as a plain text (a column of a derived table) is
+    // made a datetime again, so that the style applies to it.
+    void convertingDateTime(const Expr& x) {
+        if (x.type.kind == Kind::DateTime && x.form == Expr::Form::Column) {
+            wrap(x, QStringLiteral("tsql_convert('datetime', "), QStringLiteral(")"));
+        }
+    }
+
+    std::vector<Expr> arguments(const Scope& scope, int k) {
+        pos_ = k + 2;
+        std::vector<Expr> args;
+        if (!isPunct(pos_, u')')) {
+            do {
+                args.push_back(expr(scope));
+            } while (acceptPunct(u','));
+        }
+        expectPunct(u')');
+        return args;
+    }
+
+    void expectArguments(const std::vector<Expr>& args, std::size_t n) {
+        if (args.size() != n) refuse(QStringLiteral("%1 arguments expected").arg(n));
+    }
+
+    Expr call(const Scope& scope) {
+        const int k = pos_;
+        const int close = match_[k + 1];
+        const QString name = token(k).name.toUpper();
+        Expr e{k, close};
+        if (name == u"COUNT" || name == u"SUM" || name == u"AVG" || name == u"MIN" || name == u"MAX") {
+            return aggregate(scope, name);
+        }
+        if (isUntranslatedFunction(name)) refuse(QStringLiteral("%1 is not supported").arg(name));
+        const std::vector<Expr> args = arguments(scope, k);
+        if (name == u"ISNULL") {
+            expectArguments(args, 2);
+            text(k) = QStringLiteral("IFNULL");
+            e.type = args[0].type.kind == Kind::Null ? args[1].type : args[0].type;
+            convert(args[1], e.type);
+        } else if (name == u"COALESCE") {
+            if (args.size() < 2) refuse(QStringLiteral("two arguments or more expected"));
+            e.type = highest(args);
+            for (const Expr& arg : args) convert(arg, e.type);
+        } else if (name == u"NULLIF") {
+            expectArguments(args, 2);
+            compared(args[0], args[1]);
+            e.type = args[0].type;
+        } else if (const SimpleFunction* f = simpleFunction(name)) {
+            expectArguments(args, f->arguments);
+            if (f->sqlite) text(k) = QLatin1StringView(f->sqlite);
+            // LEFT(x, n) is substr(x, 1, n).
+            if (name == u"LEFT") suffix_[args[0].last + 1] += QStringLiteral(" 1,");
+            e.type = ValueType::of(f->result);
+        } else if (name == u"ABS") {
+            expectArguments(args, 1);
+            e.type = args[0].type;
+        } else if (name == u"ROUND") {
+            expectArguments(args, 2);
+            e.type = args[0].type;
+        }
+        // Other functions keep their name: SQLite runs them or refuses an unknown name itself.
+        if (e.type.kind == Kind::Text) suffix_[close] += kCollate;
+        return e;
+    }
+
+    // COUNT(*), SUM(x), AVG(x), MIN(x), MAX(x), each optionally with DISTINCT
+    Expr aggregate(const Scope& scope, const QString& name) {
+        const int k = pos_;
+        const int close = match_[k + 1];
+        pos_ = k + 2;
+        const bool distinct = accept("DISTINCT");
+        if (!distinct) accept("ALL");
+        Expr e{k, close};
+        if (name == u"COUNT") {
+            if (!acceptPunct(u'*')) expr(scope);
+            expectPunct(u')');
+            e.type = ValueType::of(Kind::Integer);
+            return e;
+        }
+        exactSumArgument_ = name == u"SUM" ? pos_ : -1;
+        const Expr x = expr(scope);
+        exactSumArgument_ = -1;
+        expectPunct(u')');
+        e.type = x.type;
+        if (name == u"SUM" && x.type.kind == Kind::Decimal) {
+            e.type = ValueType::decimal(38, x.type.scale);
+            if (distinct) refuse(QStringLiteral("SUM(DISTINCT) of decimals is not supported"));
+            if (x.type.scale <= kMaxExactScale) {
+                text(k) = QStringLiteral("tsql_sum");
+                suffix_[x.last] += QStringLiteral(", %1").arg(x.type.scale);
+                e.real = true;
+            }
+        } else if (name == u"AVG" && x.type.kind == Kind::Integer) {
+            // The average of whole numbers is a whole number, cut towards zero.
+            wrap(e, QStringLiteral("CAST("), QStringLiteral(" AS INTEGER)"));
+        } else if (name == u"AVG" && x.type.kind == Kind::Decimal) {
+            e.type = ValueType::decimal(38, std::max(6, x.type.scale));
+            keepScale(e);
+        } else if ((name == u"SUM" || name == u"AVG") && (x.type.kind == Kind::Text || x.type.kind == Kind::DateTime)) {
+            refuse(QStringLiteral("%1 of a text or a datetime is not supported").arg(name));
+        }
+        return e;
+    }
+
+    // ---- conversions ----------------------------------------------------------------------
+
+    // The value of `e` as SQL Server converts it to `to`: a literal now, anything else when the
+    // statement runs.
+    void convert(const Expr& e, const ValueType& to) {
+        const Kind from = e.type.kind;
+        if (to.kind == Kind::Unknown || to.kind == Kind::Null || to.kind == Kind::Bool || from == Kind::Null ||
+            from == Kind::Unknown || from == Kind::Bool) {
+            return;
+        }
+        if (from == to.kind || (e.type.isNumber() && to.isNumber() && to.kind != Kind::Integer)) return;
+        if (e.form == Expr::Form::TextLiteral) {
+            const QString value = token(e.first).text.mid(1, token(e.first).text.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+            const std::optional<QString> converted = convertedLiteral(value, to);
+            if (!converted) {
+                refuse(QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2").arg(value, to.written()));
+            }
+            text(e.first) = *converted;
+            return;
+        }
+        if (e.form == Expr::Form::NumberLiteral && to.kind == Kind::Text) {
+            QString written;
+            for (int k = e.first; k <= e.last; ++k) written += token(k).text;
+            blank(e.first + 1, e.last + 1);
+            text(e.first) = literal(written);
+            return;
+        }
+        if (e.form == Expr::Form::NumberLiteral && to.kind == Kind::Integer && from == Kind::Integer) return;
+        wrap(e, QStringLiteral("tsql_convert('%1', ").arg(to.written()), QStringLiteral(")"));
+    }
+
+    // The two sides of a comparison: the side of the lower type becomes the other's type.
+    void compared(const Expr& a, const Expr& b) {
+        const int pa = precedence(a.type.kind);
+        const int pb = precedence(b.type.kind);
+        if (pa == 0 || pb == 0 || pa == pb) return;
+        if (a.type.isNumber() && b.type.isNumber()) return;
+        if (pa < pb) {
+            convert(a, b.type);
+        } else {
+            convert(b, a.type);
+        }
+    }
+
+    // A value stored into a column: SQL Server converts it to the column's type ('' and '12'
+    // into an int column become 0 and 12, an amount into numeric(18,4) is rounded to 4 places).
+    void assign(const Expr& e, const ValueType& column) {
+        if (!column.isNumber() || column.kind == Kind::Float) return;
+        if (e.form == Expr::Form::TextLiteral) {
+            convert(e, column);
+        } else if (e.form == Expr::Form::Param) {
+            wrap(e, QStringLiteral("tsql_convert('%1', ").arg(column.written()), QStringLiteral(")"));
+        }
+    }
+
+    static constexpr int kMaxExactScale = 9;
+
     std::vector<Token> tokens_;
+    const Schema& schema_;
     std::vector<std::size_t> sig_;  // indexes of the significant tokens
-    std::vector<QString> suffix_;   // text appended after each significant token
+    std::vector<QString> prefix_;   // text put before each significant token
+    std::vector<QString> suffix_;   // text put after each significant token
     std::vector<int> match_;        // the partner of each parenthesis
+    int pos_ = 0;                   // the next significant token to read
+    int exactSumArgument_ = -1;     // the first token of the argument of SUM being read
+    QHash<QString, Outputs> commonTables_;
+    QList<ValueType> resultColumns_;
+    bool unknownColumns_ = false;  // a * over a table the schema lacks
 };
 
 }  // namespace
 
-QString translate(const QString& tsql) { return Rewriter(tsql).run(); }
+Translation translate(const QString& tsql, const Schema& schema) { return Translator(tsql, schema).run(); }
 
 }  // namespace sqlite_dialect

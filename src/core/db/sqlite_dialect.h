@@ -1,15 +1,31 @@
 #pragma once
-// The SQLite side of the T-SQL the terminal speaks. translate() rewrites the T-SQL constructs
-// the statements use so that SQLite gives SQL Server's results; registerFunctions() adds the
-// functions the rewritten texts call (server clock, CONVERT styles, ISNUMERIC, numeric casts).
+// The SQLite side of the T-SQL the terminal speaks. translate() reads a statement with the
+// types of the database's columns and rewrites the T-SQL constructs so that SQLite gives SQL
+// Server's answers; a construct it cannot carry over is refused with the reason, so that the
+// statement fails instead of answering something else. registerFunctions() adds the functions
+// and the text collation that the rewritten texts and the embedded schema use.
+#include "core/db/sqlite_dialect_schema.h"
+
 #include <QString>
 
 struct sqlite3;
 
 namespace sqlite_dialect {
 
-QString translate(const QString& tsql);
+struct Translation {
+    QString text;   // the statement for SQLite; empty when refused
+    QString error;  // why SQLite cannot run the statement as SQL Server would
+    // The types of the columns a SELECT returns, as SQL Server types them; empty when unknown.
+    QList<ValueType> columns;
+    bool refused() const { return !error.isEmpty(); }
+};
+
+Translation translate(const QString& tsql, const Schema& schema);
 
 bool registerFunctions(sqlite3* db);
+
+// Registers the functions and the collation on every SQLite connection the process opens from
+// now on, also those a database driver opens behind its own interface (the SQLite ODBC driver).
+bool registerForEveryConnection();
 
 }  // namespace sqlite_dialect

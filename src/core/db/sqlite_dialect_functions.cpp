@@ -2,6 +2,8 @@
 #include "core/clock.h"
 #include "core/db/sqlite_dialect.h"
 #include "core/db/sqlite_dialect_types.h"
+#include "core/db/sqlite_dialect_values.h"
+#include "core/db/text_collation.h"
 
 #include <sqlite3.h>
 
@@ -14,111 +16,15 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <limits>
 #include <string_view>
 
 namespace sqlite_dialect {
 namespace {
 
 // Marks a value as SQL Server's datetime (as opposed to a text that looks like one) while it
-// passes from tsql_getdate() straight into tsql_convert().
+// passes from tsql_getdate() or a conversion to datetime straight into tsql_convert().
 constexpr unsigned kDateTimeSubtype = 'D';
-
-// ---- datetime -------------------------------------------------------------------------------
-
-// SQL Server's datetime counts in three-hundredths of a second: .000, .003, .007, ...
-QDateTime toDateTimePrecision(const QDateTime& moment) {
-    const int ms = moment.time().msec();
-    const int ticks = (ms * 3 + 5) / 10;
-    const QDateTime whole = moment.addMSecs(-ms);
-    return whole.addMSecs((ticks * 10 + 1) / 3);
-}
-
-// The datetime text "yyyy-mm-dd hh:mi:ss.mmm" in one of the styles the statements use.
-std::optional<QString> formatDateTime(const QString& canonical, int style) {
-    if (canonical.size() != 23) return std::nullopt;
-    const QString time = canonical.mid(11, 8);
-    switch (style) {
-    case 108: return time;
-    case 112: return canonical.left(4) + canonical.mid(5, 2) + canonical.mid(8, 2);
-    case 114: return time + u':' + canonical.mid(20, 3);
-    case 120: return canonical.left(19);
-    case 121: return canonical;
-    default: return std::nullopt;
-    }
-}
-
-// ---- exact decimals ---------------------------------------------------------------------------
-
-// digits x 10^exponent
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    int exponent = 0;
-};
-
-// [sign] digits [. digits] [e [sign] digits], blanks around allowed.
-std::optional<Decimal> parseDecimal(std::string_view s, bool allowExponent) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    Decimal d;
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) d.negative = s[i++] == '-';
-    bool any = false;
-    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i, any = true) d.digits += s[i];
-    if (i < s.size() && s[i] == '.') {
-        for (++i; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i, any = true) {
-            d.digits += s[i];
-            --d.exponent;
-        }
-    }
-    if (!any) return std::nullopt;
-    if (allowExponent && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        char* end = nullptr;
-        const std::string rest(s.substr(i + 1));
-        const long e = std::strtol(rest.c_str(), &end, 10);
-        if (end == rest.c_str() || *end != '\0') return std::nullopt;
-        d.exponent += static_cast<int>(e);
-        i = s.size();
-    }
-    if (i != s.size()) return std::nullopt;
-    return d;
-}
-
-// A binary double read as the decimal it stands for: 2.345 is stored as 2.34499999..., and
-// its first 15 significant digits give the decimal back.
-std::optional<Decimal> decimalOf(double value) {
-    if (!std::isfinite(value)) return std::nullopt;
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    return parseDecimal(buffer, true);
-}
-
-// Rounds half away from zero to `scale` decimals; the result's exponent is -scale.
-Decimal roundTo(Decimal d, int scale) {
-    const int drop = -d.exponent - scale;
-    if (drop <= 0) {
-        d.digits.append(static_cast<std::size_t>(-drop), '0');
-    } else if (static_cast<std::size_t>(drop) > d.digits.size()) {
-        d.digits = "0";
-    } else {
-        const bool up = d.digits[d.digits.size() - drop] >= '5';
-        d.digits.resize(d.digits.size() - drop);
-        if (up) {
-            std::size_t i = d.digits.size();
-            while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
-            if (i == 0) {
-                d.digits.insert(d.digits.begin(), '1');
-            } else {
-                ++d.digits[i - 1];
-            }
-        }
-    }
-    d.exponent = -scale;
-    const std::size_t significant = d.digits.find_first_not_of('0');
-    d.digits.erase(0, significant == std::string::npos ? d.digits.size() : significant);
-    if (d.digits.empty()) d.negative = false;
-    return d;
-}
 
 // ---- values -----------------------------------------------------------------------------------
 
@@ -183,14 +89,12 @@ void convertToInteger(sqlite3_context* context, const TsqlType& type, sqlite3_va
         break;
     }
     default: {
-        const QString text = textOf(value).trimmed();
-        bool ok = text.isEmpty();  // SQL Server reads the empty text as 0
-        if (!ok && sqlite3_value_subtype(value) != kDateTimeSubtype) whole = text.toLongLong(&ok);
-        if (!ok) {
+        const QString text = textOf(value);
+        if (sqlite3_value_subtype(value) != kDateTimeSubtype) whole = textToInteger(text);
+        if (!whole) {
             resultError(context, QStringLiteral("Conversion failed when converting the value '%1' to an integer.").arg(text));
             return;
         }
-        if (text.isEmpty()) whole = 0;
         break;
     }
     }
@@ -232,18 +136,51 @@ void convertToDecimal(sqlite3_context* context, const TsqlType& type, sqlite3_va
     sqlite3_result_double(context, std::strtod(written.c_str(), nullptr));
 }
 
+void resultDateTime(sqlite3_context* context, const QString& canonical) {
+    resultText(context, canonical);
+    sqlite3_result_subtype(context, kDateTimeSubtype);
+}
+
+// A text in one of the forms SQL Server reads whatever its language; a datetime stays one.
+void convertToDateTime(sqlite3_context* context, sqlite3_value* value) {
+    const QString text = textOf(value);
+    if (sqlite3_value_subtype(value) == kDateTimeSubtype) {
+        resultDateTime(context, text);
+        return;
+    }
+    const std::optional<QString> moment =
+        sqlite3_value_type(value) == SQLITE_TEXT ? textToDateTime(text) : std::nullopt;
+    if (!moment) {
+        resultError(context, QStringLiteral("Conversion failed when converting date and/or time from character string '%1'.").arg(text));
+        return;
+    }
+    resultDateTime(context, *moment);
+}
+
 // ---- the functions ----------------------------------------------------------------------------
 
 // tsql_getdate(): the server's local time, here the terminal's clock.
 void getdateFunction(sqlite3_context* context, int, sqlite3_value**) {
-    const QDateTime now = toDateTimePrecision(Clock::now());
-    resultText(context, now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
-    sqlite3_result_subtype(context, kDateTimeSubtype);
+    resultDateTime(context, dateTimeText(toDateTimePrecision(Clock::now())));
+}
+
+// The type named by a function's constant first argument, read once per statement.
+const TsqlType* constantType(sqlite3_context* context, sqlite3_value* written) {
+    if (auto* cached = static_cast<const TsqlType*>(sqlite3_get_auxdata(context, 0))) return cached;
+    const std::optional<TsqlType> type = parseType(textOf(written));
+    if (!type) return nullptr;
+    auto* kept = new TsqlType(*type);
+    sqlite3_set_auxdata(context, 0, kept, [](void* p) { delete static_cast<TsqlType*>(p); });
+    // SQLite may drop the value at once when the argument is not a constant.
+    if (auto* cached = static_cast<const TsqlType*>(sqlite3_get_auxdata(context, 0))) return cached;
+    static thread_local TsqlType last;
+    last = *type;
+    return &last;
 }
 
 // tsql_convert('type', value [, style]): CONVERT(type, value, style) and CAST(value AS type).
 void convertFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    const std::optional<TsqlType> type = parseType(textOf(argv[0]));
+    const TsqlType* type = constantType(context, argv[0]);
     if (!type) {
         resultError(context, QStringLiteral("CONVERT: type %1 is not supported").arg(textOf(argv[0])));
         return;
@@ -258,6 +195,7 @@ void convertFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     case TsqlType::Kind::Text: convertToText(context, *type, value, style); break;
     case TsqlType::Kind::Integer: convertToInteger(context, *type, value); break;
     case TsqlType::Kind::Decimal: convertToDecimal(context, *type, value); break;
+    case TsqlType::Kind::DateTime: convertToDateTime(context, value); break;
     }
 }
 
@@ -355,6 +293,134 @@ void rightFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     resultText(context, text.right(static_cast<qsizetype>(std::min<sqlite3_int64>(n, text.size()))));
 }
 
+// ---- exact decimals --------------------------------------------------------------------------
+
+// Counts of 10^-scale: wide enough that a million amounts of 18 digits cannot overflow.
+__extension__ typedef __int128 Wide;
+
+// 10^scale for the scales the exact functions take (0 .. 9).
+std::optional<qint64> powerOfTen(sqlite3_value* scale) {
+    const sqlite3_int64 s = sqlite3_value_int64(scale);
+    if (s < 0 || s > 9) return std::nullopt;
+    qint64 p = 1;
+    for (sqlite3_int64 i = 0; i < s; ++i) p *= 10;
+    return p;
+}
+
+// A number as a whole count of 10^-scale: exact for whole numbers, and for the binary doubles
+// of decimals with at most `scale` places (their nearest multiple).
+std::optional<Wide> scaled(sqlite3_value* value, qint64 unit) {
+    if (sqlite3_value_numeric_type(value) == SQLITE_INTEGER) return static_cast<Wide>(sqlite3_value_int64(value)) * unit;
+    const double x = std::round(sqlite3_value_double(value) * double(unit));
+    if (!std::isfinite(x) || std::fabs(x) >= 9.2e18) return std::nullopt;
+    return static_cast<Wide>(static_cast<qint64>(x));
+}
+
+// A count of 10^-scale as the double nearest to the decimal it stands for.
+void resultScaled(sqlite3_context* context, Wide count, qint64 unit) {
+    sqlite3_result_double(context, static_cast<double>(count) / static_cast<double>(unit));
+}
+
+// tsql_scale(x, scale): x rounded to its decimal scale, half away from zero; always a REAL, as
+// QtSql's ODBC driver reads a decimal column.
+void scaleFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const std::optional<qint64> unit = powerOfTen(argv[1]);
+    const std::optional<Wide> count = unit ? scaled(argv[0], *unit) : std::nullopt;
+    if (!count) {
+        resultError(context, QStringLiteral("Arithmetic overflow error converting to data type numeric."));
+        return;
+    }
+    resultScaled(context, *count, *unit);
+}
+
+// tsql_sum(x, scale): SUM of decimals, added exactly in units of 10^-scale; a REAL.
+struct ExactSum {
+    Wide total;
+    qint64 unit;
+    bool any;
+    bool failed;
+};
+
+void exactSumStep(sqlite3_context* context, int, sqlite3_value** argv) {
+    auto* sum = static_cast<ExactSum*>(sqlite3_aggregate_context(context, sizeof(ExactSum)));
+    if (!sum || sum->failed || sqlite3_value_type(argv[0]) == SQLITE_NULL) return;
+    if (!sum->any) {
+        const std::optional<qint64> unit = powerOfTen(argv[1]);
+        sum->unit = unit.value_or(0);
+        sum->failed = !unit;
+        sum->any = true;
+        if (sum->failed) return;
+    }
+    const std::optional<Wide> count = scaled(argv[0], sum->unit);
+    if (!count) {
+        sum->failed = true;
+        return;
+    }
+    sum->total += *count;
+}
+
+void exactSumFinal(sqlite3_context* context) {
+    auto* sum = static_cast<ExactSum*>(sqlite3_aggregate_context(context, 0));
+    if (!sum || !sum->any) {
+        sqlite3_result_null(context);
+    } else if (sum->failed) {
+        resultError(context, QStringLiteral("Arithmetic overflow error converting to data type numeric."));
+    } else {
+        resultScaled(context, sum->total, sum->unit);
+    }
+}
+
+// ---- '+' of bound values ----------------------------------------------------------------------
+
+bool isNumberValue(sqlite3_value* v) {
+    return sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT;
+}
+
+// tsql_add(a, b): T-SQL's '+' where a side's type shows only at run time: two texts are
+// joined; with a number, the text must read as that number and the two are added.
+void addFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    sqlite3_value* a = argv[0];
+    sqlite3_value* b = argv[1];
+    if (sqlite3_value_type(a) == SQLITE_NULL || sqlite3_value_type(b) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    if (!isNumberValue(a) && !isNumberValue(b)) {
+        resultText(context, textOf(a) + textOf(b));
+        return;
+    }
+    const bool whole = sqlite3_value_type(a) != SQLITE_FLOAT && sqlite3_value_type(b) != SQLITE_FLOAT;
+    auto number = [&](sqlite3_value* v, bool* ok) -> double {
+        *ok = true;
+        if (isNumberValue(v)) return sqlite3_value_double(v);
+        const QString text = textOf(v);
+        if (whole) {
+            const std::optional<qlonglong> n = textToInteger(text);
+            *ok = n.has_value();
+            return n ? double(*n) : 0;
+        }
+        return text.trimmed().toDouble(ok);
+    };
+    bool okA = false;
+    bool okB = false;
+    const double x = number(a, &okA);
+    const double y = number(b, &okB);
+    if (!okA || !okB) {
+        resultError(context, QStringLiteral("Conversion failed when converting the value '%1' to a number.")
+                                 .arg(okA ? textOf(b) : textOf(a)));
+        return;
+    }
+    if (whole) {
+        sqlite3_result_int64(context, static_cast<sqlite3_int64>(x) + static_cast<sqlite3_int64>(y));
+    } else {
+        sqlite3_result_double(context, x + y);
+    }
+}
+
 #ifdef SQLITE_SUBTYPE
 constexpr int kReadsSubtype = SQLITE_SUBTYPE;
 #else
@@ -378,11 +444,22 @@ constexpr int kPure = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
 constexpr Function kFunctions[] = {
     // Not deterministic: every call reads the clock.
     {"tsql_getdate", 0, SQLITE_UTF8 | kGivesSubtype, getdateFunction},
-    {"tsql_convert", 2, kPure | kReadsSubtype, convertFunction},
-    {"tsql_convert", 3, kPure | kReadsSubtype, convertFunction},
+    {"tsql_convert", 2, kPure | kReadsSubtype | kGivesSubtype, convertFunction},
+    {"tsql_convert", 3, kPure | kReadsSubtype | kGivesSubtype, convertFunction},
     {"tsql_isnumeric", 1, kPure, isnumericFunction},
     {"tsql_right", 2, kPure, rightFunction},
+    {"tsql_scale", 2, kPure, scaleFunction},
+    {"tsql_add", 2, kPure, addFunction},
 };
+
+int compareTexts(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    return text_collation::compare(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)),
+                                   std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
+}
+
+int registerOnOpen(sqlite3* db, char**, const sqlite3_api_routines*) {
+    return registerFunctions(db) ? SQLITE_OK : SQLITE_ERROR;
+}
 
 }  // namespace
 
@@ -393,7 +470,16 @@ bool registerFunctions(sqlite3* db) {
             return false;
         }
     }
-    return true;
+    return sqlite3_create_function_v2(db, "tsql_sum", 2, kPure, nullptr, nullptr, exactSumStep, exactSumFinal,
+                                      nullptr) == SQLITE_OK &&
+           sqlite3_create_collation_v2(db, text_collation::kName, SQLITE_UTF8, nullptr, compareTexts, nullptr) ==
+               SQLITE_OK;
+}
+
+bool registerForEveryConnection() {
+    // SQLite takes the entry point in the type of its loadable extensions.
+    using Entry = void (*)();
+    return sqlite3_auto_extension(reinterpret_cast<Entry>(&registerOnOpen)) == SQLITE_OK;
 }
 
 }  // namespace sqlite_dialect

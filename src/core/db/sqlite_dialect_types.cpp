@@ -16,6 +16,7 @@ constexpr IntegerType kIntegerTypes[] = {
     {"tinyint", 0, 255},
     {"smallint", -32768, 32767},
     {"int", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()},
+    {"integer", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()},
     {"bigint", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()},
 };
 
@@ -61,6 +62,10 @@ std::optional<TsqlType> parseType(const QString& written) {
             type.max = integer.max;
             return type;
         }
+    }
+    if (base == u"datetime" && args.isEmpty()) {
+        type.kind = TsqlType::Kind::DateTime;
+        return type;
     }
     if (base == u"numeric" || base == u"decimal") {
         type.kind = TsqlType::Kind::Decimal;

@@ -1,6 +1,6 @@
 #pragma once
 // The T-SQL data types that CONVERT and CAST produce on the SQLite side, read from their
-// written form ("varchar", "char(10)", "numeric(10,2)").
+// written form ("varchar", "char(10)", "numeric(10,2)", "datetime").
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -8,7 +8,7 @@
 namespace sqlite_dialect {
 
 struct TsqlType {
-    enum class Kind { Text, Integer, Decimal };
+    enum class Kind { Text, Integer, Decimal, DateTime };
     Kind kind = Kind::Text;
     // Text: the length in characters (-1: unlimited, varchar(max)); char and nchar are padded
     // with blanks to it; the national types refuse a number that does not fit instead of "*".
@@ -21,6 +21,7 @@ struct TsqlType {
     // Decimal: precision and scale.
     int precision = 18;
     int scale = 0;
+    // DateTime values are the text "yyyy-mm-dd hh:mi:ss.mmm".
 };
 
 // The type of a written type name (case-insensitive, blanks ignored), or nothing for a type

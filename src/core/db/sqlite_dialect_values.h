@@ -1,0 +1,45 @@
+#pragma once
+// How SQL Server reads and writes values when it converts them, shared by the translation of
+// literals (converted once, in the text) and by the registered functions (converted per row).
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sqlite_dialect {
+
+// digits x 10^exponent
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+// [sign] digits [. digits] [e [sign] digits], blanks around allowed.
+std::optional<Decimal> parseDecimal(std::string_view s, bool allowExponent);
+// A binary double read as the decimal it stands for: 2.345 is stored as 2.34499999..., and its
+// first 15 significant digits give the decimal back.
+std::optional<Decimal> decimalOf(double value);
+// Rounds half away from zero to `scale` decimals; the result's exponent is -scale.
+Decimal roundTo(Decimal d, int scale);
+// "12.50", "-3", "0"
+QString decimalText(const Decimal& d);
+
+// A text read as int: blanks around and a sign allowed, the empty text is 0; nothing for any
+// other text (SQL Server's "Conversion failed").
+std::optional<qlonglong> textToInteger(QString text);
+
+// SQL Server's datetime counts in three-hundredths of a second: .000, .003, .007, ...
+QDateTime toDateTimePrecision(const QDateTime& moment);
+// The canonical text of a datetime, "yyyy-mm-dd hh:mi:ss.mmm".
+QString dateTimeText(const QDateTime& moment);
+// A text read as datetime, in the canonical text: the ISO forms SQL Server reads whatever the
+// language ("20240305", "2024-03-05", "2024-03-05 14:07", "2024-03-05 14:07:09.123",
+// "2024-03-05T14:07:09", "14:07:09" on 1900-01-01). Nothing for any other text or a date out
+// of the datetime range.
+std::optional<QString> textToDateTime(const QString& text);
+// A canonical datetime text in one of the styles 108, 112, 114, 120, 121.
+std::optional<QString> formatDateTime(const QString& canonical, int style);
+
+}  // namespace sqlite_dialect
