@@ -108,6 +108,33 @@ private slots:
         QCOMPARE(count("T_ITEM"), 2);
     }
 
+    // Bound values reach the database alike through either driver.
+    void boundValues_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Hangul") << QVariant(QStringLiteral("코일 슬리팅")) << "코일 슬리팅";
+        QTest::newRow("empty text") << QVariant(QString()) << "";
+        QTest::newRow("null") << QVariant() << "NULL";
+        QTest::newRow("64-bit number") << QVariant(qlonglong(5000000000)) << "5000000000";
+        QTest::newRow("decimal") << QVariant(2.5) << "2.5";
+        QTest::newRow("date") << QVariant(QDate(2024, 3, 5)) << "2024-03-05";
+        QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, 123))) << "2024-03-05 14:07:09.123";
+        QTest::newRow("time") << QVariant(QTime(14, 7, 9)) << "14:07:09";
+    }
+    void boundValues() {
+        QFETCH(QVariant, value);
+        QFETCH(QString, stored);
+        QVERIFY(gfEXECUTE(Statement{"INSERT INTO T_LOG (line) VALUES (?)", {value}}, "bind"));
+        QCOMPARE(gfGET_ROW(Statement{"SELECT line FROM T_LOG", {}}, "bind"), QVariantList{stored == "NULL" ? QVariant() : stored});
+    }
+
+    void aColumnIsFoundByItsHangulName() {
+        QVERIFY(gfOPEN_RS(Statement{"SELECT qty AS [수량], code AS [제품코드] FROM T_ITEM WHERE code = 'B'", {}}, false, "names"));
+        QCOMPARE(gRs.fieldNames(), (QStringList{"수량", "제품코드"}));
+        QCOMPARE(gRs[QStringLiteral("제품코드")].toString(), QStringLiteral("B"));
+        gRs.close();
+    }
+
     void values_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QVariant>("expected");
@@ -362,14 +389,27 @@ private slots:
         QCOMPARE(testenv::readFile(Connection::sqliteFilePath()), content);
     }
 
+    void theOdbcConnectionStringFollowsTheSettings_data() {
+        QTest::addColumn<PlatformSettings::OdbcDialect>("dialect");
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("SQL Server") << PlatformSettings::OdbcDialect::SqlServer << "FreeTDS"
+                                    << "DRIVER={FreeTDS};Server=db1,1433;UID=sa;PWD=pw; database =MES_QRM;";
+        // The embedded file through the SQLite ODBC driver: 64-bit whole numbers, the busy time-out.
+        QTest::newRow("SQLite file") << PlatformSettings::OdbcDialect::Sqlite << "/odbc/libsqlite3odbc.so"
+                                     << "DRIVER={/odbc/libsqlite3odbc.so};Database=%1;Timeout=100000;BigInt=1;";
+    }
     void theOdbcConnectionStringFollowsTheSettings() {
-        gPlatform.odbcDriver = "FreeTDS";
+        QFETCH(PlatformSettings::OdbcDialect, dialect);
+        QFETCH(QString, driver);
+        QFETCH(QString, expected);
+        gPlatform.odbcDialect = dialect;
+        gPlatform.odbcDriver = driver;
         gsServer = "db1,1433";
         gsDBUser = "sa";
         gsDBPwd = "pw";
         gsDBName = "MES_QRM";
-        QCOMPARE(Connection::odbcConnectionString(),
-                 QStringLiteral("DRIVER={FreeTDS};Server=db1,1433;UID=sa;PWD=pw; database =MES_QRM;"));
+        QCOMPARE(Connection::odbcConnectionString(), expected.arg(sandbox->path("data/MES_QRM.db")));
     }
 };
 

@@ -1,19 +1,12 @@
-// The T-SQL the terminal sends, translated and run on SQLite, must give SQL Server's answers.
+// The T-SQL the terminal sends, translated and run on the embedded database through the
+// program's connection, must give SQL Server's answers.
 #include "core/clock.h"
-#include "core/db/sqlite_dialect.h"
+#include "core/db/connection.h"
+#include "support/testenv.h"
 
-#include <sqlite3.h>
-
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
 namespace {
-
-const QString kConnection = QStringLiteral("dialect_test");
 
 // A small plant: runs, work orders, a lot ledger, products, employees, BOM lines and a report
 // scratch table, typed and collated as the embedded schema declares them.
@@ -44,39 +37,20 @@ const char* const kFixture[] = {
     "INSERT INTO B_BOM VALUES ('abd-02', '003'), ('Abe-03', '010'), ('ABC-01', '003'), ('Abf-04', '003 ')",
 };
 
-const char* const kTables[] = {"P_SANGSAN_MASTER", "B_JAKUPJISI_MASTER", "S_PRODUCT_STORE", "S_DATAREPORT1",
-                               "B_PRODUCT_MASTER", "B_EMPLOYEE", "B_BOM"};
+QString text(const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : v.toString(); }
 
-QSqlDatabase database() { return QSqlDatabase::database(kConnection); }
-
-// The fixture's columns, as the connection reads them when it opens.
-sqlite_dialect::Schema gSchema;
-
-sqlite_dialect::Translation translated(const QString& tsql) { return sqlite_dialect::translate(tsql, gSchema); }
-
-// Runs the translated text; the rows as "a|b" lines, NULL written as NULL.
+// Runs the statement; the rows as "a|b" lines, NULL written as NULL.
 QString run(const QString& tsql, const QVariantList& params, QString* error = nullptr) {
-    QSqlQuery query(database());
-    const sqlite_dialect::Translation translation = translated(tsql);
-    if (translation.refused()) {
-        if (error) *error = translation.error;
-        return {};
-    }
-    const QString sqlite = translation.text;
-    bool ok = query.prepare(sqlite);
-    for (const QVariant& p : params) query.addBindValue(p);
-    ok = ok && query.exec();
-    if (!ok) {
-        if (error) *error = query.lastError().text() + QStringLiteral("\nin: ") + sqlite;
+    RecordSet result;
+    DbError failure;
+    if (!gCon->query(Statement{tsql, params}, &result, &failure)) {
+        if (error) *error = failure.description + QStringLiteral("\nin: ") + gCon->dialectText(tsql).text;
         return {};
     }
     QStringList lines;
-    while (query.next()) {
+    for (const QVariantList& row : result.rows()) {
         QStringList cells;
-        for (int i = 0; i < query.record().count(); ++i) {
-            const QVariant v = query.value(i);
-            cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
-        }
+        for (const QVariant& v : row) cells << text(v);
         lines << cells.join(u'|');
     }
     return lines.join(u'\n');
@@ -89,31 +63,19 @@ QDateTime moment(int ms) { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, m
 class TestSqliteDialect : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<testenv::Sandbox> sandbox;
+
 private slots:
-    void initTestCase() {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
-        db.setDatabaseName(QStringLiteral(":memory:"));
-        QVERIFY(db.open());
-        const QVariant handle = db.driver()->handle();
-        QCOMPARE(handle.typeName(), "sqlite3*");
-        QVERIFY(sqlite_dialect::registerFunctions(*static_cast<sqlite3* const*>(handle.constData())));
-    }
 
     void init() {
+        sandbox = std::make_unique<testenv::Sandbox>();
         Clock::pin(moment(123));
-        QSqlQuery query(database());
-        for (const char* table : kTables) {
-            QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1StringView(table)));
-        }
-        for (const char* sql : kFixture) QVERIFY2(query.exec(QLatin1StringView(sql)), qPrintable(query.lastError().text()));
-        gSchema = {};
-        QVERIFY(sqlite_dialect::readSchema(database(), &gSchema));
+        QStringList fixture;
+        for (const char* sql : kFixture) fixture << QLatin1StringView(sql) + u';';
+        QVERIFY(testenv::openDatabase(fixture));
     }
 
-    void cleanupTestCase() {
-        Clock::unpin();
-        QSqlDatabase::removeDatabase(kConnection);
-    }
+    void cleanup() { sandbox.reset(); }
 
     void queries_data() {
         QTest::addColumn<QString>("tsql");
@@ -267,6 +229,12 @@ private slots:
                                        "UNION ALL SELECT 0.1 UNION ALL SELECT 0.1 UNION ALL SELECT 0.1) T",
             "1");
         row("average of whole numbers is whole", "SELECT AVG(qty) FROM P_SANGSAN_MASTER WHERE seq = 'W1'", "7");
+        // A computed decimal column keeps every row's decimals, also where the first row holds a
+        // whole number or NULL (a driver may type the column by its first row).
+        row("computed decimals after a whole number", "SELECT ISNULL(ipgo_su, 0) FROM S_PRODUCT_STORE WHERE product_code = 'P1' ORDER BY idx",
+            "10\n0\n7.5\n5");
+        row("computed decimals after NULL", "SELECT MAX(culgo_su) FROM S_PRODUCT_STORE GROUP BY lot_no ORDER BY lot_no DESC",
+            "NULL\n0.3\n2.25\nNULL\n10");
 
         // A text converted to datetime (the ISO forms, read whatever the language), and
         // datetime written with the styles 108 hh:mi:ss, 112 yyyymmdd, 114 hh:mi:ss:mmm,
@@ -385,9 +353,10 @@ private slots:
         QFETCH(QVariantList, params);
         QFETCH(QString, check);
         QFETCH(QString, expected);
-        QString error;
-        run(tsql, params, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        int rows = 0;
+        DbError failure;
+        QVERIFY2(gCon->execute(Statement{tsql, params}, &rows, &failure), qPrintable(failure.description));
+        QCOMPARE(rows, 1);
         QCOMPARE(run(check, {}), expected);
     }
 
@@ -480,7 +449,7 @@ private slots:
         QFETCH(QString, tsql);
         QString error;
         run(tsql, {}, &error);
-        QVERIFY2(!error.isEmpty(), qPrintable(translated(tsql).text));
+        QVERIFY2(!error.isEmpty(), qPrintable(gCon->dialectText(tsql).text));
     }
 
     // Texts without T-SQL-only constructs reach SQLite exactly as written.
@@ -494,7 +463,7 @@ private slots:
 
     void unchanged() {
         QFETCH(QString, tsql);
-        QCOMPARE(translated(tsql).text, tsql);
+        QCOMPARE(gCon->dialectText(tsql).text, tsql);
     }
 };
 

@@ -68,10 +68,13 @@ QString readSource(const QString& relative) {
 }
 
 bool openFixtureDatabase(const QStringList& fixtureSql) {
+    return openDatabase(QStringList{readSource(QStringLiteral("db/sqlite/schema.sql"))} + fixtureSql);
+}
+
+bool openDatabase(const QStringList& scripts) {
     const QString path = Connection::sqliteFilePath();
     QFile::remove(path);
     QString error;
-    const QStringList scripts = QStringList{readSource(QStringLiteral("db/sqlite/schema.sql"))} + fixtureSql;
     if (!embedded::createDatabase(path, scripts, embedded::demoPlaceholders(), &error)) {
         qWarning("fixture database: %s", qPrintable(error));
         return false;

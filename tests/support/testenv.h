@@ -37,6 +37,8 @@ QString readSource(const QString& relative);
 // placeholders of the demo plant are replaced) and opens it as the program's connection.
 // Fails the running test when anything goes wrong.
 bool openFixtureDatabase(const QStringList& fixtureSql = {});
+// The same from the given SQL texts alone, without the schema (a test's own small tables).
+bool openDatabase(const QStringList& scripts);
 
 // Registers the dialect's functions and text collation on a connection of a test's own to an
 // embedded database file (the schema's texts need the collation).

@@ -54,12 +54,12 @@ DbError toDbError(const QSqlError& e, Connection::Dialect dialect) {
 }
 
 // A value of a result column as SQL Server's type of the column makes it, whichever driver read
-// it: whole numbers qlonglong, decimals double, texts QString. (The SQLite ODBC driver types a
-// computed column by its first row: a text column after a NULL, an int column after a whole
-// number.) A value that does not read as the type stays as read.
+// it: whole numbers qlonglong, decimals double, texts QString, NULL the invalid QVariant. (The
+// SQLite ODBC driver types a computed column by its first row: a text column after a NULL, an
+// int column after a whole number.) A value that does not read as the type stays as read.
 QVariant typed(const QVariant& value, const sqlite_dialect::ValueType& type) {
     using Kind = sqlite_dialect::ValueType::Kind;
-    if (value.isNull()) return value;
+    if (value.isNull()) return {};
     bool ok = false;
     switch (type.kind) {
     case Kind::Integer: {
@@ -76,6 +76,32 @@ QVariant typed(const QVariant& value, const sqlite_dialect::ValueType& type) {
     case Kind::DateTime: return QVariant(value.toString());
     default: return value;
     }
+}
+
+// A value as it is bound. An empty caption or an unset user id is still a text: stored as '',
+// never as NULL; only an invalid QVariant stands for NULL. The embedded database stores times
+// as texts, written as SQL Server writes them (ODBC canonical) whichever driver binds them.
+QVariant bound(const QVariant& value, Connection::Dialect dialect) {
+    if (value.typeId() == QMetaType::QString && value.toString().isNull()) return QStringLiteral("");
+    if (dialect == Connection::Dialect::Sqlite && !value.isNull()) {
+        switch (value.typeId()) {
+        case QMetaType::QDateTime: return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        case QMetaType::QDate: return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        case QMetaType::QTime: return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+        default: break;
+        }
+    }
+    return value;
+}
+
+// A result column's name. The SQLite ODBC driver gives the length of a name in bytes of UTF-8
+// where QtSql's ODBC driver reads characters, so a Hangul name arrives with a tail of NULs and
+// leftovers; no name holds a NUL.
+QString fieldName(const QSqlRecord& record, int i) {
+    QString name = record.fieldName(i);
+    const qsizetype nul = name.indexOf(QChar(0));
+    if (nul >= 0) name.truncate(nul);
+    return name;
 }
 
 sqlite3* sqliteHandle(const QSqlDatabase& db) {
@@ -307,14 +333,7 @@ bool Connection::prepare(QSqlQuery& query, const Statement& statement, DbError* 
         *error = toDbError(query.lastError(), dialect_);
         return false;
     }
-    for (const QVariant& value : statement.params) {
-        // An empty caption or an unset user id is still a text: stored as '', never as NULL.
-        // Only an invalid QVariant stands for NULL.
-        if (value.typeId() == QMetaType::QString && value.toString().isNull())
-            query.addBindValue(QStringLiteral(""));
-        else
-            query.addBindValue(value);
-    }
+    for (const QVariant& value : statement.params) query.addBindValue(bound(value, dialect_));
     return true;
 }
 
@@ -340,13 +359,13 @@ bool Connection::query(const Statement& statement, RecordSet* result, DbError* e
     const QSqlRecord record = query.record();
     QStringList names;
     names.reserve(record.count());
-    for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+    for (int i = 0; i < record.count(); ++i) names << fieldName(record, i);
     QList<QVariantList> rows;
     while (query.next()) {
         QVariantList row;
         row.reserve(record.count());
         for (int i = 0; i < record.count(); ++i) {
-            row << (columns.size() == record.count() ? typed(query.value(i), columns[i]) : query.value(i));
+            row << typed(query.value(i), columns.size() == record.count() ? columns[i] : sqlite_dialect::ValueType{});
         }
         rows << std::move(row);
     }
