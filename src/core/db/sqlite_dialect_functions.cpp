@@ -452,11 +452,6 @@ constexpr Function kFunctions[] = {
     {"tsql_add", 2, kPure, addFunction},
 };
 
-int compareTexts(void*, int lengthA, const void* a, int lengthB, const void* b) {
-    return text_collation::compare(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)),
-                                   std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
-}
-
 int registerOnOpen(sqlite3* db, char**, const sqlite3_api_routines*) {
     return registerFunctions(db) ? SQLITE_OK : SQLITE_ERROR;
 }
@@ -472,7 +467,8 @@ bool registerFunctions(sqlite3* db) {
     }
     return sqlite3_create_function_v2(db, "tsql_sum", 2, kPure, nullptr, nullptr, exactSumStep, exactSumFinal,
                                       nullptr) == SQLITE_OK &&
-           sqlite3_create_collation_v2(db, text_collation::kName, SQLITE_UTF8, nullptr, compareTexts, nullptr) ==
+           sqlite3_create_collation_v2(db, text_collation::kName, SQLITE_UTF8, nullptr, text_collation::sqliteCompare,
+                                       nullptr) ==
                SQLITE_OK;
 }
 

@@ -68,4 +68,9 @@ int compare(std::string_view a, std::string_view b) {
     return 0;
 }
 
+int sqliteCompare(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    return compare(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)),
+                   std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
+}
+
 }  // namespace text_collation

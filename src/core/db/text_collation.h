@@ -12,4 +12,7 @@ inline constexpr char kName[] = "NOCASE_RTRIM";
 // <0, 0, >0 as a sorts before, with or after b; both are UTF-8.
 int compare(std::string_view a, std::string_view b);
 
+// compare() in the form SQLite calls a collation with (sqlite3_create_collation_v2).
+int sqliteCompare(void*, int lengthA, const void* a, int lengthB, const void* b);
+
 }  // namespace text_collation
