@@ -45,7 +45,7 @@ void RunScreen::lsChk_Lot() {
 void RunScreen::lsDeleteTempDB() {
     // The scratch table is a server-wide temporary table of SQL Server; the embedded database
     // has no such tables, so there is nothing to clear there.
-    if (gCon->kind() != Connection::Kind::Odbc) return;
+    if (gCon->dialect() != Connection::Dialect::SqlServer) return;
     const Statement clear{QStringLiteral("IF OBJECT_ID(N'TEMPDB..##TEMP_REAL_LOT', N'U') IS NOT NULL\n"
                                          "DELETE ##TEMP_REAL_LOT\n"
                                          "WHERE op_seq_sub = ?\n"),
