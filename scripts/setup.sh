@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite libqt6sql6-odbc qt6-serialport-dev
   qt6-charts-dev libqt6opengl6-dev
-  libsqlite3-dev sqlite3 unixodbc-dev tdsodbc libsqliteodbc libzint-dev libbenchmark-dev
+  libsqlite3-dev sqlite3 unixodbc unixodbc-dev odbcinst tdsodbc libsqliteodbc libzint-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth
   openbox x11-utils qt6-qpa-plugins
   libreoffice-calc-nogui python3-uno

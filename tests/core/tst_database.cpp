@@ -409,7 +409,7 @@ private slots:
         gsDBUser = "sa";
         gsDBPwd = "pw";
         gsDBName = "MES_QRM";
-        QCOMPARE(Connection::odbcConnectionString(), expected.arg(sandbox->path("data/MES_QRM.db")));
+        QCOMPARE(Connection::odbcConnectionString(), expected.replace("%1", sandbox->path("data/MES_QRM.db")));
     }
 };
 

@@ -1,7 +1,10 @@
 // The T-SQL the terminal sends, translated and run on the embedded database through the
 // program's connection, must give SQL Server's answers.
+#include "core/apppath.h"
 #include "core/clock.h"
-#include "core/db/connection.h"
+#include "core/db/database.h"
+#include "core/errorlog.h"
+#include "platform/messagebox.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -200,6 +203,8 @@ private slots:
         row("blank text equals blanks", "SELECT COUNT(*) FROM B_EMPLOYEE WHERE out_date = ''", "2");
         row("trailing blank and case in a key", "SELECT employee_no FROM B_EMPLOYEE WHERE employee_no = 'e3  '", "E3");
         row("distinct ignores trailing blanks", "SELECT COUNT(DISTINCT detail_process) FROM B_BOM", "2");
+        row("quoted and bound texts compare alike", "SELECT CASE WHEN 'X' = 'x ' THEN 1 ELSE 0 END, CASE WHEN ? = 'ab' THEN 1 ELSE 0 END",
+            "1|1", {"AB  "});
         row("order ignores case", "SELECT bom_code FROM B_BOM ORDER BY bom_code", "ABC-01\nabd-02\nAbe-03\nAbf-04");
 
         // LEFT, RIGHT and SUBSTRING of a column keep its collation: case-insensitive in
@@ -266,6 +271,11 @@ private slots:
         row("min against a quoted number", "SELECT COUNT(*) FROM P_SANGSAN_MASTER HAVING MIN(idx) < '5'", "3");
         row("quoted numbers in a list", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty IN ('5', '07')", "2");
         row("text column against a number", "SELECT COUNT(*) FROM S_DATAREPORT1 WHERE Qty = 3.0", "1");
+        row("bound text against a sum", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) > ? ORDER BY seq", "W1",
+            {"10"});
+        row("bound text against a minimum", "SELECT COUNT(*) FROM P_SANGSAN_MASTER HAVING MIN(idx) < ?", "3", {"5"});
+        row("bound decimal against a whole sum", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) < ?", "W2",
+            {7.5});
         row("quoted number against a decimal sum", "SELECT lot_no FROM S_PRODUCT_STORE WHERE product_code = 'P1' GROUP BY lot_no\n"
                                                    "HAVING SUM(ISNULL(ipgo_su, 0)) - SUM(ISNULL(culgo_su, 0)) > '0' ORDER BY lot_no",
             "L2\nL3");
@@ -414,42 +424,53 @@ private slots:
     // with a made-up value.
     void refusals_data() {
         QTest::addColumn<QString>("tsql");
-        QTest::newRow("text to int") << "SELECT CONVERT(int, 'abc')";
-        QTest::newRow("decimal text to int") << "SELECT CONVERT(int, '1.5')";
-        QTest::newRow("int out of range") << "SELECT CAST(3000000000 AS int)";
-        QTest::newRow("text to numeric") << "SELECT CAST('12x' AS NUMERIC(10,2))";
-        QTest::newRow("numeric overflow") << "SELECT CAST(123456 AS NUMERIC(5,2))";
-        QTest::newRow("rounding overflows") << "SELECT CAST(999.996 AS NUMERIC(5,2))";
-        QTest::newRow("unknown date style") << "SELECT CONVERT(varchar, GETDATE(), 999)";
-        QTest::newRow("unknown type") << "SELECT CONVERT(money, 5)";
+        QTest::addColumn<QVariantList>("params");
+        auto refused = [](const char* name, const QString& tsql, const QVariantList& params = {}) {
+            QTest::newRow(name) << tsql << params;
+        };
+        refused("text to int", "SELECT CONVERT(int, 'abc')");
+        refused("decimal text to int", "SELECT CONVERT(int, '1.5')");
+        refused("int out of range", "SELECT CAST(3000000000 AS int)");
+        refused("text to numeric", "SELECT CAST('12x' AS NUMERIC(10,2))");
+        refused("numeric overflow", "SELECT CAST(123456 AS NUMERIC(5,2))");
+        refused("rounding overflows", "SELECT CAST(999.996 AS NUMERIC(5,2))");
+        refused("unknown date style", "SELECT CONVERT(varchar, GETDATE(), 999)");
+        refused("unknown type", "SELECT CONVERT(money, 5)");
         // What SQL Server refuses, or answers in a way the embedded database does not carry
         // over: the statement fails rather than answer something else.
-        QTest::newRow("int isnull with a word") << "SELECT ISNULL(Box_Ea, 'none') FROM B_PRODUCT_MASTER";
-        QTest::newRow("decimal isnull with ''") << "SELECT ISNULL(ipgo_su, '') FROM S_PRODUCT_STORE";
-        QTest::newRow("sum against a quoted word") << "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) > 'abc'";
-        QTest::newRow("text column that is no number") << "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE lot_no = 9";
-        QTest::newRow("text joined with no number") << "SELECT seq + 1 FROM P_SANGSAN_MASTER";
-        QTest::newRow("date out of range") << "SELECT CAST('2024-02-30' AS datetime)";
-        QTest::newRow("date in a language's form") << "SELECT CONVERT(datetime, '05/03/2024')";
-        QTest::newRow("datetime without a style") << "SELECT CAST(GETDATE() AS varchar)";
-        QTest::newRow("datetime arithmetic") << "SELECT GETDATE() + 1";
-        QTest::newRow("bound top") << "SELECT TOP (?) seq FROM P_SANGSAN_MASTER";
-        QTest::newRow("variable") << "SELECT @count";
-        QTest::newRow("alias assignment") << "SELECT total = SUM(qty) FROM P_SANGSAN_MASTER";
-        QTest::newRow("format") << "SELECT FORMAT(qty, 'N0') FROM P_SANGSAN_MASTER";
-        QTest::newRow("function the embedded database lacks") << "SELECT DATEADD(day, 1, GETDATE())";
-        QTest::newRow("not less than") << "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty !< 5";
-        QTest::newRow("select into") << "SELECT seq INTO #runs FROM P_SANGSAN_MASTER";
-        QTest::newRow("collation clause") << "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE seq = 'w1' COLLATE Latin1_General_CS_AS";
-        QTest::newRow("negative right") << "SELECT RIGHT('abc', -1)";
-        QTest::newRow("real too long for varchar") << "SELECT CONVERT(varchar(3), 12.5)";
+        refused("int isnull with a word", "SELECT ISNULL(Box_Ea, 'none') FROM B_PRODUCT_MASTER");
+        refused("decimal isnull with ''", "SELECT ISNULL(ipgo_su, '') FROM S_PRODUCT_STORE");
+        refused("sum against a quoted word", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) > 'abc'");
+        refused("text column that is no number", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE lot_no = 9");
+        refused("text joined with no number", "SELECT seq + 1 FROM P_SANGSAN_MASTER");
+        refused("date out of range", "SELECT CAST('2024-02-30' AS datetime)");
+        refused("date in a language's form", "SELECT CONVERT(datetime, '05/03/2024')");
+        refused("datetime without a style", "SELECT CAST(GETDATE() AS varchar)");
+        refused("datetime arithmetic", "SELECT GETDATE() + 1");
+        refused("bound top", "SELECT TOP (?) seq FROM P_SANGSAN_MASTER");
+        refused("variable", "SELECT @count");
+        refused("alias assignment", "SELECT total = SUM(qty) FROM P_SANGSAN_MASTER");
+        refused("format", "SELECT FORMAT(qty, 'N0') FROM P_SANGSAN_MASTER");
+        refused("function the embedded database lacks", "SELECT DATEADD(day, 1, GETDATE())");
+        refused("not less than", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty !< 5");
+        refused("select into", "SELECT seq INTO #runs FROM P_SANGSAN_MASTER");
+        refused("collation clause", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE seq = 'w1' COLLATE Latin1_General_CS_AS");
+        refused("negative right", "SELECT RIGHT('abc', -1)");
+        refused("real too long for varchar", "SELECT CONVERT(varchar(3), 12.5)");
+        refused("bound word against a sum", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) > ?", {"many"});
+        refused("bound decimal text against a whole sum", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) > ?",
+                {"1.5"});
     }
 
+    // Refused loudly: the operator is told, and the month's log keeps the reason.
     void refusals() {
         QFETCH(QString, tsql);
-        QString error;
-        run(tsql, {}, &error);
-        QVERIFY2(!error.isEmpty(), qPrintable(gCon->dialectText(tsql).text));
+        QFETCH(QVariantList, params);
+        QVERIFY2(!gfOPEN_RECORDSET(Statement{tsql, params}, true), qPrintable(gCon->dialectText(tsql).text));
+        QCOMPARE(msgbox::script::shown().size(), 1);
+        QFile log(AppPath::file(errorlog::fileName(Clock::today())));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains(msgbox::script::texts().first().toUtf8()));
     }
 
     // Texts without T-SQL-only constructs reach SQLite exactly as written.

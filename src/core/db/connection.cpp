@@ -246,16 +246,14 @@ void Connection::useDefaultDatabase() {
 }
 
 bool Connection::fileInPlace(DbError* error) const {
-    if (kind_ != Kind::Sqlite) return true;
-    sqlite3* handle = sqliteHandle(database());
-    int moved = 0;
-    // A file system that cannot tell answers "not moved".
-    if (handle == nullptr || sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK ||
-        moved == 0)
-        return true;
+    if (dialect_ != Dialect::Sqlite) return true;
+    // Asked through the connection itself, so that either driver's SQLite connection answers. A
+    // file system that cannot tell answers "not moved"; a connection that cannot answer fails
+    // at the statement that follows.
+    QSqlQuery moved(database());
+    if (!moved.exec(QStringLiteral("SELECT db_file_moved()")) || !moved.next() || moved.value(0).toInt() == 0) return true;
     *error = DbError{SQLITE_READONLY_DBMOVED,
-                     QStringLiteral("The database file %1 was deleted or replaced after it was opened.")
-                         .arg(database().databaseName()),
+                     QStringLiteral("The database file %1 was deleted or replaced after it was opened.").arg(sqliteFilePath()),
                      false, sqlite_cause::text(SQLITE_READONLY_DBMOVED)};
     return false;
 }

@@ -189,6 +189,8 @@ public:
         prefix_.resize(sig_.size());
         suffix_.resize(sig_.size());
         match_.assign(sig_.size(), -1);
+        collated_.assign(sig_.size(), false);
+        numbered_.assign(sig_.size(), false);
         std::vector<int> open;
         for (int k = 0; k < count(); ++k) {
             if (isPunct(k, u'(')) {
@@ -1168,6 +1170,9 @@ private:
 
     // The two sides of a comparison: the side of the lower type becomes the other's type.
     void compared(const Expr& a, const Expr& b) {
+        if (isPlainText(a) && isPlainText(b)) collate(a);
+        if (a.form == Expr::Form::Param && b.type.isNumber()) numberParam(a, b.type);
+        if (b.form == Expr::Form::Param && a.type.isNumber()) numberParam(b, a.type);
         const int pa = precedence(a.type.kind);
         const int pb = precedence(b.type.kind);
         if (pa == 0 || pb == 0 || pa == pb) return;
@@ -1177,6 +1182,22 @@ private:
         } else {
             convert(b, a.type);
         }
+    }
+
+    // A quoted text or a bound value has no collation of its own in SQLite, where SQL Server
+    // gives it the database's: compared with another such value it needs the columns'.
+    static bool isPlainText(const Expr& e) { return e.form == Expr::Form::TextLiteral || e.form == Expr::Form::Param; }
+    void collate(const Expr& e) {
+        if (!collated_[e.last]) suffix_[e.last] += kCollate;
+        collated_[e.last] = true;
+    }
+
+    // A bound value compared with a number: a text becomes the number's type, as SQL Server
+    // converts it (SQLite would compare a text with an aggregate as a text); a number stays.
+    void numberParam(const Expr& param, const ValueType& number) {
+        if (numbered_[param.first]) return;
+        numbered_[param.first] = true;
+        wrap(param, QStringLiteral("tsql_number('%1', ").arg(number.written()), QStringLiteral(")"));
     }
 
     // A value stored into a column: SQL Server converts it to the column's type ('' and '12'
@@ -1198,6 +1219,8 @@ private:
     std::vector<QString> prefix_;   // text put before each significant token
     std::vector<QString> suffix_;   // text put after each significant token
     std::vector<int> match_;        // the partner of each parenthesis
+    std::vector<bool> collated_;    // a text given the columns' collation, by its last token
+    std::vector<bool> numbered_;    // a bound value read as a number, by its token
     int pos_ = 0;                   // the next significant token to read
     int exactSumArgument_ = -1;     // the first token of the argument of SUM being read
     QHash<QString, Outputs> commonTables_;

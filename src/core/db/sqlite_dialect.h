@@ -3,7 +3,8 @@
 // types of the database's columns and rewrites the T-SQL constructs so that SQLite gives SQL
 // Server's answers; a construct it cannot carry over is refused with the reason, so that the
 // statement fails instead of answering something else. registerFunctions() adds the functions
-// and the text collation that the rewritten texts and the embedded schema use.
+// and the text collation that the rewritten texts and the embedded schema use, and
+// db_file_moved(), which tells whether the database file is still the one opened.
 #include "core/db/sqlite_dialect_schema.h"
 
 #include <QString>

@@ -199,6 +199,26 @@ void convertFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     }
 }
 
+// tsql_number('type', value): a bound value compared with a number of that type. A text becomes
+// that type as CONVERT makes it (float: any number it reads as); a number or NULL stays as it is.
+void numberFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    sqlite3_value* value = argv[1];
+    if (sqlite3_value_type(value) != SQLITE_TEXT) {
+        sqlite3_result_value(context, value);
+        return;
+    }
+    if (constantType(context, argv[0])) {
+        convertFunction(context, argc, argv);
+        return;
+    }
+    const std::optional<Decimal> number = parseDecimal(reinterpret_cast<const char*>(sqlite3_value_text(value)), true);
+    if (!number) {
+        resultError(context, QStringLiteral("Error converting data type nvarchar to float."));
+        return;
+    }
+    sqlite3_result_double(context, decimalText(*number).toDouble());
+}
+
 bool isCurrencySymbol(char32_t c) {
     switch (c) {
     case U'$':
@@ -421,6 +441,19 @@ void addFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     }
 }
 
+// ---- the database file ------------------------------------------------------------------------
+
+// db_file_moved(): 1 when the connection's database file was deleted, renamed or replaced since
+// it was opened (SQLite would go on writing into the lost file), else 0; 0 also where the file
+// system cannot tell.
+void fileMovedFunction(sqlite3_context* context, int, sqlite3_value**) {
+    int moved = 0;
+    if (sqlite3_file_control(sqlite3_context_db_handle(context), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) {
+        moved = 0;
+    }
+    sqlite3_result_int(context, moved != 0 ? 1 : 0);
+}
+
 #ifdef SQLITE_SUBTYPE
 constexpr int kReadsSubtype = SQLITE_SUBTYPE;
 #else
@@ -446,10 +479,12 @@ constexpr Function kFunctions[] = {
     {"tsql_getdate", 0, SQLITE_UTF8 | kGivesSubtype, getdateFunction},
     {"tsql_convert", 2, kPure | kReadsSubtype | kGivesSubtype, convertFunction},
     {"tsql_convert", 3, kPure | kReadsSubtype | kGivesSubtype, convertFunction},
+    {"tsql_number", 2, kPure, numberFunction},
     {"tsql_isnumeric", 1, kPure, isnumericFunction},
     {"tsql_right", 2, kPure, rightFunction},
     {"tsql_scale", 2, kPure, scaleFunction},
     {"tsql_add", 2, kPure, addFunction},
+    {"db_file_moved", 0, SQLITE_UTF8, fileMovedFunction},
 };
 
 int registerOnOpen(sqlite3* db, char**, const sqlite3_api_routines*) {

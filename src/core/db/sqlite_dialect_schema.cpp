@@ -19,6 +19,7 @@ QString ValueType::written() const {
     switch (kind) {
     case Kind::Integer: return QStringLiteral("int");
     case Kind::Decimal: return QStringLiteral("numeric(%1,%2)").arg(precision).arg(scale);
+    case Kind::Float: return QStringLiteral("float");
     case Kind::DateTime: return QStringLiteral("datetime");
     case Kind::Text: return QStringLiteral("nvarchar(max)");
     default: return {};
