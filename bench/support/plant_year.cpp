@@ -4,6 +4,7 @@
 #include "core/db/connection.h"
 #include "core/db/database.h"
 #include "core/db/embedded_database.h"
+#include "core/db/sqlite_dialect.h"
 #include "core/settings.h"
 #include "support/plant_history.h"
 #include "support/testenv.h"
@@ -59,7 +60,9 @@ bool generate(const QString& path, int days, const QStringList& scripts, QString
     QFile::remove(partial);
     if (!embedded::createDatabase(partial, scripts, placeholders(), error)) return false;
     sqlite3* db = nullptr;
+    // The schema's texts are declared with the dialect's collation.
     bool ok = sqlite3_open(QFile::encodeName(partial).constData(), &db) == SQLITE_OK &&
+              sqlite_dialect::registerFunctions(db) &&
               sqlite3_exec(db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY; BEGIN", nullptr, nullptr,
                            nullptr) == SQLITE_OK;
     ok = ok && appendHistory(db, days, kNow.date(), error);
