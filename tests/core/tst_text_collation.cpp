@@ -19,6 +19,9 @@ private slots:
         QTest::newRow("accented letters by case") << "ÉTÉ" << "été" << 0;
         QTest::newRow("Hangul with trailing blanks") << "코일" << "코일 " << 0;
         QTest::newRow("order of letters") << "abc" << "ABD" << -1;
+        // Texts that part inside a character: the two characters are compared whole.
+        QTest::newRow("accent after a common start") << "abÉ" << "abé" << 0;
+        QTest::newRow("Hangul parting in its last byte") << "코일" << "코이" << 1;
         QTest::newRow("shorter first when the rest is not blank") << "AB" << "ab-1" << -1;
         // Padding with a blank puts a text before a longer one going on below the blank.
         QTest::newRow("rest below the blank") << "a" << "a\t" << 1;

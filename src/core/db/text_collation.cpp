@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace text_collation {
 namespace {
 
@@ -56,8 +58,18 @@ int restAgainstBlanks(std::string_view rest) {
 }  // namespace
 
 int compare(std::string_view a, std::string_view b) {
-    std::size_t i = 0;
-    std::size_t j = 0;
+    // Equal bytes are equal characters: the common start is passed over at once, back to where
+    // a character begins in both (a byte that continues a character may belong to one that the
+    // two texts go on differently).
+    const auto continues = [](std::string_view s, std::size_t at) {
+        return at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80;
+    };
+    std::size_t same = 0;
+    const std::size_t shorter = std::min(a.size(), b.size());
+    while (same < shorter && a[same] == b[same]) ++same;
+    while (same > 0 && (continues(a, same) || continues(b, same))) --same;
+    std::size_t i = same;
+    std::size_t j = same;
     while (i < a.size() && j < b.size()) {
         const char32_t x = folded(a, i);
         const char32_t y = folded(b, j);
