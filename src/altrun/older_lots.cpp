@@ -58,9 +58,9 @@ Statement firstRegistration(const QString& product, const QString& lot) {
 
 Statement olderLotWithStock(const QString& product, const QString& workDate, const QString& firstDate,
                             qint64 firstRow) {
-    // The row number is compared as a number: against a quoted text SQLite compares the
-    // aggregate as text. A group without a lot (NULL or "0") used to qualify too and, being
-    // the earliest, came back as "no older lot", hiding a real one.
+    // The row number is bound as a number, as the column holds it. A group without a lot
+    // (NULL or "0") used to qualify too and, being the earliest, came back as "no older lot",
+    // hiding a real one.
     return {QStringLiteral("SELECT  TOP 1 lot_no As lot_no\n"
                            "From S_PRODUCT_STORE S_PS\n"
                            "Where reg_date <= ? and product_code = ?\n"

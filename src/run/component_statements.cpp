@@ -68,7 +68,6 @@ Statement coilNodes(const QString& node, Target target) {
 }
 
 Statement componentLots(const QString& parent, const QString& component, const QDate& today) {
-    // The stock comparison is numeric: against a quoted '0' SQLite compares the sum as text.
     // Only the component's own ledger rows are grouped: grouping the whole ledger before the
     // join would read every product's rows for the one component.
     return {QStringLiteral(
