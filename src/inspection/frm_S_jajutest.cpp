@@ -145,19 +145,26 @@ qint64 quantityOf(const QString& text) {
     return value ? qint64(std::llround(*value)) : 0;
 }
 
-// Whether this shift's record is stored; nothing when that cannot be read (reported).
-std::optional<bool> recordStored(const inspection::RecordKey& key) {
+// The version of this shift's record as the row of storedRecordQuery gives it.
+inspection::RecordVersion versionOf(const QVariantList& record) {
+    if (record.size() < 3) return {};
+    return {true, record.at(2).toString()};
+}
+
+// This shift's record as stored now; nothing when that cannot be read (reported).
+std::optional<inspection::RecordVersion> recordVersion(const inspection::RecordKey& key) {
     const QVariantList record = gfGET_ROW(inspection::storedRecordQuery(key), frm_S_jajutest::kLocation);
     if (record.isEmpty()) return std::nullopt;
-    return record.size() >= 2;
+    return versionOf(record);
 }
 
 // What another terminal did to this shift's record between the two reads; empty when nothing
 // is known to have changed.
-QString changedElsewhere(std::optional<bool> storedBefore, std::optional<bool> storedNow) {
-    if (!storedBefore || !storedNow || *storedBefore == *storedNow) return {};
-    return *storedNow ? QStringLiteral("다른 곳에서 이 검사를 먼저 저장했습니다. 다시 열어 확인하십시오.")
-                      : QStringLiteral("다른 곳에서 이 검사를 삭제했습니다. 다시 열어 확인하십시오.");
+QString changedElsewhere(const std::optional<inspection::RecordVersion>& before,
+                         const std::optional<inspection::RecordVersion>& now) {
+    if (!before || !now || *before == *now) return {};
+    return now->stored ? QStringLiteral("다른 곳에서 이 검사를 먼저 저장했습니다. 다시 열어 확인하십시오.")
+                       : QStringLiteral("다른 곳에서 이 검사를 삭제했습니다. 다시 열어 확인하십시오.");
 }
 
 void tellNotSaved(const QString& why) {
@@ -285,7 +292,7 @@ void frm_S_jajutest::lsGridInit() {
 
 void frm_S_jajutest::lsQuery() {
     const inspection::RecordKey key = recordKey(*this);
-    storedAtLoad_ = recordStored(key);
+    versionAtLoad_ = recordVersion(key);
     gnSpreadRows = clsSS->SetbindRS(inspection::itemsQuery(key), kLocation);
     lsLoadImage(lbltest_num->text());
     // Row 1 names this shift's inspector, else the work order's worker; without items both
@@ -308,9 +315,10 @@ void frm_S_jajutest::btn_Savejaju_Click() {
     // may be the other shift's: a first save of this shift draws a number of its own.
     const QVariantList record = gfGET_ROW(inspection::storedRecordQuery(key), kLocation);
     if (record.isEmpty()) return;  // the failed read has been reported
+    const inspection::RecordVersion version = versionOf(record);
     std::optional<inspection::StoredRecord> stored;
-    if (record.size() >= 2) {
-        stored = inspection::StoredRecord{record.at(0).toString(), record.at(1).toString(), {}};
+    if (version.stored) {
+        stored = inspection::StoredRecord{record.at(0).toString(), record.at(1).toString(), version.lastSaved, {}};
         if (gfOPEN_RS(inspection::storedItemsQuery(key), false, kLocation)) {
             for (; !gRs.eof(); gRs.moveNext()) stored->items.insert(gRs.field(0).toString());
         }
@@ -319,7 +327,7 @@ void frm_S_jajutest::btn_Savejaju_Click() {
 
     // The screen shows the record as it was when loaded: when another terminal has saved or
     // deleted it since, this save must not silently overwrite or recreate it.
-    if (const QString why = changedElsewhere(storedAtLoad_, stored.has_value()); !why.isEmpty()) {
+    if (const QString why = changedElsewhere(versionAtLoad_, version); !why.isEmpty()) {
         tellNotSaved(why);
         return;
     }
@@ -335,7 +343,7 @@ void frm_S_jajutest::btn_Savejaju_Click() {
     if (!gfEXECUTE_BATCH(inspection::saveBatch(key, values, stored, items), kLocation)) {
         // Also when the stored record changed meanwhile (nothing was written): the operator
         // must not take the inspection for saved, and learns when another terminal was first.
-        tellNotSaved(changedElsewhere(stored.has_value(), recordStored(key)));
+        tellNotSaved(changedElsewhere(version, recordVersion(key)));
         return;
     }
     frm_MSG_001::showMessage(QStringLiteral("저장이 완료되었습니다."));
@@ -355,7 +363,7 @@ void frm_S_jajutest::btn_deletejaju_Click() {
     // This shift's record, whatever standard it was saved under; "deleted" only for one there.
     const QVariantList record = gfGET_ROW(inspection::storedRecordQuery(key), kLocation);
     if (record.isEmpty()) return;  // the failed read has been reported
-    if (record.size() < 2) {
+    if (!versionOf(record).stored) {
         frm_MSG_001::showMessage(QStringLiteral("삭제할 초중종검사가 없습니다."));
         return;
     }

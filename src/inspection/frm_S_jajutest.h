@@ -6,6 +6,8 @@
 // judgement options, calls lsQuery and shows it modeless. The screen saves, changes and
 // deletes the record of its product, shift and work order; it closes on its exit button and
 // after a delete, and after a save it unloads and loads itself again, hidden.
+#include "inspection/inspection_record.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -87,7 +89,6 @@ private:
     void lsTotalJudge();
     void lsReload();
 
-    // Whether this shift's record was stored when lsQuery loaded the screen (nothing when that
-    // could not be read).
-    std::optional<bool> storedAtLoad_;
+    // This shift's record as lsQuery loaded it (nothing when that could not be read).
+    std::optional<inspection::RecordVersion> versionAtLoad_;
 };

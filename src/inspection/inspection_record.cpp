@@ -53,7 +53,7 @@ Statement recordInsert(const RecordKey& key, const RecordValues& v) {
     return s;
 }
 
-Statement recordUpdate(const RecordKey& key, const RecordValues& v) {
+Statement recordUpdate(const RecordKey& key, const RecordValues& v, const QString& lastSaved) {
     Statement s{QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_RESULT\n"
                                "SET \n"
                                "       process_test_check = ?,\n"
@@ -70,10 +70,11 @@ Statement recordUpdate(const RecordKey& key, const RecordValues& v) {
                                "       user_id = ?\n"
                                "WHERE  product_code = ?\n"
                                "AND process_juya = ?\n"
-                               "AND seq = ?"),
+                               "AND seq = ?\n"
+                               "AND ISNULL(last_date, '') + ' ' + ISNULL(last_time, '') = ?"),
                 {flag(v.complete), flag(v.passed), QStringLiteral("0"), v.quantity, v.inspector, QString(), QString(),
                  v.passed ? v.quantity : 0, v.passed ? 0 : v.quantity, v.now.toString(kDate), v.now.toString(kTime),
-                 gsUserID, key.product, key.juya, key.seq}};
+                 gsUserID, key.product, key.juya, key.seq, lastSaved}};
     s.expectedRows = 1;
     return s;
 }
@@ -181,7 +182,9 @@ Statement itemsQuery(const RecordKey& key) {
 }
 
 Statement storedRecordQuery(const RecordKey& key) {
-    return Statement{QStringLiteral("SELECT process_num, process_test_date FROM Q_CHOJUNGJONGTEST_RESULT\n"
+    return Statement{QStringLiteral("SELECT process_num, process_test_date,\n"
+                                    "ISNULL(last_date, '') + ' ' + ISNULL(last_time, '')\n"
+                                    "FROM Q_CHOJUNGJONGTEST_RESULT\n"
                                     "WHERE product_code = ?\n"
                                     "AND process_juya = ?\n"
                                     "and seq = ?"),
@@ -216,7 +219,7 @@ Batch saveBatch(const RecordKey& key, const RecordValues& values, const std::opt
             batch << itemInsert(key, values, drawnNumber(), values.inspectionDate.toString(kDate), row);
         return batch;
     }
-    batch << recordUpdate(key, values);
+    batch << recordUpdate(key, values, stored->lastSaved);
     for (const ItemRow& row : rows) {
         if (stored->items.contains(row.item))
             batch << itemUpdate(key, values, row);

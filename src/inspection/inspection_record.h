@@ -27,7 +27,8 @@ struct RecordKey {
 // field per grid column.
 Statement itemsQuery(const RecordKey& key);
 
-// This shift's stored record: process_num, process_test_date (no row when there is none).
+// This shift's stored record: process_num, process_test_date and when it was last saved
+// (last_date and last_time in one text), no row when there is none.
 Statement storedRecordQuery(const RecordKey& key);
 // The items this shift's record has rows for: process_test_num_sub, one row each.
 Statement storedItemsQuery(const RecordKey& key);
@@ -55,10 +56,20 @@ struct ItemRow {
     QString remark;
 };
 
-// The shift's record as stored before the save.
+// Whether the shift's record is stored, and when it was last saved: two terminals that read
+// the same version read the same record.
+struct RecordVersion {
+    bool stored = false;
+    QString lastSaved;
+    bool operator==(const RecordVersion&) const = default;
+};
+
+// The shift's record as stored before the save. lastSaved (its last_date and last_time) tells
+// whether another terminal saved it since it was read.
 struct StoredRecord {
     QString number;
     QString date;
+    QString lastSaved;
     QSet<QString> items;
 };
 
@@ -68,6 +79,8 @@ struct StoredRecord {
 // this one writes nothing). With one, the record (whatever standard it was saved under, which
 // it keeps) and its stored items are updated, each touching its one row, and items without a
 // stored row are added to it: a standard revised since the first save brings its new items in.
+// The record is updated only while it was last saved when read (a save of another terminal in
+// between wins and this one writes nothing).
 Batch saveBatch(const RecordKey& key, const RecordValues& values, const std::optional<StoredRecord>& stored,
                 const QList<ItemRow>& rows);
 

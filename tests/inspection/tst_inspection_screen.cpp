@@ -1,6 +1,7 @@
 // The self-inspection screen on a fixture database: loading, judging entries, saving,
 // changing and deleting the record, the record number, the picture and the inspector picker.
 #include "core/clock.h"
+#include "core/db/database.h"
 #include "core/settings.h"
 #include "dialogs/clicks.h"
 #include "dialogs/frm_MSG_001.h"
@@ -147,6 +148,7 @@ private slots:
     void changeWritesEveryColumn();
     void recordChangedElsewhereIsNotSaved_data();
     void recordChangedElsewhereIsNotSaved();
+    void aSaveOfAStaleReadWritesNothing();
     void shiftsDoNotMix();
     void newShiftRecordGetsItsOwnNumber();
     void deleting_data();
@@ -502,26 +504,32 @@ void TestInspectionScreen::changeWritesEveryColumn() {
 }
 
 void TestInspectionScreen::recordChangedElsewhereIsNotSaved_data() {
-    QTest::addColumn<bool>("storedAtLoad");  // the other terminal then deletes it, else saves it first
+    QTest::addColumn<bool>("storedAtLoad");
+    QTest::addColumn<QString>("otherTerminal");  // what another terminal does after the load
     QTest::addColumn<QString>("message");
-    QTest::newRow("saved first by another terminal")
-        << false << "저장되지 않았습니다.\n다른 곳에서 이 검사를 먼저 저장했습니다. 다시 열어 확인하십시오.";
+    const QString savedFirst = "저장되지 않았습니다.\n다른 곳에서 이 검사를 먼저 저장했습니다. 다시 열어 확인하십시오.";
+    QTest::newRow("saved first by another terminal") << false << "saves" << savedFirst;
+    QTest::newRow("saved again by another terminal") << true << "saves" << savedFirst;
     QTest::newRow("deleted by another terminal")
-        << true << "저장되지 않았습니다.\n다른 곳에서 이 검사를 삭제했습니다. 다시 열어 확인하십시오.";
+        << true << "deletes" << "저장되지 않았습니다.\n다른 곳에서 이 검사를 삭제했습니다. 다시 열어 확인하십시오.";
 }
 
 // The screen shows the shift's record as it was loaded; a save after another terminal saved or
 // deleted it neither overwrites nor recreates it.
 void TestInspectionScreen::recordChangedElsewhereIsNotSaved() {
     QFETCH(bool, storedAtLoad);
+    QFETCH(QString, otherTerminal);
     QFETCH(QString, message);
     testenv::Sandbox sandbox;
     openDatabase();
     if (storedAtLoad) insertRecord(1, QStringLiteral("20240304001"));
     auto& f = openScreen(kDay, storedAtLoad ? QStringLiteral("20240304001") : QString());
     steps(f, kAllPassing);
-    if (storedAtLoad)
+    if (otherTerminal == "deletes")
         testenv::exec(QStringLiteral("DELETE FROM Q_CHOJUNGJONGTEST_RESULT"));
+    else if (storedAtLoad)
+        testenv::exec(QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_RESULT SET process_tester_id = 'IE-Y', "
+                                     "last_date = '2024-03-04', last_time = '10:00:00'"));
     else
         insertRecord(1, QStringLiteral("20240304007"));
     const QList<QVariantList> records =
@@ -534,6 +542,27 @@ void TestInspectionScreen::recordChangedElsewhereIsNotSaved() {
     QCOMPARE(testenv::rows(QStringLiteral("SELECT * FROM Q_CHOJUNGJONGTEST_RESULT ORDER BY rowid")), records);
     QCOMPARE(itemRows(1).size(), 0);
     QCOMPARE(msgbox::script::texts(), QStringList());
+}
+
+// Another terminal's save can fall between the screen's last read and its own save: the save
+// built from that read then writes nothing, neither the record nor its items.
+void TestInspectionScreen::aSaveOfAStaleReadWritesNothing() {
+    testenv::Sandbox sandbox;
+    openDatabase();
+    insertRecord(1, QStringLiteral("20240304001"));
+    testenv::exec(QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_RESULT SET last_date = '2024-03-04', last_time = '10:00:00'"));
+    const QList<QVariantList> records =
+        testenv::rows(QStringLiteral("SELECT * FROM Q_CHOJUNGJONGTEST_RESULT ORDER BY rowid"));
+    const inspection::RecordKey key{QStringLiteral("IP-1"), QStringLiteral("IW-1"), 1};
+    const inspection::RecordValues values{QStringLiteral("IS-1"), true, true, 50, QStringLiteral("IE-X"),
+                                          QDate(2024, 3, 4), QDateTime(QDate(2024, 3, 4), QTime(10, 0, 5))};
+    const inspection::ItemRow item{QStringLiteral("IS-1-01"), {QStringLiteral("12")}, {}, QStringLiteral("합격"), {}};
+    const inspection::StoredRecord readBefore{QStringLiteral("20240304001"), QStringLiteral("2024-03-04"), QStringLiteral(" "), {}};
+
+    QVERIFY(!gfEXECUTE_BATCH(inspection::saveBatch(key, values, readBefore, {item}), QStringLiteral("test")));
+
+    QCOMPARE(testenv::rows(QStringLiteral("SELECT * FROM Q_CHOJUNGJONGTEST_RESULT ORDER BY rowid")), records);
+    QCOMPARE(itemRows(1).size(), 0);
 }
 
 void TestInspectionScreen::shiftsDoNotMix() {
