@@ -1,8 +1,8 @@
 #include "dialogs/frmKey2.h"
 
+#include "dialogs/entry_refusal.h"
 #include "dialogs/key_family.h"
 #include "platform/forms.h"
-#include "platform/messagebox.h"
 #include "platform/modal.h"
 #include "platform/vbcolor.h"
 
@@ -48,8 +48,8 @@ QString frmKey2::ask() {
 
 void frmKey2::cmdDigit_Click(QChar digit) {
     if (!entry_.digit(digit)) {
-        msgbox::show(QStringLiteral("입력할 수 있는 가장 큰 수는 %1 입니다.").arg(NumericEntry::kLargest),
-                     msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QStringLiteral("입력오류"));
+        entered::showRefusal(
+            QStringLiteral("입력할 수 있는 가장 큰 수는 %1 입니다.").arg(NumericEntry::kLargest));
         return;
     }
     showEntry();

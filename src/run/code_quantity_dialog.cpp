@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/db/database.h"
+#include "dialogs/entry_refusal.h"
 #include "dialogs/frmKey2.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/look.h"

@@ -1,7 +1,5 @@
 #include "run/entered_number.h"
 
-#include "platform/messagebox.h"
-
 #include <cmath>
 
 namespace entered {
@@ -43,10 +41,6 @@ std::optional<qint64> wholeNumber(const QString& text, Range range, QString* ref
     const std::optional<double> whole = value ? inRange(std::nearbyint(*value), range, refusal) : std::nullopt;
     if (!whole) return std::nullopt;
     return qint64(*whole);
-}
-
-void showRefusal(const QString& refusal) {
-    msgbox::show(refusal, msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QStringLiteral("입력오류"));
 }
 
 }  // namespace entered

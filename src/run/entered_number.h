@@ -3,7 +3,7 @@
 // shows or saves them. Each kind of number has the range that its column's type and its
 // meaning allow, and one check serves every entry: the keypad's figures, the numbers typed into
 // the grids of the defect and downtime dialogs, the good count, the headcount, the quantity of
-// a scanned ticket.
+// a scanned ticket. A refusal is shown as every entry's (dialogs/entry_refusal.h).
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -31,8 +31,5 @@ bool fits(double value, Range range, QString* refusal = nullptr);
 // As number, read as a whole number: a fraction rounds to the nearest whole number, halves to
 // the even one, as a whole-number cell shows it.
 std::optional<qint64> wholeNumber(const QString& text, Range range, QString* refusal = nullptr);
-
-// Shows a refusal as the screens refuse an entry: an exclamation box titled "입력오류".
-void showRefusal(const QString& refusal);
 
 }  // namespace entered

@@ -60,12 +60,10 @@ void answerOrClose(const QString& keys) {
     });
 }
 
-// The texts of the boxes that refused an entry.
-QStringList refusals() {
-    QStringList texts;
-    for (const msgbox::Shown& box : msgbox::script::shown())
-        if (box.title == QStringLiteral("입력오류")) texts << box.text;
-    return texts;
+// What the message dialog told the operator (an entry's refusal, a failed save): its last
+// text, once for every time it was shown.
+QStringList messages() {
+    return QStringList(modal::script::shownForms().count(QStringLiteral("frm_MSG_001")), lastMessage());
 }
 
 // Clicks the cell of the row whose column `key` holds `text`.
@@ -310,7 +308,7 @@ void TestAltScreenShared::goodCountBesideTheDefects() {
     f.lblOk_Cnt_Click();
 
     QCOMPARE(f.lblOk_Cnt->text(), good);
-    QCOMPARE(refusals(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    QCOMPARE(messages(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
 }
 
 void TestAltScreenShared::headcount_data() {
@@ -319,14 +317,13 @@ void TestAltScreenShared::headcount_data() {
     QTest::addColumn<bool>("tableMissing");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("stored");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("message");  // the message dialog's, empty when it was not shown
     for (const QString& which : {kRunScreen, kMultiScreen}) {
-        rowFor(which, "saved at once") << "cmd3 Command13" << false << "3" << 3 << "" << "";
-        rowFor(which, "keypad closed") << "Command14" << false << "2" << 2 << "" << "";
-        rowFor(which, "keypad closed by the window") << "cmd7 <close>" << false << "2" << 2 << "" << "";
-        rowFor(which, "save fails, label keeps the entry") << "cmd4 Command13" << true << "4" << 2 << "저장 실패" << "";
-        rowFor(which, "beyond 16 bits refused") << "cmd4 cmd0 cmd0 cmd0 cmd0 Command13" << false << "2" << 2 << ""
+        rowFor(which, "saved at once") << "cmd3 Command13" << false << "3" << 3 << "";
+        rowFor(which, "keypad closed") << "Command14" << false << "2" << 2 << "";
+        rowFor(which, "keypad closed by the window") << "cmd7 <close>" << false << "2" << 2 << "";
+        rowFor(which, "save fails, label keeps the entry") << "cmd4 Command13" << true << "4" << 2 << "저장 실패";
+        rowFor(which, "beyond 16 bits refused") << "cmd4 cmd0 cmd0 cmd0 cmd0 Command13" << false << "2" << 2
                                                 << "입력할 수 있는 가장 큰 수는 32767 입니다.";
     }
 }
@@ -339,7 +336,6 @@ void TestAltScreenShared::headcount() {
     QFETCH(QString, shown);
     QFETCH(int, stored);
     QFETCH(QString, message);
-    QFETCH(QString, refusal);
     testenv::Sandbox sandbox;
     openRuns();
     RunScreen& f = openPressRun(which);
@@ -353,7 +349,6 @@ void TestAltScreenShared::headcount() {
 
     if (tableMissing) tableAway(false);
     QCOMPARE(f.lblJakupsu->text(), shown);
-    QCOMPARE(refusals(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
     const auto headcountOf = [](const char* run) {
         return testenv::scalar(QStringLiteral("SELECT employee_Su FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = ?"),
                                {QString::fromUtf8(run)})
@@ -361,7 +356,7 @@ void TestAltScreenShared::headcount() {
     };
     QCOMPARE(headcountOf("AS-RUN1"), stored);
     QCOMPARE(headcountOf("AS-RUN0"), 1);
-    QCOMPARE(lastMessage(), message);
+    QCOMPARE(messages(), message.isEmpty() ? QStringList() : QStringList{message});
 }
 
 void TestAltScreenShared::entriesWithoutRun() {

@@ -1,12 +1,14 @@
 // The two keypad windows driven through their own keys.
 #include "dialogs/frmKey2.h"
 #include "dialogs/frmKey2_EngNum_login.h"
+#include "dialogs/frm_MSG_001.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/modal.h"
 #include "support/testenv.h"
 #include "clicks.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -66,9 +68,11 @@ void TestKeypads::numericRefusesOverflow() {
     modal::script::onNext([](QWidget& form) {
         clicks::press(form, QStringLiteral("cmd3 cmd0 cmd0 cmd0 cmd0 cmd0 cmd0 cmd0 cmd0 cmd0"));
         QCOMPARE(entryShown(form), QStringLiteral("300000000"));
-        QCOMPARE(msgbox::script::shown().size(), 1);
-        QCOMPARE(msgbox::script::shown().first().title, QStringLiteral("입력오류"));
-        QCOMPARE(msgbox::script::shown().first().text, QStringLiteral("입력할 수 있는 가장 큰 수는 2147483647 입니다."));
+        // Refused in the message dialog, the keypad kept open with its entry.
+        QCOMPARE(modal::script::shownForms(), (QStringList{QStringLiteral("frmKey2"), QStringLiteral("frm_MSG_001")}));
+        QCOMPARE(Forms::get<frm_MSG_001>().Lb_msg->text(),
+                 QStringLiteral("입력할 수 있는 가장 큰 수는 2147483647 입니다."));
+        QCOMPARE(msgbox::script::shown().size(), 0);
         clicks::press(form, QStringLiteral("Command13"));
     });
     QCOMPARE(frmKey2::ask(), QStringLiteral("300000000"));

@@ -86,13 +86,6 @@ inline void typeIntoCell(clsSpread& grid, const QString& colID, int row, const Q
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The one box an entry was refused with, titled as the screens refuse an entry.
-inline void expectRefusal(const QString& text) {
-    const QList<msgbox::Shown> shown = msgbox::script::shown();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].text, text);
-    QCOMPARE(shown[0].title, QStringLiteral("입력오류"));
-}
 
 // The row whose cell in colID holds text; 0 when there is none.
 inline int rowOf(const clsSpread& grid, const QString& colID, const QString& text) {
@@ -111,6 +104,14 @@ inline QStringList column(const clsSpread& grid, const QString& colID) {
 // The text the message dialog showed last; empty when it was never shown.
 inline QString lastMessage() {
     return Forms::isLoaded<frm_MSG_001>() ? Forms::get<frm_MSG_001>().Lb_msg->text() : QString();
+}
+
+// The one message an entry was refused with, in the message dialog as the screens refuse an
+// entry, and no other box.
+inline void expectRefusal(const QString& text) {
+    QCOMPARE(modal::script::shownForms().count(QStringLiteral("frm_MSG_001")), 1);
+    QCOMPARE(lastMessage(), text);
+    QCOMPARE(msgbox::script::texts(), QStringList());
 }
 
 // Rows of a query as "a:b:c" texts, nulls written as "<null>".
