@@ -1,5 +1,7 @@
 #include "inspection/frmKey2_jaju.h"
 
+#include "core/db/column_sizes.h"
+#include "dialogs/entry_refusal.h"
 #include "dialogs/key_family.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
@@ -15,9 +17,14 @@ constexpr int kRowTops[] = {1740, 3300, 4860, 6420};
 constexpr int kColumnLefts[] = {240, 2520, 4800, 7080};
 
 QRect keyRect(int row, int column) { return QRect(kColumnLefts[column], kRowTops[row], 2100, 1440); }
+
+// A reading is kept in one of the inspection item table's x1 … x9, all of one size.
+TextColumn readingColumn() {
+    return textColumn(QStringLiteral("Q_CHOJUNGJONGTEST_RESULT_SUB"), QStringLiteral("x1"));
+}
 }  // namespace
 
-frmKey2_jaju::frmKey2_jaju() {
+frmKey2_jaju::frmKey2_jaju() : entry_(readingColumn().size) {
     setWindowTitle(QStringLiteral("검사값 입력"));
     setFixedSize(vb::px(9615), vb::px(8100));
     move(vb::px(795), vb::px(3000));
@@ -62,12 +69,12 @@ QString frmKey2_jaju::ask() {
 }
 
 void frmKey2_jaju::cmdDigit_Click(QChar digit) {
-    entry_.digit(digit);
+    if (!entry_.digit(digit)) return refuseLonger();
     showEntry();
 }
 
 void frmKey2_jaju::Command3_Click() {
-    entry_.point();
+    if (!entry_.point()) return refuseLonger();
     showEntry();
 }
 
@@ -110,5 +117,7 @@ void frmKey2_jaju::lsClearText() {
     entry_.clear();
     showEntry();
 }
+
+void frmKey2_jaju::refuseLonger() { entered::showRefusal(entered::tooLong(readingColumn())); }
 
 void frmKey2_jaju::showEntry() { Text2->setText(entry_.text()); }

@@ -1,6 +1,6 @@
 #pragma once
 // The inspection value keypad: one reading typed by touch, a decimal number or the verdict
-// "OK" / "NG".
+// "OK" / "NG". Typing stops, with a message, at the length the readings' column holds.
 //
 //   modal::show(Forms::get<frmKey2_jaju>());
 //   frmKey2_jaju::lsValue  -> the typed text after 등록 (never empty), or the empty text after
@@ -50,6 +50,8 @@ protected:
 private:
     void lsClearText();
     void showEntry();
+    // A key that would make the reading longer than its column keeps is refused.
+    void refuseLonger();
 
     InspectionValueEntry entry_;
 };

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/db/database.h"
 #include "core/settings.h"
+#include "dialogs/entry_refusal.h"
 #include "dialogs/frmImgShow.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/frm_MSG_004.h"
@@ -42,10 +43,13 @@ const QString kRemark = QStringLiteral("비고");
 const QString kInspectorNo = QStringLiteral("검사자사번");
 const QString kComplete = QStringLiteral("등록완료유무");
 const QString kInspector = QStringLiteral("검사자");
+const QString kItemName = QStringLiteral("항목명");
 const QString kReadings[] = {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("x3"),
                              QStringLiteral("x4"), QStringLiteral("x5"), QStringLiteral("x6"),
                              QStringLiteral("x7"), QStringLiteral("x8"), QStringLiteral("x9")};
 constexpr int kJudged = 3;  // only the first, middle and last article readings are judged
+// The headings of the judged readings' columns.
+const QString kJudgedHeadings[kJudged] = {QStringLiteral("초물"), QStringLiteral("중물"), QStringLiteral("종물")};
 
 struct GridColumn {
     const char* caption;
@@ -167,6 +171,21 @@ QString changedElsewhere(const std::optional<inspection::RecordVersion>& before,
                        : QStringLiteral("다른 곳에서 이 검사를 삭제했습니다. 다시 열어 확인하십시오.");
 }
 
+// The texts of an item row as the item table keeps them, each named by the item and the heading
+// of its column, so a refusal tells the operator which cell is too long.
+QList<entered::ColumnText> itemTexts(const inspection::ItemRow& item, const QString& itemName) {
+    const QString table = QStringLiteral("Q_CHOJUNGJONGTEST_RESULT_SUB");
+    const auto place = [&itemName](const QString& heading) { return itemName + QLatin1Char(' ') + heading; };
+    QList<entered::ColumnText> texts;
+    for (std::size_t i = 0; i < item.readings.size(); ++i) {
+        const QString heading = i < std::size(kJudgedHeadings) ? kJudgedHeadings[i] : kReadings[i];
+        texts << entered::ColumnText{table, kReadings[i], item.readings[i], place(heading)};
+    }
+    texts << entered::ColumnText{table, QStringLiteral("process_check"), item.check, place(kCheck)}
+          << entered::ColumnText{table, QStringLiteral("contents_sub"), item.remark, place(kRemark)};
+    return texts;
+}
+
 void tellNotSaved(const QString& why) {
     frm_MSG_001::showMessage(QStringLiteral("저장되지 않았습니다.") + (why.isEmpty() ? QString() : QLatin1Char('\n') + why));
 }
@@ -283,9 +302,7 @@ void frm_S_jajutest::lsGridInit() {
     };
     join(QStringLiteral("유형명"), 3, QStringLiteral("검사항목"), 1);
     join(QStringLiteral("기준"), 4, QStringLiteral("SPEC"), 1);
-    join(QStringLiteral("x1"), 1, QStringLiteral("초물"), 2);
-    join(QStringLiteral("x2"), 1, QStringLiteral("중물"), 2);
-    join(QStringLiteral("x3"), 1, QStringLiteral("종물"), 2);
+    for (int i = 0; i < kJudged; ++i) join(kReadings[i], 1, kJudgedHeadings[i], 2);
     for (const QString& id : {kCheck, QStringLiteral("검사구"), QStringLiteral("시료수"), kVerdict, kRemark})
         join(id, 1, id, 2);
 }
@@ -311,6 +328,18 @@ void frm_S_jajutest::btn_Savejaju_Click() {
                                           lblemployee_no->text(), dtptest_date->date(),
                                           Clock::now()};
 
+    QList<inspection::ItemRow> items;
+    QList<entered::ColumnText> typed;
+    for (int row = 1; row <= rows; ++row) {
+        inspection::ItemRow item{clsSS->GetCellText(kItem, row), {}, clsSS->GetCellText(kCheck, row),
+                                 clsSS->GetCellText(kVerdict, row), clsSS->GetCellText(kRemark, row)};
+        for (std::size_t i = 0; i < item.readings.size(); ++i) item.readings[i] = clsSS->GetCellText(kReadings[i], row);
+        items << item;
+        typed << itemTexts(item, clsSS->GetCellText(kItemName, row));
+    }
+    // A cell typed longer than its column is refused here rather than by the database.
+    if (!entered::textsFit(typed)) return;
+
     // This shift's record and the items it has rows for. The record number the opener found
     // may be the other shift's: a first save of this shift draws a number of its own.
     const QVariantList record = gfGET_ROW(inspection::storedRecordQuery(key), kLocation);
@@ -330,14 +359,6 @@ void frm_S_jajutest::btn_Savejaju_Click() {
     if (const QString why = changedElsewhere(versionAtLoad_, version); !why.isEmpty()) {
         tellNotSaved(why);
         return;
-    }
-
-    QList<inspection::ItemRow> items;
-    for (int row = 1; row <= rows; ++row) {
-        inspection::ItemRow item{clsSS->GetCellText(kItem, row), {}, clsSS->GetCellText(kCheck, row),
-                                 clsSS->GetCellText(kVerdict, row), clsSS->GetCellText(kRemark, row)};
-        for (std::size_t i = 0; i < item.readings.size(); ++i) item.readings[i] = clsSS->GetCellText(kReadings[i], row);
-        items << item;
     }
 
     if (!gfEXECUTE_BATCH(inspection::saveBatch(key, values, stored, items), kLocation)) {

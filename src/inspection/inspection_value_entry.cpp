@@ -4,14 +4,20 @@ bool InspectionValueEntry::holdsVerdict() const {
     return text() == QLatin1String("OK") || text() == QLatin1String("NG");
 }
 
-void InspectionValueEntry::digit(QChar d) {
+bool InspectionValueEntry::roomForOneMore() const { return holdsVerdict() || text().size() < longest_; }
+
+bool InspectionValueEntry::digit(QChar d) {
+    if (!roomForOneMore()) return false;
     if (holdsVerdict()) erase();
     append(d);
+    return true;
 }
 
-void InspectionValueEntry::point() {
+bool InspectionValueEntry::point() {
+    if (!roomForOneMore()) return false;
     if (holdsVerdict()) erase();
     if (!isEmpty()) append(QLatin1Char('.'));
+    return true;
 }
 
 void InspectionValueEntry::verdict(const QString& word) {

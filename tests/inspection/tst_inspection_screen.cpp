@@ -140,6 +140,8 @@ private slots:
     void judging();
     void firstSave_data();
     void firstSave();
+    void textsBoundToTheirColumns_data();
+    void textsBoundToTheirColumns();
     void numbering_data();
     void numbering();
     void change();
@@ -357,6 +359,49 @@ void TestInspectionScreen::firstSave() {
     QVERIFY(Forms::isLoaded<frm_S_jajutest>());
     QVERIFY(!Forms::get<frm_S_jajutest>().isVisible());
     QCOMPARE(Forms::get<frm_S_jajutest>().lbl_seq->text(), QString());
+}
+
+void TestInspectionScreen::textsBoundToTheirColumns_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("stored");   // the item table's column the cell is saved in
+    QTest::addColumn<QString>("refusal");  // empty: saved as typed
+    const QString most = QStringLiteral("입력할 수 있는 글자 수는 최대 %1자입니다.\n전장 %2");
+    // The readings' cells take 60 characters, their column 50.
+    QTest::newRow("reading at its column's size") << "2 x1 ~" + QString(50, '9') << "x1" << "";
+    QTest::newRow("reading one over") << "2 x2 ~" + QString(51, '9') << "x2" << most.arg(50).arg("중물");
+    QTest::newRow("hidden reading one over") << "2 x9 ~" + QString(51, '9') << "x9" << most.arg(50).arg("x9");
+    QTest::newRow("remark at its column's size") << "2 비고 ~" + QString(500, QChar(u'메')) << "contents_sub" << "";
+    QTest::newRow("remark one over") << "2 비고 ~" + QString(501, QChar(u'메')) << "contents_sub"
+                                     << most.arg(500).arg("비고");
+}
+
+void TestInspectionScreen::textsBoundToTheirColumns() {
+    QFETCH(QString, step);
+    QFETCH(QString, stored);
+    QFETCH(QString, refusal);
+    testenv::Sandbox sandbox;
+    openDatabase();
+    auto& f = openScreen(kDay);
+    ::step(f, step);
+
+    f.btn_Savejaju->click();
+
+    const QStringList parts = step.split(QLatin1Char(' '));
+    const QList<QVariantList> saved = testenv::rows(
+        QStringLiteral("SELECT %1 FROM Q_CHOJUNGJONGTEST_RESULT_SUB WHERE process_test_num_sub = 'IS-1-02'")
+            .arg(stored));
+    if (refusal.isEmpty()) {
+        QCOMPARE(lastMessage(), QStringLiteral("저장이 완료되었습니다."));
+        QCOMPARE(saved, (QList<QVariantList>{{parts.at(2).mid(1)}}));
+        return;
+    }
+    QCOMPARE(lastMessage(), refusal);
+    QCOMPARE(modal::script::shownForms(), QStringList{QStringLiteral("frm_MSG_001")});
+    // Nothing written, and the screen keeps what was typed.
+    QCOMPARE(saved, QList<QVariantList>());
+    QCOMPARE(testenv::scalar(QStringLiteral("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT")).toInt(), 0);
+    QVERIFY(f.isVisible());
+    QCOMPARE(cell(f, parts.at(1), 2), parts.at(2).mid(1));
 }
 
 void TestInspectionScreen::numbering_data() {
