@@ -113,6 +113,9 @@ void CodeQuantityDialog::cmdSave_Click() {
     }
     const qint64 sum = codeqty::total(quantities);
     if (!entered::fits(double(sum), {0, largestTotal()}, &refusal)) return entered::showRefusal(refusal);
+    QList<entered::ColumnText> texts;
+    for (int row = 1; row <= clsSS->MaxRows(); ++row) texts << typedTexts(row);
+    if (!entered::textsFit(texts)) return;
 
     // Nothing is written for a run that another terminal has ended or cancelled meanwhile.
     const runguard::Run run = run_.heldRun();
@@ -137,6 +140,8 @@ void CodeQuantityDialog::cmdSave_Click() {
 }
 
 void CodeQuantityDialog::Command14_Click() { Forms::unload(this); }
+
+QList<entered::ColumnText> CodeQuantityDialog::typedTexts(int) const { return {}; }
 
 void CodeQuantityDialog::appendAfterRows(Batch&, qint32) const {}
 

@@ -5,6 +5,7 @@
 // Each dialog gives its window's measures, its columns and list, and its row statements, and
 // acts on the run of the screen that opened it.
 #include "core/db/statement.h"
+#include "dialogs/entry_refusal.h"
 #include "grid/clsSpread.h"
 #include "run/code_quantities.h"
 
@@ -37,7 +38,8 @@ public:
     // running and every saved row of the list is still there; on success the dialog closes, on
     // failure (reported by the database function, or told as a run no longer running or a list
     // changed elsewhere) it stays open as the operator left it.
-    // A quantity or a total that does not fit is refused first, and nothing is saved.
+    // A quantity or a total that does not fit, or a text typed longer than its column, is
+    // refused first, and nothing is saved.
     void cmdSave_Click();
     // Closes without saving.
     void Command14_Click();
@@ -80,6 +82,9 @@ protected:
 
     // The statement that saves one row.
     virtual Statement rowStatement(int row, codeqty::RowAction action, qint32 quantity) const = 0;
+    // The texts the operator typed into a row that its statement saves; none unless a dialog
+    // has such a column.
+    virtual QList<entered::ColumnText> typedTexts(int row) const;
     // Statements that follow the rows in the same transaction; none unless a dialog adds them.
     virtual void appendAfterRows(Batch& batch, qint32 total) const;
     // What a dialog does after a successful save, before it closes.

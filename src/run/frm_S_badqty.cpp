@@ -16,6 +16,7 @@ const QString kRun = QStringLiteral("생산실적순번");
 const QString kProcess = QStringLiteral("공정코드");
 const QString kProduct = QStringLiteral("제품코드");
 const QString kCode = QStringLiteral("부적합코드");
+const QString kName = QStringLiteral("부적합명");
 const QString kQuantity = QStringLiteral("수량");
 const QString kRemark = QStringLiteral("비고");
 
@@ -103,7 +104,7 @@ void frm_S_badqty::lsGridInit() {
         {kProcess, 15, Type::Edit, Align::Left, true, true},
         {kProduct, 8, Type::Edit, Align::Left, true, true},
         {kCode, 10, Type::Edit, Align::Center, true, true},
-        {QStringLiteral("부적합명"), 30, Type::Edit, Align::Left, false, true},
+        {kName, 30, Type::Edit, Align::Left, false, true},
         {kQuantity, 15, Type::Number, Align::Right, false, false},
         {kRemark, 40, Type::Edit, Align::Left, false, false},
     });
@@ -122,6 +123,11 @@ Statement frm_S_badqty::rowStatement(int row, codeqty::RowAction action, qint32 
     case codeqty::RowAction::Delete: break;
     }
     return lsDeleteBad(row);
+}
+
+QList<entered::ColumnText> frm_S_badqty::typedTexts(int row) const {
+    return {{QStringLiteral("P_BADQTY"), QStringLiteral("Bigo"), cell(kRemark, row),
+             cell(kName, row) + QLatin1Char(' ') + kRemark}};
 }
 
 Statement frm_S_badqty::lsInsertBad(int row, qint32 quantity) const {

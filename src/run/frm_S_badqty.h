@@ -20,6 +20,8 @@ public:
 
 protected:
     Statement rowStatement(int row, codeqty::RowAction action, qint32 quantity) const override;
+    // The remark, typed into its cell.
+    QList<entered::ColumnText> typedTexts(int row) const override;
     void appendAfterRows(Batch& batch, qint32 total) const override;
     void afterSave(qint32 total) override;
     // The defects join the run's good count in its production and mold shots.

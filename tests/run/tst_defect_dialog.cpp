@@ -194,27 +194,46 @@ void TestDefectDialog::insertedRow() {
 void TestDefectDialog::remarkStoredAsTyped_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("remark");
-    QTest::newRow("quote, new row") << "B02" << "O'Brien's 'burr'";
-    QTest::newRow("statement, new row") << "B02" << "'); DELETE FROM P_BADQTY; --";
-    QTest::newRow("statement, saved row") << "B01" << "x', Bad_Qty = 999 WHERE 1=1; --";
-    QTest::newRow("wildcards and Hangul") << "B01" << "100% _찍힘_ [확인]";
+    QTest::addColumn<QString>("refusal");  // empty: stored as typed
+    QTest::newRow("quote, new row") << "B02" << "O'Brien's 'burr'" << "";
+    QTest::newRow("statement, new row") << "B02" << "'); DELETE FROM P_BADQTY; --" << "";
+    QTest::newRow("statement, saved row") << "B01" << "x', Bad_Qty = 999 WHERE 1=1; --" << "";
+    QTest::newRow("wildcards and Hangul") << "B01" << "100% _찍힘_ [확인]" << "";
+    // The remark's column holds 500 characters (the cell's editor stops at 60, a text put
+    // into the cell otherwise does not).
+    QTest::newRow("filling its column, new row") << "B02" << QString(500, QChar(u'버')) << "";
+    QTest::newRow("one over, saved row") << "B01" << QString(501, QChar(u'찍'))
+                                         << QStringLiteral("입력할 수 있는 글자 수는 최대 500자입니다.\n찍힘 비고");
 }
 
 void TestDefectDialog::remarkStoredAsTyped() {
     QFETCH(QString, code);
     QFETCH(QString, remark);
+    QFETCH(QString, refusal);
     testenv::Sandbox sandbox;
     openRuns();
     auto& run = loadRun();
+    bool open = false;
     onDefectDialog(run, [&](frm_S_badqty& d) {
         enterQuantity(d, code, QStringLiteral("3"));
         d.clsSS->SetTextWithColID(kRemark, rowOf(*d.clsSS, kCode, code), remark);
         d.cmdSave->click();
+        open = Forms::isLoaded<frm_S_badqty>();
     });
-    QCOMPARE(testenv::scalar(QStringLiteral("SELECT Bigo FROM P_BADQTY WHERE Op_seq_sub = ? AND ProcessBad_code = ?"),
-                             {kOpenRun, code})
-                 .toString(),
-             remark);
+    const QString stored =
+        testenv::scalar(QStringLiteral("SELECT Bigo FROM P_BADQTY WHERE Op_seq_sub = ? AND ProcessBad_code = ?"),
+                        {kOpenRun, code})
+            .toString();
+    if (!refusal.isEmpty()) {
+        // Refused with the message, the dialog open as the operator left it, nothing written.
+        QVERIFY(open);
+        expectRefusal(refusal);
+        QCOMPARE(stored, QStringLiteral("기존 메모"));
+        QCOMPARE(savedDefects(), QStringList({"B01:2"}));
+        QCOMPARE(runDefects(), QStringLiteral("2"));
+        return;
+    }
+    QCOMPARE(stored, remark);
     QCOMPARE(testenv::scalar(QStringLiteral("SELECT COUNT(*) FROM P_BADQTY")).toInt(), code == "B02" ? 2 : 1);
     QCOMPARE(testenv::scalar(QStringLiteral("SELECT SUM(Bad_Qty) FROM P_BADQTY")).toInt(), code == "B02" ? 5 : 3);
 }
