@@ -11,6 +11,9 @@ QString lines(std::initializer_list<const char*> parts) {
     for (const char* p : parts) out << QString::fromUtf8(p);
     return out.join(QLatin1Char('\n'));
 }
+
+QString tagCarName(const Source& s) { return s.carName + QStringLiteral(" - CAR"); }
+QString tagBarcode(const Source& s) { return QLatin1Char('*') + s.runNumber + QLatin1Char('*'); }
 }  // namespace
 
 QString dateText(const QString& endDate) {
@@ -36,10 +39,25 @@ Statement runLot(const QString& runNumber) {
 
 Statement clearScratch(qint32 key) { return {QStringLiteral("DELETE S_DATAREPORT1 WHERE idx = ?"), {key}}; }
 
+QList<entered::ColumnText> scratchTexts(const Source& s, const QString& lot) {
+    const QString table = QStringLiteral("S_DATAREPORT1");
+    return {{table, QStringLiteral("Process_name"), s.processName, QStringLiteral("공정명")},
+            {table, QStringLiteral("Car_Name"), tagCarName(s), QStringLiteral("차종명")},
+            {table, QStringLiteral("Car_Name3"), s.carName, QStringLiteral("차종명")},
+            {table, QStringLiteral("Jakup_Date"), dateText(s.endDate), QStringLiteral("생산일자")},
+            {table, QStringLiteral("Product_code"), s.productCode, QStringLiteral("제품코드")},
+            {table, QStringLiteral("Pumbun"), s.partNumber, QStringLiteral("품번")},
+            {table, QStringLiteral("Product_name"), s.productName, QStringLiteral("품명")},
+            {table, QStringLiteral("Lot_no"), lot, QStringLiteral("LOT_NO")},
+            {table, QStringLiteral("BarCode"), tagBarcode(s), QStringLiteral("바코드")},
+            {table, QStringLiteral("employee_name"), s.workerName, QStringLiteral("작업자")},
+            {table, QStringLiteral("op_seq_sub"), s.runNumber, QStringLiteral("생산실적순번")}};
+}
+
 Batch scratchRows(const Source& s, const QString& lot, qint32 key) {
-    const QString carName = s.carName + QStringLiteral(" - CAR");
+    const QString carName = tagCarName(s);
     const QString date = dateText(s.endDate);
-    const QString barcode = QLatin1Char('*') + s.runNumber + QLatin1Char('*');
+    const QString barcode = tagBarcode(s);
     const QString remark;  // the grid has no remark column and the tag prints none
 
     Batch batch;

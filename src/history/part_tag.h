@@ -8,6 +8,7 @@
 // same moment never see, empty or overwrite each other's tag.
 #include "core/db/recordset.h"
 #include "core/db/statement.h"
+#include "dialogs/entry_refusal.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -39,6 +40,10 @@ qint32 terminalKey(const QString& address);
 Statement runQuantity(const QString& runNumber);
 // The run's lot number.
 Statement runLot(const QString& runNumber);
+
+// The texts of the tag's first copy with the columns they are written to, named as the tag
+// names them. The second copy's columns are as large as the first's.
+QList<entered::ColumnText> scratchTexts(const Source& source, const QString& lot);
 
 // Replaces the terminal's scratch row by the tag: the first copy in the plain columns, the
 // second in the columns ending in 2. One transaction.

@@ -53,6 +53,9 @@ void print(const Source& source, const QString& location) {
         return;
     }
 
+    // A text too long for its column (the car model with its suffix) is told before writing.
+    if (!entered::textsFit(scratchTexts(source, *lot))) return;
+
     const qint32 key = terminalKey(gfGET_LOCAL_IP());
     if (!gfEXECUTE_BATCH(scratchRows(source, *lot, key), location)) {
         // The write was rolled back, so the scratch row still holds the previous tag: printing

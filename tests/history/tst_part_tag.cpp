@@ -1,14 +1,17 @@
 // The part identification tag: its date text and terminal key, the scratch row each terminal
 // keeps, the checks before printing, and the printed PDF with both copies in their places.
 #include "core/settings.h"
+#include "dialogs/frm_MSG_001.h"
 #include "history/frm_S_Report_Sangsan.h"
 #include "history/part_tag.h"
 #include "history/part_tag_print.h"
 #include "history_steps.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/modal.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -48,11 +51,11 @@ QString r1Row() {
     return (copy({"아반떼"}) + copy({})).join(QLatin1Char('|'));
 }
 
-parttag::Source sourceOf(const QString& run) {
+parttag::Source sourceOf(const QString& run, const QString& carName = QStringLiteral("쏘나타")) {
     parttag::Source s;
     s.runNumber = run;
     s.processName = QStringLiteral("블랭킹");
-    s.carName = QStringLiteral("쏘나타");
+    s.carName = carName;
     s.goodQuantity = 10;
     s.productCode = QStringLiteral("SF1");
     s.partNumber = QStringLiteral("SF-100");
@@ -169,40 +172,58 @@ void TestPartTag::terminalsKeepTheirOwnRows() {
 
 void TestPartTag::checksBeforeWriting_data() {
     QTest::addColumn<QString>("run");
+    QTest::addColumn<QString>("carName");
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<QString>("message");  // empty: the tag prints
+    QTest::addColumn<bool>("messageDialog");  // the message comes in the message dialog, not a box titled "오류"
     QTest::addColumn<QString>("lot");
 
+    const QString car = QStringLiteral("쏘나타");
     const QString unfinished = QStringLiteral("생산이 완료된 품번이 아닙니다. 확인후 다시 출력하세요.");
-    QTest::newRow("no such run") << "NO-RUN" << "" << unfinished << "";
-    QTest::newRow("run without quantity") << R1 << "UPDATE P_SANGSAN_MASTER SET Qty = NULL WHERE Op_Seq_sub = '202403050001'"
-                                          << unfinished << "";
-    QTest::newRow("lot NULL") << R2 << "" << "LOT NO가 없습니다." << "";
-    QTest::newRow("lot empty") << R3 << "" << "" << "";
-    QTest::newRow("lot given") << R1 << "" << "" << "20240305/010";
+    QTest::newRow("no such run") << "NO-RUN" << car << "" << unfinished << false << "";
+    QTest::newRow("run without quantity") << R1 << car
+                                          << "UPDATE P_SANGSAN_MASTER SET Qty = NULL WHERE Op_Seq_sub = '202403050001'"
+                                          << unfinished << false << "";
+    QTest::newRow("lot NULL") << R2 << car << "" << "LOT NO가 없습니다." << false << "";
+    QTest::newRow("lot empty") << R3 << car << "" << "" << false << "";
+    QTest::newRow("lot given") << R1 << car << "" << "" << false << "20240305/010";
+    // The tag writes the car model followed by " - CAR" into a column of 200 characters.
+    QTest::newRow("car model filling its column with the suffix") << R1 << QString(194, QChar(u'차')) << "" << ""
+                                                                  << false << "20240305/010";
+    QTest::newRow("car model one over with the suffix")
+        << R1 << QString(195, QChar(u'차')) << ""
+        << QStringLiteral("입력할 수 있는 글자 수는 최대 200자입니다.\n차종명") << true << "";
 }
 
 void TestPartTag::checksBeforeWriting() {
     QFETCH(QString, run);
+    QFETCH(QString, carName);
     QFETCH(QString, setUp);
     QFETCH(QString, message);
+    QFETCH(bool, messageDialog);
     QFETCH(QString, lot);
     if (!setUp.isEmpty()) testenv::exec(setUp);
 
-    parttag::print(sourceOf(run), kLocation);
+    parttag::print(sourceOf(run, carName), kLocation);
 
     if (message.isEmpty()) {
         QCOMPARE(msgbox::script::texts(), QStringList{});
         QCOMPARE(testenv::scalar(QStringLiteral("SELECT Lot_no || '/' || Lot_no2 FROM S_DATAREPORT1")).toString(),
                  lot + QLatin1Char('/') + lot);
         QVERIFY(QFileInfo::exists(gPlatform.tagPrinter));
+        return;
+    }
+    if (messageDialog) {
+        QCOMPARE(msgbox::script::texts(), QStringList{});
+        QCOMPARE(modal::script::shownForms(), QStringList{QStringLiteral("frm_MSG_001")});
+        QCOMPARE(Forms::get<frm_MSG_001>().Lb_msg->text(), message);
     } else {
         QCOMPARE(msgbox::script::texts(), QStringList{message});
         QCOMPARE(msgbox::script::shown().first().title, QStringLiteral("오류"));
         QCOMPARE(msgbox::script::shown().first().icon, msgbox::Icon::Critical);
-        QCOMPARE(scratchRows(), 0);
-        QVERIFY(!QFileInfo::exists(gPlatform.tagPrinter));
     }
+    QCOMPARE(scratchRows(), 0);
+    QVERIFY(!QFileInfo::exists(gPlatform.tagPrinter));
 }
 
 void TestPartTag::quotesInValuesAreStored() {
