@@ -89,7 +89,9 @@ void TestAltTicket::buttons_data() {
     QTest::newRow("three tickets") << "btnGongJung" << "cmd3 Command14" << "50" << "" << 1 << 3 << "50" << QStringList();
     QTest::newRow("product without box quantity") << "btnGongJung" << "Command14" << "" << "" << 1 << 1 << ""
                                                   << QStringList();
-    QTest::newRow("no copies") << "btnGongJung" << "cmd0 Command14" << "50" << "" << 1 << 0 << "" << QStringList();
+    // The dialog refuses 0 copies and keeps its count of 1.
+    QTest::newRow("zero copies refused") << "btnGongJung" << "cmd0 Command14" << "50" << "" << 1 << 1 << "50"
+                                         << QStringList();
     QTest::newRow("cancelled") << "btnGongJung" << "Command1" << "50" << "" << 1 << 0 << "" << QStringList();
     // The remainder ticket: one copy at once, never the box quantity.
     QTest::newRow("remainder") << "btnGongJung_Last" << "" << "50" << "" << 0 << 1 << "" << QStringList();
