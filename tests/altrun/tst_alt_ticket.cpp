@@ -58,8 +58,9 @@ void TestAltTicket::cells_data() {
         << "003" << "" << "P1" << true << ticket("20130513/003", {}, "*20130513/003$P1*");
     QTest::newRow("remainder ticket") << "003" << "50" << "P1" << false
                                       << ticket("20130513/003", {}, "*20130513/003$P1*");
-    // The ticket names the lot the end of run books: nothing after the slash without a process code.
-    QTest::newRow("no process code") << "" << "" << "P1" << true << ticket("20130513/", {}, "*20130513/$P1*");
+    // The ticket names the lot the end of run books, "Empty" without a process code.
+    QTest::newRow("no process code") << "" << "" << "P1" << true
+                                     << ticket("20130513/Empty", {}, "*20130513/Empty$P1*");
     QTest::newRow("no product") << "029" << "" << "" << true << ticket("20130513/029", {}, "*20130513/029$*");
 }
 
