@@ -365,6 +365,7 @@ private slots:
         QCOMPARE(runScreen.lblOp_seq_sub->text(), QString());
         QVERIFY(runScreen.lblseq->text() != QStringLiteral("20240305003001"));
         QCOMPARE(runScreen.lblProd_no->text(), prodNo);
+        QVERIFY(msgbox::script::shown().isEmpty());  // the run screen finds no run, silently
         QCOMPARE(testenv::scalar("SELECT COUNT(*) FROM P_SANGSAN_MASTER").toInt(), 1);
     }
 
