@@ -20,7 +20,8 @@ ScanReading read(const QString& scanned) {
 Statement lotList(const QString& product, const QDate& today) {
     // The receipts join adds no field; without DISTINCT a lot with several receipt rows would
     // be listed once per row. Only the product's own ledger rows are grouped: grouping the
-    // whole ledger before the join would read every product's rows.
+    // whole ledger before the join would read every product's rows. Lots alike in both ordering
+    // keys come in lot-number order.
     return {QStringLiteral("SELECT DISTINCT\n"
                            "A.lot_no      AS [LOT NO],\n"
                            "Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0) As [재고],\n"
@@ -44,7 +45,7 @@ Statement lotList(const QString& product, const QDate& today) {
                            "AND B_MA.product_code = ?\n"
                            "AND A.reg_date <= ? AND A.lot_no IS NOT NULL\n"
                            "AND (Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0)) > 0\n"
-                           "Order By [LOT구분1],[LOT구분2]\n"),
+                           "Order By [LOT구분1],[LOT구분2],[LOT NO]\n"),
             {dayText(today), product, product, dayText(today)}};
 }
 

@@ -31,9 +31,9 @@ struct ScanReading {
 ScanReading read(const QString& scanned);
 
 // The component's lots in the work-in-process store with stock above 0 up to today, for a
-// product in use with a car model, ordered by the lot's first two characters and then by
-// whether its third is a digit. Fields: lot, stock, product, the two ordering keys. A lot is
-// listed once however many material receipts it has.
+// product in use with a car model, ordered by the lot's first two characters, then by
+// whether its third is a digit, then by lot number. Fields: lot, stock, product, the two
+// ordering keys. A lot is listed once however many material receipts it has.
 Statement lotList(const QString& product, const QDate& today);
 
 // What the first-in-first-out check answers for a chosen lot.

@@ -283,9 +283,6 @@ void frm_S_jakupjisi_list::btnFind_Click() {
         b->setVisible(false);
     }
     lblWC_name->setText(btnFind->text());
-    // An order still chosen after the search shows its process and machine as a tap on its row
-    // does, so that it can be started as it is shown.
-    if (chosenOrder()) showRowChoice();
 }
 
 void frm_S_jakupjisi_list::btnEquipment_Click(int index) {

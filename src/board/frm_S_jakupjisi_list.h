@@ -29,9 +29,9 @@ public:
     static constexpr int kProcessButtons = 35;
     static constexpr int kMachineButtons = 28;
 
-    // Public search: the whole list again, the process buttons refilled and all near white,
-    // the machine buttons hidden; an order still chosen shows its process and machine as a tap
-    // on its row does. The other screens show the board and then call it.
+    // Public search: the whole list again (an order still listed stays chosen), the process
+    // buttons refilled and all near white, the machine buttons hidden. The other screens show
+    // the board and then call it.
     void btnFind_Click();
 
     // Set by the automatic-start countdown; nothing reads it.
@@ -100,8 +100,8 @@ private:
     double rowValue(const QString& colID) const;
     // The worker's password of the active row; true when it was right or none is needed.
     bool passwordStep();
-    // True when a list row is chosen for start, open or cancel; else says what to choose.
-    bool orderChosen();
+    // False, after saying so, when the list holds orders and none of them is chosen.
+    bool listedOrderChosen();
     // The active row's run as the run screen takes it, with the run's key.
     RunHandover runOfRow(const QString& runKey) const;
 

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
-#include <optional>
 
 QString frm_S_jakupjisi_list::rowText(const QString& colID) const {
     const int row = clsSS->ActiveRow();
@@ -28,12 +27,10 @@ double frm_S_jakupjisi_list::rowValue(const QString& colID) const {
     return clsSS->ValueWithColID(colID, row).toDouble();
 }
 
-bool frm_S_jakupjisi_list::orderChosen() {
-    if (clsSS->MaxRows() == 0) {
-        frm_MSG_001::showMessage(QStringLiteral("작업지시가 없습니다."));
-        return false;
-    }
-    if (clsSS->ActiveRow() < 1) {
+bool frm_S_jakupjisi_list::listedOrderChosen() {
+    // A list without orders is each action's own case; a listed order left unchosen would let
+    // an action fall on whatever row the list happens to hold.
+    if (clsSS->MaxRows() > 0 && clsSS->ActiveRow() < 1) {
         frm_MSG_001::showMessage(QStringLiteral("작업지시를 먼저 선택하십시오."));
         return false;
     }
@@ -54,15 +51,25 @@ const QString kNotStarted = QStringLiteral("미완료");
 const QString kRunning = QStringLiteral("진행중");
 const QString kCompleted = QStringLiteral("완료");
 
-// The order's status as the database holds it now ("1", "2", "3"; empty when it is gone);
-// nothing when it cannot be read (the failure has been reported).
-std::optional<QString> statusNow(const QString& prodNo, const QString& seq) {
+// What became of an order whose start or cancel the database refused.
+enum class OrderNow {
+    Unread,     // the order could not be read (the failure has been reported)
+    Gone,       // cancelled by another terminal
+    Running,    // end_yn "2"
+    Completed,  // end_yn "3"
+    Other,      // any other status, none included
+};
+
+OrderNow orderNow(const QString& prodNo, const QString& seq) {
     const QVariantList row = gfGET_ROW(work::orderStatusStatement(prodNo, seq), frm_S_jakupjisi_list::kLocation);
-    if (row.isEmpty()) return std::nullopt;
-    return row.first().toString();
+    if (row.size() < 2) return OrderNow::Unread;
+    if (row.at(0).toInt() == 0) return OrderNow::Gone;
+    const QString status = row.at(1).toString();
+    if (status == QLatin1String("2")) return OrderNow::Running;
+    if (status == QLatin1String("3")) return OrderNow::Completed;
+    return OrderNow::Other;
 }
 
-// What another terminal has done to an order that this board still lists as not started.
 const QString kCancelledElsewhere = QStringLiteral("다른 곳에서 취소된 작업지시입니다.");
 
 }  // namespace
@@ -78,12 +85,17 @@ RunHandover frm_S_jakupjisi_list::runOfRow(const QString& runKey) const {
 }
 
 void frm_S_jakupjisi_list::btnStart_Click() {
-    // Every refusal comes before the worker types the password.
-    if (!orderChosen()) return;
+    if (!passwordStep()) return;
     if (selectedProcessButton() < 0) {
         frm_MSG_001::showMessage(QStringLiteral("공정을 먼저 선택하십시오."));
         return;
     }
+    if (clsSS->MaxRows() == 0) {
+        frm_MSG_001::showMessage(QStringLiteral("작업지시가 없습니다."));
+        return;
+    }
+    if (!listedOrderChosen()) return;
+    // Any status but running or completed starts, none included.
     const QString status = rowText(QStringLiteral("완료여부"));
     if (status == kRunning) {
         frm_MSG_001::showMessage(QStringLiteral("이미 진행중인 작업입니다."));
@@ -97,7 +109,6 @@ void frm_S_jakupjisi_list::btnStart_Click() {
         frm_MSG_001::showMessage(QStringLiteral("설비를 선택해주십시오."));
         return;
     }
-    if (!passwordStep()) return;
 
     const QDateTime now = Clock::now();
     work::RunStart run;
@@ -126,17 +137,23 @@ void frm_S_jakupjisi_list::btnStart_Click() {
     const Batch batch = work::startBatch(run);
     QString runNumber;
     if (batch.isEmpty() || !gfEXECUTE_BATCH_COUNT(batch, kLocation, 1, &runNumber)) {
-        // The database decides: an order that another terminal started or completed since the
-        // list was read is refused with its real status.
-        const std::optional<QString> current = statusNow(run.prodNo, run.seq);
-        if (current == QStringLiteral("2"))
+        // The database decides: an order that another terminal started, completed or cancelled
+        // since the list was read is refused with what became of it.
+        switch (orderNow(run.prodNo, run.seq)) {
+        case OrderNow::Running:
             frm_MSG_001::showMessage(QStringLiteral("이미 진행중인 작업입니다."));
-        else if (current == QStringLiteral("3"))
+            break;
+        case OrderNow::Completed:
             frm_MSG_001::showMessage(QStringLiteral("이미 완료된 작업입니다."));
-        else if (current && current->isEmpty())
+            break;
+        case OrderNow::Gone:
             frm_MSG_001::showMessage(kCancelledElsewhere);
-        else
+            break;
+        case OrderNow::Unread:
+        case OrderNow::Other:
             msgbox::show(QStringLiteral("저장실패"), msgbox::Buttons::Ok, msgbox::Icon::Critical, QStringLiteral("오류"));
+            break;
+        }
         return;
     }
 
@@ -144,7 +161,7 @@ void frm_S_jakupjisi_list::btnStart_Click() {
 }
 
 void frm_S_jakupjisi_list::btnDayReport_Click() {
-    if (!orderChosen()) return;
+    if (!passwordStep()) return;
     const QString status = rowText(QStringLiteral("완료여부"));
     if (status == kNotStarted) {
         frm_MSG_001::showMessage(QStringLiteral("미완료인 품번은 작업시작을 눌러주세요."));
@@ -154,17 +171,21 @@ void frm_S_jakupjisi_list::btnDayReport_Click() {
         frm_MSG_001::showMessage(QStringLiteral("완료된 품번입니다."));
         return;
     }
-    if (!passwordStep()) return;
-    // An order without a run opens no run: the key of whatever run the screen showed before
-    // must not stay, or the screen would load another order's run.
-    const RunHandover run =
-        runOfRow(gfGET_VALUE(work::runKeyStatement(rowText(QStringLiteral("지시순번"))), kLocation).toString());
+    if (!listedOrderChosen()) return;
+    // An order without a run opens no run, and an empty list shows the run screen without one:
+    // the key of whatever run the screen showed before must not stay, or the screen would load
+    // another order's run.
+    const QString runKey =
+        clsSS->MaxRows() == 0
+            ? QString()
+            : gfGET_VALUE(work::runKeyStatement(rowText(QStringLiteral("지시순번"))), kLocation).toString();
+    const RunHandover run = runOfRow(runKey);
     if (!runhandover::mayTake(run)) return;
     runhandover::take(run);
 }
 
 void frm_S_jakupjisi_list::btnCancel_Click() {
-    if (!orderChosen()) return;
+    if (!listedOrderChosen()) return;
     if (rowText(QStringLiteral("완료여부")) != kNotStarted) {
         frm_MSG_001::showMessage(QStringLiteral("이미 진행,완료 된 품번입니다."));
         return;
@@ -174,13 +195,19 @@ void frm_S_jakupjisi_list::btnCancel_Click() {
     if (!gfEXECUTE_BATCH_COUNT(work::cancelBatch(prodNo, seq), kLocation, 1)) {
         // Started, completed or cancelled by another terminal since the list was read: nothing
         // deleted.
-        const std::optional<QString> current = statusNow(prodNo, seq);
-        if (current == QStringLiteral("2") || current == QStringLiteral("3"))
+        switch (orderNow(prodNo, seq)) {
+        case OrderNow::Running:
+        case OrderNow::Completed:
             frm_MSG_001::showMessage(QStringLiteral("이미 진행,완료 된 품번입니다."));
-        else if (current && current->isEmpty())
+            break;
+        case OrderNow::Gone:
             frm_MSG_001::showMessage(kCancelledElsewhere);
-        else
+            break;
+        case OrderNow::Unread:
+        case OrderNow::Other:
             frm_MSG_001::showMessage(QStringLiteral("취소 실패"));
+            break;
+        }
         return;
     }
     frm_MSG_001::showMessage(QStringLiteral("작업취소가 완료되었습니다."));

@@ -9,6 +9,7 @@ namespace work {
 namespace {
 const QString kNotStarted = QStringLiteral("1");
 const QString kRunning = QStringLiteral("2");
+const QString kCompleted = QStringLiteral("3");
 }  // namespace
 
 Batch runInsertBatch(const RunStart& run) {
@@ -58,8 +59,8 @@ Batch startBatch(const RunStart& run) {
                                       "\n    end_yn = ?"
                                       "\nWhere Prod_no = ?"
                                       "\nAnd Seq = ?"
-                                      "\nAnd end_yn = ?"),
-                       {kRunning, run.prodNo, run.seq, kNotStarted}};
+                                      "\nAnd ISNULL(end_yn, '') NOT IN (?, ?)"),
+                       {kRunning, run.prodNo, run.seq, kRunning, kCompleted}};
     return batch;
 }
 
@@ -80,7 +81,7 @@ Statement runKeyStatement(const QString& seq) {
 }
 
 Statement orderStatusStatement(const QString& prodNo, const QString& seq) {
-    return {QStringLiteral("\nselect end_yn from B_JAKUPJISI_MASTER"
+    return {QStringLiteral("\nselect COUNT(*), MAX(end_yn) from B_JAKUPJISI_MASTER"
                            "\nwhere Prod_no = ?"
                            "\nand Seq = ?"),
             {prodNo, seq}};

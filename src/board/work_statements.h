@@ -29,9 +29,9 @@ Batch runInsertBatch(const RunStart& run);
 
 // One transaction: the run record under a run number drawn from the order's date (key = number
 // + "001"), and the order marked running. Each statement must touch one row: the order moves
-// to running only from not started, so an order that another terminal has started since the
-// list was read is refused and nothing is written. Empty (no statements) when the order's date
-// is no date.
+// to running from any status but running and completed (none included), so an order that
+// another terminal has started since the list was read is refused and nothing is written.
+// Empty (no statements) when the order's date is no date.
 Batch startBatch(const RunStart& run);
 
 // Deletes the order while it is not started; one row or none.
@@ -40,7 +40,8 @@ Batch cancelBatch(const QString& prodNo, const QString& seq);
 // The run key of an order's run.
 Statement runKeyStatement(const QString& seq);
 
-// The order's status end_yn as the database holds it now.
+// How many orders the key names (0 or 1) and the order's status end_yn, as the database holds
+// them now.
 Statement orderStatusStatement(const QString& prodNo, const QString& seq);
 
 }  // namespace work

@@ -25,23 +25,29 @@ lotsource::Ledger ledgerOf(const clsSpread& ss, int row, Stores stores) {
     return lotsource::Ledger::WorkInProcess;
 }
 
+// The row's need: its usage times the quantity worked since load, at least 0.
+double needOf(const clsSpread& ss, int row, const RunCounts& counts) {
+    const double worked = quantity::worked(counts.good, counts.goodAtLoad, counts.defects - counts.defectsAtLoad);
+    return quantity::input(ss.TextWithColID(kUsage, row).toString(), worked);
+}
+
 // The lots of the row's product in query order; none when the query fails.
-std::vector<Lot> readLots(const clsSpread& ss, int row, Stores stores, const QDate& today, const QString& location) {
+std::vector<Lot> readLots(const Statement& statement, const QString& location) {
     std::vector<Lot> lots;
-    if (gfOPEN_RS(productLots(productOf(ss, row), today, ledgerOf(ss, row, stores)), false, location)) {
+    if (gfOPEN_RS(statement, false, location)) {
         for (; !gRs.eof(); gRs.moveNext()) lots.push_back({gRs.field(0).toString(), gRs.field(1).toDouble()});
     }
     gRs.close();
     return lots;
 }
 
-// The whole-number input the component's rows other than row already take.
-double takenByOtherRows(const clsSpread& ss, int row) {
+// The whole-number inputs of the component's rows, row itself included.
+double allocatedToComponent(const clsSpread& ss, int row) {
     const QString product = productOf(ss, row);
-    double taken = 0;
+    double allocated = 0;
     for (int r = 1; r <= ss.MaxRows(); ++r)
-        if (r != row && productOf(ss, r) == product) taken += std::trunc(ss.ValueWithColID(kInput, r).toDouble());
-    return taken;
+        if (productOf(ss, r) == product) allocated += std::trunc(ss.ValueWithColID(kInput, r).toDouble());
+    return allocated;
 }
 
 bool heldByOtherRow(const clsSpread& ss, int row, const QString& lotNo) {
@@ -51,77 +57,110 @@ bool heldByOtherRow(const clsSpread& ss, int row, const QString& lotNo) {
     return false;
 }
 
-// What the row still has to take: its whole-number need less the component's other rows.
-double remainingNeed(const clsSpread& ss, int row, const RunCounts& counts) {
-    const double worked = quantity::worked(counts.good, counts.goodAtLoad, counts.defects - counts.defectsAtLoad);
-    const double need = std::trunc(quantity::input(ss.TextWithColID(kUsage, row).toString(), worked));
-    return std::max(need - takenByOtherRows(ss, row), 0.0);
-}
-
 void takeWithoutLot(clsSpread& ss, int row, double quantity) {
     ss.SetTextWithColID(kLotNo, row, fifo::kNoLot);
     ss.SetValueWithColID(kLotStock, row, 0);
     ss.SetValueWithColID(kInput, row, std::trunc(quantity));
 }
 
-// Writes the lot into the row; true when it covers need, otherwise the row takes the lot's
-// stock and a copy below takes the rest.
-bool takeLot(clsSpread& ss, int row, const Lot& lot, double need) {
+// Writes the lot and its stock into the row; true when the stock covers quantity, which the
+// row then takes. Otherwise the row takes the lot's stock and a copy of it goes directly below,
+// with an empty lot, for the rest; the caller fills the copy.
+bool takeLot(clsSpread& ss, int row, const Lot& lot, double quantity) {
     const double stock = std::trunc(lot.stock);
     ss.SetTextWithColID(kLotNo, row, lot.lotNo);
     ss.SetValueWithColID(kLotStock, row, stock);
-    if (lot.stock >= need) {
-        ss.SetValueWithColID(kInput, row, std::trunc(need));
+    if (lot.stock >= quantity) {
+        ss.SetValueWithColID(kInput, row, std::trunc(quantity));
         return true;
     }
+    ss.SetValueWithColID(kInput, row, stock);
     ss.SetFocus(ss.GetColFromID(kLotNo), row);
-    splitRow(ss, row, stock, need - stock);
+    ss.CopyRow(row, ss.GetColFromID(kLotNo));
     return false;
+}
+
+// The ledger's lots of the product with stock above 0 dated up to today, for the statements
+// below; the ledger's name is one of the program's own three.
+QString lotsWithStock(lotsource::Ledger ledger) {
+    return QStringLiteral("SELECT  ISNULL(S_PS.lot_no,'0') as lot_no,\n"
+                          "IsNull(Sum(S_PS.ipgo_su), 0) - IsNull(Sum(S_PS.culgo_su), 0) as [재고],\n"
+                          "MIN(S_PS.reg_date) As reg_date,\n"
+                          "MIN(S_PS.idx) As idx,\n"
+                          "CASE WHEN S_PS.lot_no LIKE '%선진행재고%' THEN '1'\n"
+                          "ELSE '2' END AS gubun\n"
+                          "From %1 S_PS\n"
+                          "WHERE S_PS.product_code = ?\n"
+                          "AND S_PS.reg_date <= ?\n"
+                          "GROUP BY S_PS.lot_no\n"
+                          "Having IsNull(Sum(S_PS.ipgo_su), 0) - IsNull(Sum(S_PS.culgo_su), 0) > 0\n")
+        .arg(lotsource::tableOf(ledger));
+}
+
+QVariantList lotParams(const QString& product, const QDate& today) {
+    return {product, today.toString(QStringLiteral("yyyy-MM-dd"))};
+}
+
+// The product's lots in the ledger with stock above 0 dated up to today, pre-progress stock
+// first.
+Statement productLots(const QString& product, const QDate& today, lotsource::Ledger ledger) {
+    return {lotsWithStock(ledger) + QStringLiteral("ORDER BY gubun, S_PS.lot_no\n"), lotParams(product, today)};
+}
+
+// The first of them alone.
+Statement firstProductLot(const QString& product, const QDate& today, lotsource::Ledger ledger) {
+    return {QStringLiteral("SELECT  TOP 1 AA.lot_no,\n"
+                           "AA.재고\n"
+                           "FROM (\n") +
+                lotsWithStock(ledger) +
+                QStringLiteral(") AA\n"
+                               "ORDER BY AA.gubun,AA.lot_no\n"),
+            lotParams(product, today)};
 }
 
 }  // namespace
 
-Statement productLots(const QString& product, const QDate& today, lotsource::Ledger ledger) {
-    // The ledger's name is one of the program's own three.
-    return {QStringLiteral("SELECT  ISNULL(S_PS.lot_no,'0') as lot_no,\n"
-                           "IsNull(Sum(S_PS.ipgo_su), 0) - IsNull(Sum(S_PS.culgo_su), 0) as [재고],\n"
-                           "MIN(S_PS.reg_date) As reg_date,\n"
-                           "MIN(S_PS.idx) As idx,\n"
-                           "CASE WHEN S_PS.lot_no LIKE '%선진행재고%' THEN '1'\n"
-                           "ELSE '2' END AS gubun\n"
-                           "From %1 S_PS\n"
-                           "WHERE S_PS.product_code = ?\n"
-                           "AND S_PS.reg_date <= ?\n"
-                           "GROUP BY S_PS.lot_no\n"
-                           "Having IsNull(Sum(S_PS.ipgo_su), 0) - IsNull(Sum(S_PS.culgo_su), 0) > 0\n"
-                           "ORDER BY gubun, S_PS.lot_no\n")
-                .arg(lotsource::tableOf(ledger)),
-            {product, today.toString(QStringLiteral("yyyy-MM-dd"))}};
-}
-
 void lsAutoLot(clsSpread& ss, int row, const RunCounts& counts, const QDate& today, const QString& location,
                Stores stores) {
-    const double need = remainingNeed(ss, row, counts);
-    for (const Lot& lot : readLots(ss, row, stores, today, location)) {
-        if (heldByOtherRow(ss, row, lot.lotNo)) continue;
-        takeLot(ss, row, lot, need);
+    const double need = needOf(ss, row, counts);
+    const std::vector<Lot> lots =
+        readLots(firstProductLot(productOf(ss, row), today, ledgerOf(ss, row, stores)), location);
+    if (lots.empty()) {
+        takeWithoutLot(ss, row, need);
         return;
     }
-    takeWithoutLot(ss, row, need);
+    if (!takeLot(ss, row, lots.front(), need)) {
+        // The copy waits for a lot of its own: nothing of the rest is written into it.
+        ss.SetTextWithColID(kInput, row + 1, QString());
+        ss.SetTextWithColID(kLotStock, row + 1, QString());
+    }
 }
 
 void LotWalker::lsAutoLotCopy(clsSpread& ss, int row, const RunCounts& counts, const QDate& today,
                               const QString& location, Stores stores) {
-    const double remaining = remainingNeed(ss, row, counts);
-    const std::vector<Lot> lots = readLots(ss, row, stores, today, location);
+    // A row never takes less than nothing: a negative input would be booked as a consumption.
+    const double remaining = std::max(std::trunc(needOf(ss, row, counts)) - allocatedToComponent(ss, row), 0.0);
+    const std::vector<Lot> lots =
+        readLots(productLots(productOf(ss, row), today, ledgerOf(ss, row, stores)), location);
     if (lots.empty()) return;
-    if (liLotIndex_ >= int(lots.size()) || heldByOtherRow(ss, row, lots[size_t(liLotIndex_)].lotNo)) {
-        // The component's lots are used up: the rest waits without a lot.
+    int position = liLotIndex_;
+    if (position >= int(lots.size())) {
+        // The list is used up: its last lot, and the next component starts at its first lot.
+        position = int(lots.size()) - 1;
+        liLotIndex_ = 0;
+    }
+    const Lot& lot = lots[size_t(position)];
+    if (heldByOtherRow(ss, row, lot.lotNo)) {
         takeWithoutLot(ss, row, remaining);
+        return;
+    }
+    if (takeLot(ss, row, lot, remaining)) {
         liLotIndex_ = 0;
         return;
     }
-    liLotIndex_ = takeLot(ss, row, lots[size_t(liLotIndex_)], remaining) ? 0 : liLotIndex_ + 1;
+    // The copy takes the next lot at its own call.
+    ss.SetValueWithColID(kInput, row + 1, 0);
+    liLotIndex_ = position + 1;
 }
 
 bool unitQtyDiffers(const std::vector<InputRow>& rows, const QString& productionCount) {

@@ -3,7 +3,6 @@
 // quantities against the production count. The lots of a component's product come from one
 // stock ledger: first every lot whose number contains "선진행재고" (pre-progress stock), then
 // the others, each group in lot-number order.
-#include "core/db/statement.h"
 #include "run/lot_source.h"
 
 #include <QDate>
@@ -27,24 +26,22 @@ struct RunCounts {
 // finished-goods store.
 enum class Stores { WorkInProcess, FinishedGoodsByType };
 
-// The product's lots in the ledger with stock above 0 dated up to today, pre-progress stock
-// first.
-Statement productLots(const QString& product, const QDate& today,
-                      lotsource::Ledger ledger = lotsource::Ledger::WorkInProcess);
-
-// Gives the input row the first lot of its product that no other row of the component holds,
-// for the row's need (its usage times the quantity worked since load) less what the
-// component's other rows already take. A lot that does not cover the need gives its stock,
-// and a copy of the row directly below takes the rest on lot "0"; calling again for the copy
-// gives it the next lot. Without a lot the row takes the need on lot "0". Quantities are cut
+// Gives the input row the first lot of its product for the row's whole need (its usage times
+// the quantity worked since load), whatever the component's other rows hold. A lot that does
+// not cover the need gives its stock, and a copy of the row directly below waits with lot,
+// input and stock empty. Without a lot the row takes the need on lot "0". Quantities are cut
 // to whole numbers.
 void lsAutoLot(clsSpread& ss, int row, const RunCounts& counts, const QDate& today, const QString& location,
                Stores stores = Stores::WorkInProcess);
 
 // Walks a component's lots over its rows: each call gives the row the lot at the current
-// position; a lot that does not cover the remainder gives its stock, a copy below takes the
-// rest on lot "0" and the position moves on, so that the call for the copy takes the next
-// lot. Any other outcome ends the component and the next call starts at its first lot.
+// position against what the component still lacks (the need less the inputs of all its rows,
+// the row's own included; never below 0). A lot that another row of the component holds
+// leaves the row on lot "0" with that remainder. A lot that does not cover the remainder gives
+// its stock, a copy below takes input 0 and the position moves on, so that the call for the
+// copy takes the next lot; a covering lot ends the component, and the next call starts at its
+// first lot. A position beyond the list takes the last lot and starts the next component at
+// the first. A product without lots writes nothing.
 class LotWalker {
 public:
     void lsAutoLotCopy(clsSpread& ss, int row, const RunCounts& counts, const QDate& today,

@@ -45,11 +45,11 @@ L* label(QWidget* parent, const char* name, const QString& text, const QRect& re
     return l;
 }
 
-// A count of copies: a whole number from 0 (print nothing) that 32 bits hold.
+// A count of copies: a whole number from 1 that 32 bits hold.
 std::optional<qint32> copies(const QString& text) {
     bool ok = false;
     const qint32 n = text.trimmed().toInt(&ok);
-    if (!ok || n < 0) return std::nullopt;
+    if (!ok || n < 1) return std::nullopt;
     return n;
 }
 

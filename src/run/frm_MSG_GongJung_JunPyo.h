@@ -21,8 +21,8 @@ class frm_MSG_GongJung_JunPyo : public QWidget {
 public:
     frm_MSG_GongJung_JunPyo();
 
-    // Shows the dialog modally over run: the copies to print after "확인" (lsAnswer "GO"; 0
-    // prints nothing, and an end of run still goes on), nothing after "취소".
+    // Shows the dialog modally over run: the copies to print after "확인" (lsAnswer "GO"; the
+    // count is 1 or more, the keypad's "0" is refused), nothing after "취소".
     static std::optional<qint32> ask(RunScreen& run);
 
     // "GO" after 확인, "Cancel" after 취소 or a close by the window system. Both keep their

@@ -6,11 +6,11 @@
 
 namespace runlot {
 
-// The process code as lot links carry it: "Empty" for a run without one.
+// The process code as lots and lot links carry it: "Empty" for a run without one.
 QString processCode(const QString& code);
 
-// The day as "yyyymmdd", "/", and the process code: nothing after the slash for a run without
-// one, on the booked lot as on its ticket.
+// The day as "yyyymmdd", "/", and the process code ("Empty" when there is none), on the
+// booked lot as on its ticket.
 QString number(const QDate& day, const QString& processCode);
 
 }  // namespace runlot

@@ -310,9 +310,10 @@ void TestAltComponents::automaticLots_data() {
         << Screen::MultiMachine << "AL-FGC" << QStringList{"AL-FGC|F-01|12|10|"};
     QTest::newRow("run screen: finished part from work in process")
         << Screen::Run << "AL-FGC" << QStringList{"AL-FGC|W-01|50|10|"};
-    // Stock made ahead comes first; it does not cover 20, the rest waits on a copy.
+    // Stock made ahead comes first; it does not cover 20, and a copy waits below with no lot
+    // and its number cells emptied.
     QTest::newRow("multi-machine: stock made ahead first")
-        << Screen::MultiMachine << "AL-SF" << QStringList{"AL-SF|선진행재고-9|5|5|", "AL-SF|0|0|15|▶"};
+        << Screen::MultiMachine << "AL-SF" << QStringList{"AL-SF|선진행재고-9|5|5|", "AL-SF||0|0|▶"};
 }
 
 void TestAltComponents::automaticLots() {

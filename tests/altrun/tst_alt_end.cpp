@@ -113,10 +113,10 @@ void TestAltEnd::endsRun_data() {
     QTest::newRow("no process code")
         << "20240304098001" << "M1" << "4" << QStringList{"자재|ER-RM|L-01|10|4"}
         << QStringList{"S_PRODUCT_STORE|재공품추가|ER-RM|L-09|in:5|20240309001001|=61|2024-03-09",
-                       "S_PRODUCT_STORE|재공품추가|ER-SF2|20240305/|in:4|20240304098001|=4|2024-03-05",
+                       "S_PRODUCT_STORE|재공품추가|ER-SF2|20240305/Empty|in:4|20240304098001|=4|2024-03-05",
                        "S_PRODUCT_STORE|재공품소모|ER-RM|L-01|out:4|20240304098001|=56|2024-03-05"}
-        << QStringList{"20240304098001|ER-SF2||ER-RM|20240305/|L-01|Empty|M1|2024-03-05"} << QStringList()
-        << "4|4|0|3" << runRecord("4|0", "20240305/");
+        << QStringList{"20240304098001|ER-SF2||ER-RM|20240305/Empty|L-01|Empty|M1|2024-03-05"} << QStringList()
+        << "4|4|0|3" << runRecord("4|0", "20240305/Empty");
 
     // 20 good at load lowered to 15: every output movement books -5, and balances follow.
     QTest::newRow("finished product, good lowered below the load")

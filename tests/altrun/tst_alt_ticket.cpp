@@ -58,8 +58,9 @@ void TestAltTicket::cells_data() {
         << "003" << "" << "P1" << true << ticket("20130513/003", {}, "*20130513/003$P1*");
     QTest::newRow("remainder ticket") << "003" << "50" << "P1" << false
                                       << ticket("20130513/003", {}, "*20130513/003$P1*");
-    // The ticket names the lot the end of run books: nothing after the slash without a process code.
-    QTest::newRow("no process code") << "" << "" << "P1" << true << ticket("20130513/", {}, "*20130513/$P1*");
+    // The ticket names the lot the end of run books, "Empty" without a process code.
+    QTest::newRow("no process code") << "" << "" << "P1" << true
+                                     << ticket("20130513/Empty", {}, "*20130513/Empty$P1*");
     QTest::newRow("no product") << "029" << "" << "" << true << ticket("20130513/029", {}, "*20130513/029$*");
 }
 
@@ -89,7 +90,9 @@ void TestAltTicket::buttons_data() {
     QTest::newRow("three tickets") << "btnGongJung" << "cmd3 Command14" << "50" << "" << 1 << 3 << "50" << QStringList();
     QTest::newRow("product without box quantity") << "btnGongJung" << "Command14" << "" << "" << 1 << 1 << ""
                                                   << QStringList();
-    QTest::newRow("no copies") << "btnGongJung" << "cmd0 Command14" << "50" << "" << 1 << 0 << "" << QStringList();
+    // The dialog refuses 0 copies and keeps its count of 1.
+    QTest::newRow("zero copies refused") << "btnGongJung" << "cmd0 Command14" << "50" << "" << 1 << 1 << "50"
+                                         << QStringList();
     QTest::newRow("cancelled") << "btnGongJung" << "Command1" << "50" << "" << 1 << 0 << "" << QStringList();
     // The remainder ticket: one copy at once, never the box quantity.
     QTest::newRow("remainder") << "btnGongJung_Last" << "" << "50" << "" << 0 << 1 << "" << QStringList();

@@ -8,7 +8,6 @@
 #include "run/lot_steps.h"
 #include "support/testenv.h"
 
-#include <QSet>
 #include <QTest>
 #include <memory>
 
@@ -48,6 +47,7 @@ private slots:
     void read();
     void lotList_data();
     void lotList();
+    void lotOrder_data();
     void lotOrder();
     void firstInFirstOut_data();
     void firstInFirstOut();
@@ -108,12 +108,23 @@ void TestOlderLotPickerRules::lotList() {
     QVERIFY(msgbox::script::shown().isEmpty());
 }
 
+void TestOlderLotPickerRules::lotOrder_data() {
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QStringList>("lots");  // in the order listed
+    // First two characters, then a third that is no digit before one; AB10 and AB2 are alike
+    // in both and come in lot-number order.
+    QTest::newRow("first two characters, then a third that is no digit")
+        << "OL-P1" << QStringList{"0:50", "AA9:5", "ABX1:7", "AB10:10", "AB2:4"};
+    // Lots alike in both keys are not listed as they were registered; the used-up one not at all.
+    QTest::newRow("lot-number order, not registration order")
+        << "OL-P3" << QStringList{"20240301/010:30", "20240302/010:40", "20240303/010:20"};
+}
+
 void TestOlderLotPickerRules::lotOrder() {
+    QFETCH(QString, product);
+    QFETCH(QStringList, lots);
     openStore();
-    // First two characters, then a third that is no digit before one; AB10 and AB2 tie.
-    const QStringList got = listed("OL-P1");
-    QCOMPARE(got.mid(0, 3), (QStringList{"0:50", "AA9:5", "ABX1:7"}));
-    QCOMPARE(QSet<QString>(got.begin() + 3, got.end()), (QSet<QString>{"AB10:10", "AB2:4"}));
+    QCOMPARE(listed(product), lots);
 }
 
 void TestOlderLotPickerRules::firstInFirstOut_data() {

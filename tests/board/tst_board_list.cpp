@@ -235,16 +235,30 @@ private slots:
         QVERIFY(selected(board.btnEquipment[buttonNamed(board.btnEquipment, process)]));
     }
 
+    void findShowsAllAgain_data() {
+        QTest::addColumn<QString>("before");  // machine: process and machine buttons; row: a tap on an order
+        QTest::newRow("after a machine button") << "machine";
+        // The tapped order stays chosen, but the buttons no longer show its process and machine.
+        QTest::newRow("after a row tap") << "row";
+    }
     void findShowsAllAgain() {
+        QFETCH(QString, before);
         auto& board = openBoard();
-        clickProcess(board, "프레스");
-        clickMachine(board, "프레스 1호기");
+        if (before == "machine") {
+            clickProcess(board, "프레스");
+            clickMachine(board, "프레스 1호기");
+        } else {
+            steps::chooseRow(board, steps::rowOf(board, "20240305003"));
+        }
         board.btnFind->click();
         QCOMPARE(steps::listedOrders(board).size(), 4);
         QCOMPARE(visibleTexts(board.btnEquipment2), QStringList());
         for (const QPushButton* b : board.btnEquipment) QVERIFY(!selected(b));
+        for (const QPushButton* b : board.btnEquipment2) QVERIFY(!selected(b));
         QVERIFY(selected(board.btnFind));
+        QCOMPARE(board.lblWC_name->text(), QStringLiteral("작업 전체조회(WORK FIND)"));
         QCOMPARE(int(board.listFilter().kind), int(ListFilter::Kind::All));
+        if (before == "row") QCOMPARE(board.clsSS->ActiveRow(), steps::rowOf(board, "20240305003"));
     }
 
     void fewerMachinesHideTheEarlierOnes() {

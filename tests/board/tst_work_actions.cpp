@@ -171,19 +171,23 @@ private slots:
     void startIsRefused_data() {
         QTest::addColumn<QString>("prodNo");
         QTest::addColumn<QString>("how");  // row: click the row; focus: only focus it; process: process button only
+        QTest::addColumn<QString>("typed");  // the worker's password, asked first; empty: no keypad
         QTest::addColumn<QString>("message");
-        QTest::newRow("running") << "20240305003" << "row" << "이미 진행중인 작업입니다.";
-        QTest::newRow("completed") << "20240305004" << "row" << "이미 완료된 작업입니다.";
-        QTest::newRow("no process chosen") << "20240305002" << "focus" << "공정을 먼저 선택하십시오.";
-        QTest::newRow("no machine chosen") << "20240305002" << "process" << "설비를 선택해주십시오.";
-        // The worker is not asked for a password that a refusal would waste.
-        QTest::newRow("no process chosen, worker named") << "20240305001" << "focus" << "공정을 먼저 선택하십시오.";
-        QTest::newRow("no machine chosen, worker named") << "20240305001" << "process" << "설비를 선택해주십시오.";
-        QTest::newRow("empty list") << "" << "empty" << "작업지시가 없습니다.";
+        QTest::newRow("running") << "20240305003" << "row" << "" << "이미 진행중인 작업입니다.";
+        QTest::newRow("completed") << "20240305004" << "row" << "" << "이미 완료된 작업입니다.";
+        QTest::newRow("no process chosen") << "20240305002" << "focus" << "" << "공정을 먼저 선택하십시오.";
+        QTest::newRow("no machine chosen") << "20240305002" << "process" << "" << "설비를 선택해주십시오.";
+        // The password comes before every check of the order and the buttons.
+        QTest::newRow("no process chosen, worker named") << "20240305001" << "focus" << "1111" << "공정을 먼저 선택하십시오.";
+        QTest::newRow("no machine chosen, worker named") << "20240305001" << "process" << "1111" << "설비를 선택해주십시오.";
+        QTest::newRow("wrong password, no process chosen") << "20240305001" << "focus" << "1112" << "비밀번호가 틀립니다.";
+        QTest::newRow("wrong password, no machine chosen") << "20240305001" << "process" << "1112" << "비밀번호가 틀립니다.";
+        QTest::newRow("empty list") << "" << "empty" << "" << "작업지시가 없습니다.";
     }
     void startIsRefused() {
         QFETCH(QString, prodNo);
         QFETCH(QString, how);
+        QFETCH(QString, typed);
         QFETCH(QString, message);
         auto& board = openBoard();
         const int runsBefore = testenv::scalar("SELECT COUNT(*) FROM P_SANGSAN_MASTER").toInt();
@@ -198,8 +202,10 @@ private slots:
             testenv::exec("DELETE FROM B_JAKUPJISI_MASTER");
             clickProcess(board, "프레스");
         }
+        if (!typed.isEmpty()) steps::typeNextPassword(typed);
         QCOMPARE(press(board.btnStart), QStringList{message});
-        QCOMPARE(modal::script::shownForms(), QStringList{"frm_MSG_001"});  // no keypad
+        QCOMPARE(modal::script::shownForms(), (typed.isEmpty() ? QStringList{"frm_MSG_001"}
+                                                               : QStringList{"frmKey2_EngNum_login", "frm_MSG_001"}));
         QCOMPARE(testenv::scalar("SELECT COUNT(*) FROM P_SANGSAN_MASTER").toInt(), runsBefore);
         QVERIFY(!Forms::isLoaded<frm_S_dayReport>());
     }
@@ -227,6 +233,35 @@ private slots:
         QCOMPARE(press(board.btnStart), QStringList{message});
         QCOMPARE(runsOf("20240305002001"), meanwhile.isEmpty() ? 1 : 0);
         QVERIFY(!Forms::isLoaded<frm_S_dayReport>());
+    }
+
+    void anyStatusButRunningOrCompletedStarts_data() {
+        QTest::addColumn<QVariant>("status");  // end_yn of 002
+        QTest::addColumn<bool>("beforeTheList");  // set before the list is read, else after the tap
+        QTest::newRow("no status") << QVariant() << true;
+        QTest::newRow("empty status") << QVariant("") << true;
+        QTest::newRow("another status") << QVariant("0") << true;
+        QTest::newRow("status emptied since the list was read") << QVariant() << false;
+    }
+    void anyStatusButRunningOrCompletedStarts() {
+        QFETCH(QVariant, status);
+        QFETCH(bool, beforeTheList);
+        auto& board = openBoard();
+        const auto setStatus = [&status] {
+            testenv::exec("UPDATE B_JAKUPJISI_MASTER SET end_yn = ? WHERE prod_no = '20240305002'", {status});
+        };
+        if (beforeTheList) {
+            setStatus();
+            board.btnFind_Click();
+        }
+        choose(board, "20240305002");
+        QCOMPARE(board.clsSS->TextWithColID("완료여부", board.clsSS->ActiveRow()).toString(),
+                 beforeTheList ? QString() : QStringLiteral("미완료"));
+        if (!beforeTheList) setStatus();
+        QCOMPARE(press(board.btnStart), QStringList());
+        QCOMPARE(runsOf("20240305002001"), 1);
+        QCOMPARE(statusOf("20240305002"), QStringLiteral("2"));
+        QVERIFY(Forms::get<frm_S_dayReport>().isVisible());
     }
 
     void aFailedStartStoresNothing() {
@@ -286,35 +321,52 @@ private slots:
 
     void openIsRefused_data() {
         QTest::addColumn<QString>("prodNo");
+        QTest::addColumn<QString>("typed");  // the worker's password, asked first; empty: no keypad
         QTest::addColumn<QString>("message");
-        QTest::newRow("not started") << "20240305002" << "미완료인 품번은 작업시작을 눌러주세요.";
-        QTest::newRow("not started, worker named") << "20240305001" << "미완료인 품번은 작업시작을 눌러주세요.";
-        QTest::newRow("completed") << "20240305004" << "완료된 품번입니다.";
+        QTest::newRow("not started") << "20240305002" << "" << "미완료인 품번은 작업시작을 눌러주세요.";
+        QTest::newRow("not started, worker named") << "20240305001" << "1111" << "미완료인 품번은 작업시작을 눌러주세요.";
+        QTest::newRow("wrong password, not started") << "20240305001" << "1112" << "비밀번호가 틀립니다.";
+        QTest::newRow("completed") << "20240305004" << "" << "완료된 품번입니다.";
     }
     void openIsRefused() {
         QFETCH(QString, prodNo);
+        QFETCH(QString, typed);
         QFETCH(QString, message);
         auto& board = openBoard();
         choose(board, prodNo);
+        if (!typed.isEmpty()) steps::typeNextPassword(typed);
         QCOMPARE(press(board.btnDayReport), QStringList{message});
-        QCOMPARE(modal::script::shownForms(), QStringList{"frm_MSG_001"});  // no keypad
+        QCOMPARE(modal::script::shownForms(), (typed.isEmpty() ? QStringList{"frm_MSG_001"}
+                                                               : QStringList{"frmKey2_EngNum_login", "frm_MSG_001"}));
         QVERIFY(!Forms::isLoaded<frm_S_dayReport>());
     }
 
-    void openingAnOrderWithoutARunLoadsNoOtherRun() {
+    void openingWithoutARunLoadsNoOtherRun_data() {
+        QTest::addColumn<QString>("prodNo");  // the running order opened; empty: the list is empty
+        QTest::newRow("running order without its run") << "20240305002";
+        QTest::newRow("empty list") << "";
+    }
+    void openingWithoutARunLoadsNoOtherRun() {
+        QFETCH(QString, prodNo);
         auto& board = openBoard();
-        testenv::exec("UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE prod_no = '20240305002'");
-        board.btnFind_Click();
         choose(board, "20240305003");
         press(board.btnDayReport);
         QCOMPARE(Forms::get<frm_S_dayReport>().lblOp_seq_sub->text(), QStringLiteral("20240305050001"));
 
-        choose(board, "20240305002");
+        if (prodNo.isEmpty())
+            testenv::exec("DELETE FROM B_JAKUPJISI_MASTER");
+        else
+            testenv::exec("UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE prod_no = ?", {prodNo});
+        board.btnFind_Click();
+        if (!prodNo.isEmpty()) choose(board, prodNo);
         QCOMPARE(press(board.btnDayReport), QStringList());
         auto& runScreen = Forms::get<frm_S_dayReport>();
+        QVERIFY(runScreen.isVisible());
         QCOMPARE(runScreen.lblOp_seq_sub->text(), QString());
         QVERIFY(runScreen.lblseq->text() != QStringLiteral("20240305003001"));
-        QCOMPARE(runScreen.lblProd_no->text(), QStringLiteral("20240305002"));
+        QCOMPARE(runScreen.lblProd_no->text(), prodNo);
+        QVERIFY(msgbox::script::shown().isEmpty());  // the run screen finds no run, silently
+        QCOMPARE(testenv::scalar("SELECT COUNT(*) FROM P_SANGSAN_MASTER").toInt(), 1);
     }
 
     void cancel_data() {
@@ -354,10 +406,13 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("message");
         for (const char* button : {"start", "open", "cancel"}) {
-            QTest::addRow("%s, empty list", button) << button << "empty" << "작업지시가 없습니다.";
             QTest::addRow("%s, nothing tapped", button) << button << "untapped" << "작업지시를 먼저 선택하십시오.";
             QTest::addRow("%s, tapped order gone", button) << button << "gone" << "작업지시를 먼저 선택하십시오.";
         }
+        // An empty list: the start says so, the cancel reads the missing status as no
+        // not-started order; the open shows the run screen without a run (its own test).
+        QTest::newRow("start, empty list") << "start" << "empty" << "작업지시가 없습니다.";
+        QTest::newRow("cancel, empty list") << "cancel" << "empty" << "이미 진행,완료 된 품번입니다.";
     }
     void buttonsNeedAChosenOrder() {
         QFETCH(QString, button);
@@ -372,6 +427,8 @@ private slots:
             testenv::exec("DELETE FROM B_JAKUPJISI_MASTER WHERE prod_no = '20240305001'");
             board.btnFind_Click();
         }
+        // The start's list checks come after the process button's.
+        if (button == "start") clickProcess(board, "프레스");
         const auto tables = [] {
             return testenv::rows("SELECT (SELECT COUNT(*) FROM B_JAKUPJISI_MASTER), "
                                  "(SELECT COUNT(*) FROM P_SANGSAN_MASTER), "
@@ -390,21 +447,27 @@ private slots:
         QTest::addColumn<QString>("mold");    // the product has molds MD-1 and MD-2; this row is tapped
         QTest::addColumn<QString>("reload");  // how the list is read again
         QTest::addColumn<QString>("button");
-        QTest::newRow("start after a machine button") << "20240305002" << "" << "machine" << "start";
-        QTest::newRow("start, second mold row") << "20240305002" << "MD-2" << "machine" << "start";
-        QTest::newRow("start after a search") << "20240305002" << "" << "search" << "start";
-        QTest::newRow("start after the run screen's board button") << "20240305002" << "" << "run screen" << "start";
-        QTest::newRow("start after a search, worker named") << "20240305001" << "" << "search" << "start";
-        QTest::newRow("open after a process button") << "20240305003" << "" << "process" << "open";
-        QTest::newRow("open after a search") << "20240305003" << "" << "search" << "open";
-        QTest::newRow("open after the run screen's board button") << "20240305003" << "" << "run screen" << "open";
-        QTest::newRow("cancel after a search") << "20240305002" << "" << "search" << "cancel";
+        QTest::addColumn<QString>("refusal");  // empty: the button acts on the order
+        QTest::newRow("start after a machine button") << "20240305002" << "" << "machine" << "start" << "";
+        QTest::newRow("start, second mold row") << "20240305002" << "MD-2" << "machine" << "start" << "";
+        // A search paints every process button near white: the order stays chosen, the start
+        // asks for its process first (after the worker's password).
+        const QString noProcess = QStringLiteral("공정을 먼저 선택하십시오.");
+        QTest::newRow("start after a search") << "20240305002" << "" << "search" << "start" << noProcess;
+        QTest::newRow("start after the run screen's board button")
+            << "20240305002" << "" << "run screen" << "start" << noProcess;
+        QTest::newRow("start after a search, worker named") << "20240305001" << "" << "search" << "start" << noProcess;
+        QTest::newRow("open after a process button") << "20240305003" << "" << "process" << "open" << "";
+        QTest::newRow("open after a search") << "20240305003" << "" << "search" << "open" << "";
+        QTest::newRow("open after the run screen's board button") << "20240305003" << "" << "run screen" << "open" << "";
+        QTest::newRow("cancel after a search") << "20240305002" << "" << "search" << "cancel" << "";
     }
     void theChosenOrderStaysChosen() {
         QFETCH(QString, prodNo);
         QFETCH(QString, mold);
         QFETCH(QString, reload);
         QFETCH(QString, button);
+        QFETCH(QString, refusal);
         auto& board = openBoard();
         if (!mold.isEmpty())
             testenv::exec("INSERT INTO B_METALLIC (mold_no, product_code) VALUES ('MD-1', 'SF1'), ('MD-2', 'SF1')");
@@ -432,9 +495,9 @@ private slots:
 
         if (button == "start") {
             if (prodNo == "20240305001") steps::typeNextPassword("1111");
-            QCOMPARE(press(board.btnStart), QStringList());
-            QCOMPARE(runsOf(prodNo + "001"), 1);
-            QCOMPARE(Forms::get<frm_S_dayReport>().lblMold_No->text(), mold);
+            QCOMPARE(press(board.btnStart), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+            QCOMPARE(runsOf(prodNo + "001"), refusal.isEmpty() ? 1 : 0);
+            if (refusal.isEmpty()) QCOMPARE(Forms::get<frm_S_dayReport>().lblMold_No->text(), mold);
         } else if (button == "open") {
             QCOMPARE(press(board.btnDayReport), QStringList());
             QCOMPARE(Forms::get<frm_S_dayReport>().lblOp_seq_sub->text(), QStringLiteral("20240305050001"));

@@ -155,9 +155,10 @@ void TestEndOfRun::ticketDecides_data() {
                              << QStringList() << 1;
     QTest::newRow("two copies") << "40" << "Command14" << "2" << "" << true << QStringList{kTicketNotice, kSaved}
                                 << QStringList() << 2;
-    // 0 copies print nothing, and the end goes on.
-    QTest::newRow("no copies") << "40" << "Command14" << "0" << "" << true << QStringList{kTicketNotice, kSaved}
-                               << QStringList() << 0;
+    // The dialog refuses 0 copies and keeps its count of 1.
+    QTest::newRow("zero copies refused") << "40" << "Command14" << "0" << "" << true
+                                         << QStringList{kTicketNotice, QStringLiteral("출력수량을 확인하세요."), kSaved}
+                                         << QStringList() << 1;
     QTest::newRow("cancelled") << "40" << "Command1" << "" << "" << false << QStringList{kTicketNotice}
                                << QStringList() << 0;
     // Defects alone: the ticket refuses before its dialog, whatever an earlier one answered.

@@ -107,14 +107,26 @@ void TestEndOfRunBooking::endsRun_data() {
         << QStringList() << QStringList() << QStringList() << "5|0|3"
         << "5|0|2024-03-05|17:45|2024-03-04|08:00|585|2|E01|20240305/010|" + audit;
 
-    // Without a process code the lot has nothing after its slash; the lot link names "Empty".
+    // Without a process code the lot and the lot link name "Empty".
     QTest::newRow("no process code")
         << "20240304098001" << "M1" << "" << "" << "4" << QStringList() << QString()
         << QStringList{"S_PRODUCT_STORE|재공품추가|ER-RM|L-09|in:5|20240309001001|=61|2024-03-09",
-                       "S_PRODUCT_STORE|재공품추가|ER-SF2|20240305/|in:4|20240304098001|=4|2024-03-05",
+                       "S_PRODUCT_STORE|재공품추가|ER-SF2|20240305/Empty|in:4|20240304098001|=4|2024-03-05",
                        "S_PRODUCT_STORE|재공품소모|ER-RM|L-01|out:4|20240304098001|=56|2024-03-05"}
-        << QStringList{"20240304098001|ER-SF2||ER-RM|20240305/|L-01|Empty||2024-03-05"} << QStringList()
-        << QStringList() << "4|0|3" << "4|0|2024-03-05|17:45|2024-03-04|08:00|585|2|E01|20240305/|" + audit;
+        << QStringList{"20240304098001|ER-SF2||ER-RM|20240305/Empty|L-01|Empty||2024-03-05"} << QStringList()
+        << QStringList() << "4|0|3" << "4|0|2024-03-05|17:45|2024-03-04|08:00|585|2|E01|20240305/Empty|" + audit;
+
+    // The ticket of a finished product without a process code names the lot its end books, so
+    // that a scan of it finds the stock.
+    QTest::newRow("finished product without a process code")
+        << "20240304090001" << "M1" << "" << "" << "6" << QStringList() << "20240305/Empty"
+        << QStringList{"S_PRODUCT_STORE|재공품추가|ER-FG|20240305/Empty|in:6|20240304090001|=6|2024-03-05",
+                       "S_PRODUCT_STORE|재공품소모|ER-SL|0|out:6|20240304090001|=-6|2024-03-05",
+                       "S_PRODUCT_STORE|제품투입|ER-FG|20240305/Empty|out:6|20240304090001|=0|2024-03-05",
+                       "P_PRODUCT_STORE|제품입고|ER-FG|20240305/Empty|in:6|20240304090001|=36|2024-03-05"}
+        << QStringList{"20240304090001|ER-FG||ER-SL|20240305/Empty|0|Empty||2024-03-05"}
+        << QStringList{"20240304090|20240304090001|2024-03-05|ER-FG|20240305/Empty|20240304090001|6|0|0|0|||" + audit}
+        << QStringList() << "6|0|3" << "6|0|2024-03-05|17:45|2024-03-04|08:00|585|2|E01|20240305/Empty|" + audit;
 
     // 20 good at load lowered to 15: every output movement books -5, and balances follow.
     QTest::newRow("finished product, good lowered below the load")

@@ -12,13 +12,13 @@ namespace {
 const QDate kToday(2024, 3, 4);
 
 // "lot:receipt:issue[:date]" (an empty quantity is NULL; the date defaults to today) for CP-SF,
-// or "product/lot:..." for another product.
+// or "product|lot:..." for another product.
 void book(const QString& row) {
     QString product = QStringLiteral("CP-SF");
     QString rest = row;
-    if (rest.contains(QLatin1Char('/'))) {
-        product = rest.section(QLatin1Char('/'), 0, 0);
-        rest = rest.section(QLatin1Char('/'), 1);
+    if (rest.contains(QLatin1Char('|'))) {
+        product = rest.section(QLatin1Char('|'), 0, 0);
+        rest = rest.section(QLatin1Char('|'), 1);
     }
     const QStringList f = rest.split(QLatin1Char(':'));
     const auto number = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t.toDouble()); };
@@ -58,19 +58,26 @@ void TestFifoLots::lots_data() {
         << QStringList{"w-02:10:", "W-01:10:", "w-03:10:"} << "CP-SF" << QStringList{"W-01:10", "w-02:10", "w-03:10"};
     QTest::newRow("issues lower the stock") << QStringList{"L-B:50:", "L-B::10"} << "CP-SF" << QStringList{"L-B:40"};
     QTest::newRow("lot 0 never offered") << QStringList{"0:500:", "L-A:5:"} << "CP-SF" << QStringList{"L-A:5"};
+    // Registered in another order (rows and dates) than their numbers.
+    QTest::newRow("lot-number order, not registration order")
+        << QStringList{"20240302/010:40::2024-03-03", "20240301/010:30::2024-03-01", "20240303/010:20::2024-03-02"}
+        << "CP-SF" << QStringList{"20240301/010:30", "20240302/010:40", "20240303/010:20"};
+    QTest::newRow("a lot whose issues equal its receipts")
+        << QStringList{"20240229/010:20::2024-02-29", "20240229/010::20:2024-03-01", "20240301/010:5:"} << "CP-SF"
+        << QStringList{"20240301/010:5"};
     QTest::newRow("receipts and issues cancel")
         << QStringList{"L-Z:20:", "L-Z::20", "L-A:5:"} << "CP-SF" << QStringList{"L-A:5"};
     QTest::newRow("more issued than received") << QStringList{"L-A:5:", "L-A::8"} << "CP-SF" << QStringList{};
     QTest::newRow("fractional stock") << QStringList{"L-A:0.5:"} << "CP-SF" << QStringList{"L-A:0.5"};
     QTest::newRow("dated after today") << QStringList{"L-C:100::2024-03-05", "L-A:5::2024-03-03"} << "CP-SF"
                                        << QStringList{"L-A:5"};
-    QTest::newRow("another product's lots") << QStringList{"CP-NUT/N-1:9:"} << "CP-SF" << QStringList{};
+    QTest::newRow("another product's lots") << QStringList{"CP-NUT|N-1:9:"} << "CP-SF" << QStringList{};
     QTest::newRow("another product's rows of the same lot")
-        << QStringList{"L-A:5:", "CP-NUT/L-A:9:", "CP-NUT/L-B:4:", "L-B:7:", "CP-NUT/L-B::20"} << "CP-SF"
+        << QStringList{"L-A:5:", "CP-NUT|L-A:9:", "CP-NUT|L-B:4:", "L-B:7:", "CP-NUT|L-B::20"} << "CP-SF"
         << QStringList{"L-A:5", "L-B:7"};
-    QTest::newRow("product code in other letters") << QStringList{"cp-sf/L-B:6:", "L-B::2", "Cp-Sf/L-A:3:"} << "CP-SF"
+    QTest::newRow("product code in other letters") << QStringList{"cp-sf|L-B:6:", "L-B::2", "Cp-Sf|L-A:3:"} << "CP-SF"
                                                    << QStringList{"L-A:3", "L-B:4"};
-    QTest::newRow("not a component of the run's product") << QStringList{"CP-SL/S-1:9:"} << "CP-SL" << QStringList{};
+    QTest::newRow("not a component of the run's product") << QStringList{"CP-SL|S-1:9:"} << "CP-SL" << QStringList{};
     QTest::newRow("no ledger rows") << QStringList{} << "CP-SF" << QStringList{};
 }
 

@@ -285,6 +285,11 @@ void TestLotPicker::lotList_data() {
     QTest::newRow("material elsewhere: work in process") << "자재" << "010" << "CP-COIL" << workInProcess;
     QTest::newRow("no type: work in process") << "" << "003" << "CP-COIL" << workInProcess;
     QTest::newRow("finished product: finished goods") << "완제품" << "003" << "CP-COIL" << QStringList{"CP-240|F-01|12"};
+    // Lot-number order, whatever order the lots were registered in; a lot whose issues equal
+    // its receipts is not offered.
+    QTest::newRow("lot-number order, used-up lot left out")
+        << "반제품" << "029" << "LP-ORD" << QStringList{"LP-910|20240301/029|30", "LP-910|20240302/029|40",
+                                                       "LP-910|20240303/029|20"};
     QTest::newRow("product no longer in use") << "자재" << "003" << "LP-OFF" << QStringList{};
     QTest::newRow("no component") << "자재" << "003" << "" << QStringList{};
 }

@@ -80,6 +80,7 @@ void TestLotScan::roundTrip_data() {
     QTest::newRow("blanking") << "029" << "BK-2001" << "85";
     QTest::newRow("press, a single part") << "010" << "SF-1001" << "1";
     QTest::newRow("product code with a slash") << "003" << "SL/590-1642" << "40";
+    QTest::newRow("no process code") << "" << "FG-1001" << "6";
 }
 
 void TestLotScan::roundTrip() {

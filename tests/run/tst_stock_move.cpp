@@ -65,7 +65,7 @@ void TestStockMove::runLot_data() {
     QTest::addColumn<QString>("process");
     QTest::addColumn<QString>("lot");
     QTest::newRow("coil") << "003" << "20240305/003";
-    QTest::newRow("no process code") << "" << "20240305/";
+    QTest::newRow("no process code") << "" << "20240305/Empty";
 }
 
 void TestStockMove::runLot() {

@@ -57,7 +57,7 @@ void TestTicket::symbolScansBack_data() {
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("read");
     QTest::newRow("lot, product, quantity") << "20240305/003$ER-SL%40" << "20240305/003$ER-SL%40";
-    QTest::newRow("no process code") << "20240305/$FG1%1200" << "20240305/$FG1%1200";
+    QTest::newRow("no process code") << "20240305/Empty$FG1%1200" << "20240305/EMPTY$FG1%1200";
     QTest::newRow("space and plus") << "20240305/029$AB 1+2%7" << "20240305/029$AB 1+2%7";
 }
 
@@ -208,8 +208,8 @@ void TestTicket::buttonPrintsTheRunsTicket() {
     testenv::Sandbox sandbox;
     ScriptedSpreadsheet printing;
     openRuns();
-    // A work order whose process the process master lacks: nothing follows the lot's slash, as
-    // on the lot its end books.
+    // A work order whose process the process master lacks: the lot names "Empty", as the lot its
+    // end books does.
     testenv::exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET process_code = '099' WHERE seq = '20240304012001'"));
     auto& f = openRun(QStringLiteral("20240304092001"), QStringLiteral("M2"), QStringLiteral("003"));
     typeGood(f, QStringLiteral("40"));
@@ -228,16 +228,16 @@ void TestTicket::buttonPrintsTheRunsTicket() {
                                       {"2", "4", "ER-130"},
                                       {"3", "2", "슬리팅 코일"},
                                       {"4", "2", "/블랭킹 2호기"},
-                                      {"5", "2", "20240305/"},
+                                      {"5", "2", "20240305/Empty"},
                                       {"5", "4", "40"},
                                       {"6", "2", "2024년 03월 05일 화요일"},
-                                      {"7", "2", "*20240305/$ER-SL%40*"}};
+                                      {"7", "2", "*20240305/Empty$ER-SL%40*"}};
     QCOMPARE(cells, expected);
     QCOMPARE(job.pictures.size(), 1);
     QCOMPARE(job.pictures.first().row, 7);
     QCOMPARE(job.pictures.first().col, 2);
     if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty()) QSKIP("zbarimg is not installed");
-    QCOMPARE(scanned(job.pictures.first().image), QStringLiteral("20240305/$ER-SL%40"));
+    QCOMPARE(scanned(job.pictures.first().image), QStringLiteral("20240305/EMPTY$ER-SL%40"));
 }
 
 QTEST_MAIN(TestTicket)

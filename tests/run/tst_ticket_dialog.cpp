@@ -45,10 +45,12 @@ void TestTicketDialog::answers_data() {
     QTest::newRow("print without touching the count") << QStringList() << "Command14" << "GO" << 1 << QStringList();
     QTest::newRow("three copies") << QStringList{"cmd3 Command13"} << "Command14" << "GO" << 3 << QStringList();
     QTest::newRow("keypad closed") << QStringList{"cmd3 Command14"} << "Command14" << "GO" << 1 << QStringList{check};
-    // 0 copies print nothing; the answer is still "GO".
-    QTest::newRow("zero") << QStringList{"cmd0 Command13"} << "Command14" << "GO" << 0 << QStringList();
-    QTest::newRow("closed, then zero") << QStringList{"cmd2 Command14", "cmd0 cmd0 Command13"} << "Command14" << "GO"
-                                       << 0 << QStringList{check};
+    // "0" is refused as a closed keypad is: the count keeps its caption.
+    QTest::newRow("zero") << QStringList{"cmd0 Command13"} << "Command14" << "GO" << 1 << QStringList{check};
+    QTest::newRow("three, then zero") << QStringList{"cmd3 Command13", "cmd0 Command13"} << "Command14" << "GO" << 3
+                                      << QStringList{check};
+    QTest::newRow("closed, then zeros") << QStringList{"cmd2 Command14", "cmd0 cmd0 Command13"} << "Command14" << "GO"
+                                        << 1 << QStringList{check, check};
     // Cancel leaves the copies of the earlier showing.
     QTest::newRow("cancel after a count") << QStringList{"cmd4 Command13"} << "Command1" << "Cancel" << 5
                                           << QStringList();
