@@ -89,7 +89,7 @@ void FrmSplash::Form_Load() {
         program::end(kEndedNormally);
         return;
     case program::CopyCheck::LockUnavailable:
-        endOnError(QStringLiteral("프로그램 폴더에 쓸 수 없어 실행 여부를 확인할 수 없습니다: ") + AppPath::dir() +
+        endOnError(QStringLiteral("프로그램 폴더에 쓸 수 없어 이미 실행 중인지 확인할 수 없습니다: ") + AppPath::dir() +
                    QStringLiteral("\r\n폴더의 권한을 확인하여 주십시요."));
         return;
     }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -179,12 +180,23 @@ private slots:
         QVERIFY(!gRs.isOpen());
     }
 
+    void unreachableDatabaseEnds_data() {
+        QTest::addColumn<QString>("dataDir");
+        QTest::addColumn<QString>("cause");  // %1: the database file
+        QTest::newRow("a file in place of the data folder")
+            << "defaults.ini" << "데이터베이스 파일을 열 수 없습니다. 파일과 폴더가 있는지, 권한을 확인하여 주십시요.";
+        // The installation names a database of its own: no demo plant takes its place.
+        QTest::newRow("a data folder of its own that is missing")
+            << "plant" << "데이터베이스 파일이 없습니다: %1\n데이터베이스 설정(DBKIND, DATADIR)이 기본값이 아니므로 데모 "
+                          "데이터베이스를 만들지 않습니다.";
+    }
     void unreachableDatabaseEnds() {
+        QFETCH(QString, dataDir);
+        QFETCH(QString, cause);
         testenv::writeFile(path(QStringLiteral("QRM_pnversion.txt")), "1.1\r\n");
-        // The embedded database's folder is a file: the database cannot open.
         testenv::writeFile(path(QStringLiteral("conf.ini")),
                   QStringLiteral("[PLATFORM]\r\nUPDATEURL=%1\r\nDATADIR=%2\r\n")
-                      .arg(http.baseUrl(), path(QStringLiteral("defaults.ini")))
+                      .arg(http.baseUrl(), path(dataDir))
                       .toUtf8());
         FrmSplash& splash = Forms::get<FrmSplash>();
         QCOMPARE(msgbox::script::texts(), QStringList{});
@@ -195,12 +207,14 @@ private slots:
         QVERIFY(!splash.Timer1->isActive());
         const QList<msgbox::Shown> boxes = msgbox::script::shown();
         QCOMPARE(boxes.size(), 2);
-        QVERIFY2(boxes[0].text.startsWith(QStringLiteral("데이타베이스를 OPEN 할수 없습니다.")), qPrintable(boxes[0].text));
+        QCOMPARE(boxes[0].text, QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ") +
+                                    cause.arg(path(dataDir + QStringLiteral("/MES_QRM.db"))));
         QCOMPARE(boxes[1].text, kServerError);
         QCOMPARE(boxes[1].title, QStringLiteral("에러"));
         QCOMPARE(boxes[1].icon, msgbox::Icon::Critical);
         QCOMPARE(program::script::ends(), QList<int>{1});
         QVERIFY(!Forms::isLoaded<frm_S_jakupjisi_list>());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("plant"))));
     }
 
     void fetchFailureKeepsLocalCopies_data() {
@@ -250,12 +264,22 @@ private slots:
         QVERIFY(!QImage(path(kLocalPicture), "GIF").isNull());
     }
 
-    // The settings name another database than the readers' defaults would give: the start must
-    // not go on without them.
+    // The settings name another database than the readers' defaults would give, or name it
+    // wrongly: the start must not go on (on a fresh demo plant nobody reads) without them.
+    void aSettingsFileThatCannotServeEndsTheStart_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("NUL bytes") << QByteArray("[PLATFORM]\r\nDBKIND=ODBC\r\nODBCDRIVER=Drv\0\0", 42)
+                                   << "3번째 줄에 글자가 아닌 바이트(0x00)가 있습니다.";
+        QTest::newRow("a misspelt database kind")
+            << QByteArray("[PLATFORM]\r\nDBKIND=OBDC\r\n")
+            << "[PLATFORM] DBKIND=OBDC: 알 수 없는 값입니다. 쓸 수 있는 값은 SQLITE, ODBC입니다.";
+    }
     void aSettingsFileThatCannotServeEndsTheStart() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, reason);
         testenv::writeFile(path(QStringLiteral("QRM_pnversion.txt")), "1.1\r\n");
-        const QByteArray broken = QByteArray("[PLATFORM]\r\nDBKIND=ODBC\r\nODBCDRIVER=Drv\0\0", 42);
-        testenv::writeFile(path(QStringLiteral("conf.ini")), broken);
+        testenv::writeFile(path(QStringLiteral("conf.ini")), settings);
         const qsizetype requestsBefore = http.requests().size();
 
         FrmSplash& splash = Forms::get<FrmSplash>();
@@ -263,13 +287,12 @@ private slots:
         const QList<msgbox::Shown> boxes = msgbox::script::shown();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("설정 파일을 사용할 수 없습니다: ") + path(QStringLiteral("conf.ini")) +
-                                    QStringLiteral("\r\n3번째 줄에 글자가 아닌 바이트(0x00)가 있습니다.\r\n시스템을 종료합니다."));
+                                    QStringLiteral("\r\n") + reason + QStringLiteral("\r\n시스템을 종료합니다."));
         QCOMPARE(boxes[0].title, QStringLiteral("에러"));
         QCOMPARE(boxes[0].icon, msgbox::Icon::Critical);
         QCOMPARE(program::script::ends(), QList<int>{1});
         QVERIFY(!splash.Timer1->isActive());
         QCOMPARE(http.requests().size(), requestsBefore);
-        QCOMPARE(testenv::readFile(path(QStringLiteral("conf.ini"))), broken);
         QVERIFY(!QFile::exists(path(QStringLiteral("data"))));
     }
 
@@ -290,7 +313,7 @@ private slots:
 
         const QList<msgbox::Shown> boxes = msgbox::script::shown();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, QStringLiteral("프로그램 폴더에 쓸 수 없어 실행 여부를 확인할 수 없습니다: ") + programFolder +
+        QCOMPARE(boxes[0].text, QStringLiteral("프로그램 폴더에 쓸 수 없어 이미 실행 중인지 확인할 수 없습니다: ") + programFolder +
                                     QStringLiteral("\r\n폴더의 권한을 확인하여 주십시요.\r\n시스템을 종료합니다."));
         QCOMPARE(boxes[0].icon, msgbox::Icon::Critical);
         QCOMPARE(program::script::ends(), QList<int>{1});

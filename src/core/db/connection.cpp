@@ -177,14 +177,25 @@ bool Connection::open(DbError* error) {
     if (dialect_ == Dialect::Sqlite) {
         const QString path = sqliteFilePath();
         if (!QFileInfo::exists(path)) {
-            // The demo plant belongs to the very first start, before the data folder exists. A
-            // database that goes missing later is a fault: a fresh demo plant in its place would
-            // show invented orders and take the plant's bookings.
-            if (QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
-                *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 is missing.").arg(path), false,
-                                 QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터 폴더가 있으므로 새 데이터베이스를 "
-                                                "만들지 않습니다.")
-                                     .arg(path)};
+            // The demo plant belongs to the very first start, before the data folder exists, of an
+            // installation that left its database settings as shipped. A database that goes
+            // missing later is a fault: a fresh demo plant in its place would show invented orders
+            // and take the plant's bookings. Nor does an installation that names its own database
+            // find a demo plant there.
+            const QFileInfo folder(QFileInfo(path).absolutePath());
+            QString cause;
+            if (folder.isDir())
+                cause = QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터 폴더가 있으므로 새 데이터베이스를 만들지 "
+                                       "않습니다.")
+                            .arg(path);
+            else if (folder.exists())  // a file in the data folder's place
+                cause = sqlite_cause::text(SQLITE_CANTOPEN);
+            else if (!databaseSettingsAtDefaults())
+                cause = QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터베이스 설정(DBKIND, DATADIR)이 기본값이 "
+                                       "아니므로 데모 데이터베이스를 만들지 않습니다.")
+                            .arg(path);
+            if (!cause.isEmpty()) {
+                *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 is missing.").arg(path), false, cause};
                 return false;
             }
             QString reason;
