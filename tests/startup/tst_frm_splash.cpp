@@ -39,7 +39,11 @@ const QByteArray kNewTemplate = QByteArray(3000, 'T');
 const QByteArray kOldPicture = QByteArrayLiteral("GIF89a old picture");
 const QByteArray kOldTemplate = QByteArrayLiteral("old template");
 
-
+// The answer, announcing another length than its body's.
+HttpAnswer announcing(HttpAnswer answer, qint64 length) {
+    answer.announced = length;
+    return answer;
+}
 
 // The first copy of the terminal in another process: holds the program folder's lock until
 // its standard input closes.
@@ -108,6 +112,16 @@ private slots:
         QTest::newRow("version text cut short") << true << QByteArray("1.1") << HttpAnswer{200, "1.1\r\n", true, 1}
                                                 << true << "end";
         QTest::newRow("updater missing") << true << QByteArray("1.0") << HttpAnswer{200, "1.1"} << false << "end";
+        // A version text is a few bytes: one far larger is no version text, and is not read whole.
+        QTest::newRow("version text larger than its limit")
+            << true << QByteArray("1.1") << HttpAnswer{200, "1.2\r\n" + QByteArray(64 * 1024, ' ')} << true << "end";
+        QTest::newRow("version text of just its limit")
+            << true << QByteArray("1.1") << HttpAnswer{200, "1.1\r\n" + QByteArray(64 * 1024 - 5, ' ')} << true << "start";
+        QTest::newRow("version text without length, larger than its limit")
+            << true << QByteArray("1.1") << HttpAnswer{200, "1.2\r\n" + QByteArray(64 * 1024, ' '), false} << true
+            << "end";
+        QTest::newRow("version text announced larger than its limit")
+            << true << QByteArray("1.1") << announcing(HttpAnswer{200, "1.2\r\n"}, qint64(300) << 20) << true << "end";
     }
     void versionCheck() {
         QFETCH(bool, localThere);
@@ -144,11 +158,19 @@ private slots:
         QCOMPARE(testenv::readFile(path(QStringLiteral("QRM_pnversion.txt"))), localThere ? local : QByteArray("<missing>"));
     }
 
+    // The version text cannot be read at all: the start ends as for an unreachable server.
+    void unreachableUpdateServerEnds_data() {
+        QTest::addColumn<QString>("updateUrl");
+        QTest::newRow("nothing listens at the http address") << closedPortUrl(QString());
+        QTest::newRow("the folder of a file address is missing")
+            << QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("no-such-update-source"))).toString();
+    }
     void unreachableUpdateServerEnds() {
+        QFETCH(QString, updateUrl);
         testenv::writeFile(path(QStringLiteral("QRM_pnversion.txt")), "1.1\r\n");
         testenv::writeFile(path(QStringLiteral("conf.ini")),
                            QStringLiteral("[PLATFORM]\r\nUPDATEURL=%1\r\nUPDATER=%2\r\n")
-                               .arg(closedPortUrl(QString()), path(QStringLiteral("update.sh")))
+                               .arg(updateUrl, path(QStringLiteral("update.sh")))
                                .toUtf8());
 
         FrmSplash& splash = Forms::get<FrmSplash>();
@@ -227,6 +249,10 @@ private slots:
         QTest::newRow("template without length") << HttpAnswer{200, kNewTemplate, false} << true;
         QTest::newRow("template cut short") << HttpAnswer{200, kNewTemplate, true, 1000} << true;
         QTest::newRow("template as an error page") << HttpAnswer{500, "<html>broken</html>"} << true;
+        // A template is a few hundred kB: one far larger is no template.
+        QTest::newRow("template larger than its limit") << HttpAnswer{200, QByteArray(16 * 1024 * 1024 + 1, 'T')} << true;
+        QTest::newRow("template announced larger than its limit")
+            << announcing(HttpAnswer{200, kNewTemplate}, qint64(1536) << 20) << true;
     }
     void fetchFailureKeepsLocalCopies() {
         QFETCH(HttpAnswer, templateAnswer);
