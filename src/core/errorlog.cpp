@@ -17,12 +17,13 @@ QByteArray record(const QDateTime& when, long number, const QString& description
     const bool hasNumber = number != 0;
     if (hasNumber) {
         text += QLatin1Char('[') + when.toString(QStringLiteral("yyyy년MM월dd일 HH시mm분ss초")) + QLatin1Char(']') + crlf;
-        text += QStringLiteral("ERR NO(") + QString::number(number) + QStringLiteral(") : ") + odbc::withoutPassword(description) +
-                QStringLiteral("     ");
+        text += QStringLiteral("ERR NO(") + QString::number(number) + QStringLiteral(") : ") +
+                odbc::withoutPassword(description) + QStringLiteral("     ");
     }
     if (!location.trimmed().isEmpty()) {
         if (hasNumber) text += crlf;
-        text += QStringLiteral("ERR LOCATION : ") + location + QStringLiteral(" / ") + odbc::withoutPassword(message) + crlf + crlf;
+        text += QStringLiteral("ERR LOCATION : ") + location + QStringLiteral(" / ") + odbc::withoutPassword(message) +
+                crlf + crlf;
     }
     text += crlf;
     return text.toUtf8();

@@ -1,7 +1,7 @@
 #include "platform/http_transfer.h"
 
-#include <QEventLoop>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>

@@ -1,10 +1,10 @@
 #pragma once
 // A GET request whose answer is read in two steps: the status line and headers as one text,
-// then the body in chunks. http and https go through
-// QNetworkAccessManager; a file URL is answered locally ("HTTP/1.1 200 OK" with its length, or
-// "HTTP/1.1 404 Not Found" when the file is missing from its folder; a URL whose folder is
-// missing gets no answer, as a server that cannot be reached). Every wait runs a local event loop, so
-// timers and other windows keep working meanwhile.
+// then the body in chunks. http and https go through QNetworkAccessManager; a file URL is
+// answered locally ("HTTP/1.1 200 OK" with its length, or "HTTP/1.1 404 Not Found" when the file
+// is missing from its folder; a URL whose folder is missing gets no answer, as a server that
+// cannot be reached). Every wait runs a local event loop, so timers and other windows keep
+// working meanwhile.
 #include <QByteArray>
 #include <QFile>
 #include <QNetworkAccessManager>

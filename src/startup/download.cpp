@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <limits>
+#include <optional>
 
 namespace {
 

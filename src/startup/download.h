@@ -56,7 +56,6 @@ public:
     void setROLLBACK(int value) { rollback_ = value; }
     // The largest file a download writes; a larger one fails as a download error (DLECode 1),
     // before a byte is written when the server announces its length.
-    qint64 sizeLimit() const { return sizeLimit_; }
     void setSizeLimit(qint64 bytes) { sizeLimit_ = bytes; }
 
     // The answer's Content-Length; 0 after a refused, missing or failed request.
