@@ -1,7 +1,7 @@
 #pragma once
-// The pieces of an ODBC connection string ("KEY=value;KEY={value};..."), built from settings so
-// that no value can end its attribute early and add others ("Server=x;Database=other"), and
-// its password kept out of what the terminal writes down or shows.
+// Values put into an ODBC connection string ("KEY=value;KEY={value};...") from the settings, so
+// that no value can end its attribute early and add others ("Server=x;Database=other"), and the
+// string's password kept out of what the terminal writes down or shows.
 #include <QString>
 
 namespace odbc {
