@@ -2,6 +2,7 @@
 
 #include "core/apppath.h"
 #include "core/clock.h"
+#include "core/db/odbc_connection_string.h"
 
 #include <QFile>
 
@@ -16,12 +17,13 @@ QByteArray record(const QDateTime& when, long number, const QString& description
     const bool hasNumber = number != 0;
     if (hasNumber) {
         text += QLatin1Char('[') + when.toString(QStringLiteral("yyyy년MM월dd일 HH시mm분ss초")) + QLatin1Char(']') + crlf;
-        text += QStringLiteral("ERR NO(") + QString::number(number) + QStringLiteral(") : ") + description +
-                QStringLiteral("     ");
+        text += QStringLiteral("ERR NO(") + QString::number(number) + QStringLiteral(") : ") +
+                odbc::withoutPassword(description) + QStringLiteral("     ");
     }
     if (!location.trimmed().isEmpty()) {
         if (hasNumber) text += crlf;
-        text += QStringLiteral("ERR LOCATION : ") + location + QStringLiteral(" / ") + message + crlf + crlf;
+        text += QStringLiteral("ERR LOCATION : ") + location + QStringLiteral(" / ") + odbc::withoutPassword(message) +
+                crlf + crlf;
     }
     text += crlf;
     return text.toUtf8();

@@ -10,7 +10,8 @@ namespace errorlog {
 QString fileName(const QDate& when);
 
 // One record, byte for byte: the bracketed time and error-number lines when `number` is not 0,
-// the location line when `location` is not blank, and always a closing line break.
+// the location line when `location` is not blank, and always a closing line break. A password
+// that a driver's description or a message repeats from a connection string is written as "***".
 QByteArray record(const QDateTime& when, long number, const QString& description,
                   const QString& location, const QString& message);
 

@@ -117,7 +117,7 @@ std::optional<QString> ProfileFile::problem() const {
             return QStringLiteral("%1번째 줄에 글자가 아닌 바이트(0x%2)가 있습니다.")
                 .arg(number)
                 .arg(uint(*b), 2, 16, QLatin1Char('0'));
-        if (!isUtf8(line)) return QStringLiteral("%1번째 줄이 UTF-8 글자가 아닙니다.").arg(number);
+        if (!isUtf8(line)) return QStringLiteral("%1번째 줄에 UTF-8이 아닌 글자가 있습니다.").arg(number);
     }
     if (status == LineRead::Failed) return unreadable;
     return std::nullopt;

@@ -4,9 +4,12 @@
 #include "core/private_file.h"
 #include "core/profile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <array>
+#include <optional>
 
 QString gsDBName;
 QString gsDBUser;
@@ -68,6 +71,38 @@ bool makePrivate(const QString& path) {
     return QFileInfo::exists(path) ? privatefile::restrictToOwner(path) : privatefile::create(path);
 }
 
+// A key that takes one of a few values. Anything else, an empty value included, is refused: a
+// typo must not quietly stand for one of them (DBKIND=OBDC would start on a demo plant).
+template <class Value>
+struct Choice {
+    const char* name;
+    Value value;
+};
+
+constexpr std::array<Choice<PlatformSettings::DbKind>, 2> kDbKinds{{
+    {"SQLITE", PlatformSettings::DbKind::Sqlite},
+    {"ODBC", PlatformSettings::DbKind::Odbc},
+}};
+constexpr std::array<Choice<PlatformSettings::OdbcDialect>, 2> kOdbcDialects{{
+    {"SQLSERVER", PlatformSettings::OdbcDialect::SqlServer},
+    {"SQLITE", PlatformSettings::OdbcDialect::Sqlite},
+}};
+
+// The choice the value names, without regard to case; nothing, with *unknown naming the key and
+// the value, when it names none.
+template <class Value, std::size_t N>
+std::optional<Value> chosen(const char* key, const QString& value, const std::array<Choice<Value>, N>& choices,
+                            QString* unknown) {
+    QStringList names;
+    for (const Choice<Value>& choice : choices) {
+        if (value.compare(QLatin1String(choice.name), Qt::CaseInsensitive) == 0) return choice.value;
+        names << QLatin1String(choice.name);
+    }
+    *unknown = QStringLiteral("[PLATFORM] %1=%2: 알 수 없는 값입니다. 쓸 수 있는 값은 %3입니다.")
+                   .arg(QLatin1String(key), value, names.join(QStringLiteral(", ")));
+    return std::nullopt;
+}
+
 ProfileFile defaultsFile() { return ProfileFile(AppPath::file(QStringLiteral("defaults.ini"))); }
 
 }  // namespace
@@ -93,6 +128,17 @@ bool gfREAD_SETTINGS(QString* problem) {
     const ProfileFile f(settingsFilePath());
     const ProfileFile defaults = defaultsFile();
     if (!usable({&f, &defaults}, problem)) return false;
+    const auto platform = [&f](const char* key, const QString& fallback) {
+        return readKey(f, "PLATFORM", key, fallback);
+    };
+    // Checked before anything is taken over, so that a refused file leaves every value as it was.
+    QString unknown;
+    const std::optional<PlatformSettings::DbKind> dbKind =
+        chosen("DBKIND", platform("DBKIND", QStringLiteral("SQLITE")), kDbKinds, &unknown);
+    const std::optional<PlatformSettings::OdbcDialect> odbcDialect =
+        chosen("ODBCDIALECT", platform("ODBCDIALECT", QStringLiteral("SQLSERVER")), kOdbcDialects, &unknown);
+    if (!dbKind || !odbcDialect) return fail(problem, f.path(), unknown);
+
     const QString none = QStringLiteral("None");
     gsDBName = readKey(f, "DB_SETTING", "DBNAME", none);
     gsDBUser = readKey(f, "DB_SETTING", "DBUSER", none);
@@ -107,18 +153,10 @@ bool gfREAD_SETTINGS(QString* problem) {
     gsMasterCode = readKey(f, "LOGIN", "MASTERCODE", readKey(defaults, "LOGIN", "MASTERCODE", QString()));
 
     const QString app = AppPath::dir();
-    const auto platform = [&f](const char* key, const QString& fallback) {
-        return readKey(f, "PLATFORM", key, fallback);
-    };
-    gPlatform.dbKind = platform("DBKIND", QStringLiteral("SQLITE")).compare(QLatin1String("ODBC"), Qt::CaseInsensitive) == 0
-                           ? PlatformSettings::DbKind::Odbc
-                           : PlatformSettings::DbKind::Sqlite;
+    gPlatform.dbKind = *dbKind;
     gPlatform.odbcDriver = platform("ODBCDRIVER", QStringLiteral("FreeTDS"));
-    gPlatform.odbcDialect =
-        platform("ODBCDIALECT", QStringLiteral("SQLSERVER")).compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0
-            ? PlatformSettings::OdbcDialect::Sqlite
-            : PlatformSettings::OdbcDialect::SqlServer;
-    gPlatform.dataDir = platform("DATADIR", app + QStringLiteral("/data"));
+    gPlatform.odbcDialect = *odbcDialect;
+    gPlatform.dataDir = platform("DATADIR", defaultDataDir());
     gPlatform.updateUrl = platform("UPDATEURL", QStringLiteral("file://") + app + QStringLiteral("/update-source"));
 #ifdef Q_OS_WIN
     gPlatform.updater = platform("UPDATER", app + QStringLiteral("/update.exe"));
@@ -132,4 +170,11 @@ bool gfREAD_SETTINGS(QString* problem) {
     gPlatform.tagPrinter = platform("TAGPRINTER", app + QStringLiteral("/print/parttag.pdf"));
     gPlatform.pictureRoot = platform("PICTUREROOT", app + QStringLiteral("/pictures"));
     return true;
+}
+
+QString defaultDataDir() { return AppPath::file(QStringLiteral("data")); }
+
+bool databaseSettingsAtDefaults() {
+    const auto absolute = [](const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); };
+    return gPlatform.dbKind == PlatformSettings::DbKind::Sqlite && absolute(gPlatform.dataDir) == absolute(defaultDataDir());
 }

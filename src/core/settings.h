@@ -53,5 +53,14 @@ QString settingsFilePath();
 // left as it was.
 bool gfWRITE_DEFAULT_SETTINGS(QString* problem = nullptr);
 // Reads the ten keys into the globals above, and the platform keys into gPlatform. False, with
-// *problem as above and the globals untouched, when a file cannot serve.
+// *problem as above and the globals untouched, when a file cannot serve or a key that takes one
+// of a few values (DBKIND, ODBCDIALECT) holds another.
 bool gfREAD_SETTINGS(QString* problem = nullptr);
+
+// The data folder of the embedded database when DATADIR names none: data/ beside the program.
+QString defaultDataDir();
+// Whether the installation left its database where a fresh installation has it: the embedded
+// kind (DBKIND=SQLITE, or no DBKIND) in the default data folder (no DATADIR, or one naming that
+// folder). Only then may a missing data folder be filled with the demo plant; an installation
+// that names its own database must find it there.
+bool databaseSettingsAtDefaults();

@@ -1,9 +1,11 @@
 #include "platform/http_transfer.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -52,6 +54,7 @@ void HttpTransfer::execute(const QString& url, const QString& extraHeaders) {
 
     executing_ = true;
     reply_ = manager_.get(request);
+    reply_->setReadBufferSize(kReadBufferBytes);
     connect(reply_, &QNetworkReply::metaDataChanged, this, &HttpTransfer::onMetaData);
     connect(reply_, &QNetworkReply::readyRead, this, &HttpTransfer::progressed);
     connect(reply_, &QNetworkReply::finished, this, &HttpTransfer::onFinished);
@@ -59,6 +62,11 @@ void HttpTransfer::execute(const QString& url, const QString& extraHeaders) {
 
 void HttpTransfer::answerFromFile(const QString& path) {
     const QFileInfo info(path);
+    // The folder stands for the server: without it there is nobody to answer.
+    if (!info.absoluteDir().exists()) {
+        failed_ = true;
+        return;
+    }
     if (!info.isFile()) {
         status_ = 404;
         headers_ = statusLine(404, "Not Found") + QStringLiteral("Content-Length: 0\r\n\r\n");
@@ -124,9 +132,16 @@ QByteArray HttpTransfer::getChunk(int size) {
         if (data.isEmpty() && !file_->atEnd()) failed_ = true;
         return data;
     }
-    wait([this, size] { return reply_.isNull() || reply_->bytesAvailable() >= size || reply_->isFinished(); });
+    // The reply holds at most its read buffer: waiting for more would wait for ever.
+    const qint64 enough = qMin<qint64>(size, kReadBufferBytes);
+    wait([this, enough] { return reply_.isNull() || reply_->bytesAvailable() >= enough || reply_->isFinished(); });
     if (reply_.isNull()) return {};
     return reply_->read(size);
+}
+
+qint64 HttpTransfer::buffered() const {
+    if (file_) return 0;
+    return reply_.isNull() ? 0 : reply_->bytesAvailable();
 }
 
 void HttpTransfer::cancel() {
@@ -150,12 +165,30 @@ void HttpTransfer::cancel() {
     emit progressed();
 }
 
-std::optional<QByteArray> HttpTransfer::openUrl(const QString& url) {
+std::optional<qint64> HttpTransfer::contentLength() const {
+    static const QRegularExpression line(QStringLiteral(R"(^Content-Length:[ \t]*(\S*)[ \t]*$)"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(QString(headers_).remove(QLatin1Char('\r')));
+    if (!match.hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qint64 value = match.captured(1).toLongLong(&ok);
+    if (!ok || value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<QByteArray> HttpTransfer::openUrl(const QString& url, qint64 maxBytes) {
     execute(url);
     waitWhileExecuting();
     QByteArray body;
-    for (QByteArray chunk = getChunk(64 * 1024); !chunk.isEmpty(); chunk = getChunk(64 * 1024)) body += chunk;
-    const bool answered = !failed_ && status_ != 0;
+    bool tooLong = contentLength().value_or(0) > maxBytes;
+    while (!tooLong) {
+        const QByteArray chunk = getChunk(64 * 1024);
+        if (chunk.isEmpty()) break;
+        body += chunk;
+        tooLong = body.size() > maxBytes;
+    }
+    const bool answered = !failed_ && status_ != 0 && !tooLong;
     const bool content = status_ / 100 == 2;
     cancel();
     if (!answered) return std::nullopt;

@@ -37,7 +37,6 @@ struct State {
     std::unique_ptr<QTemporaryDir> profiles;
     int unanswered = 0;  // jobs written to the helper (a start included) whose answer is unread
     qint64 group = 0;    // the helper's process group, which its LibreOffices share
-    bool starting = false;  // the helper said that it starts LibreOffice and has not said more
     bool waiting = false;
     bool endsWithApplication = false;
     std::optional<Command> scripted;
@@ -139,7 +138,6 @@ void dropHelper() {
     s.profiles.reset();
     s.unanswered = 0;
     s.group = 0;
-    s.starting = false;
 }
 
 // The helper runs; one that died while the terminal was idle is noticed here, before a job is
@@ -198,19 +196,12 @@ bool send(const QJsonObject& job, QString* error) {
 }
 
 // Reads the answers that have come, one line each, in the order of the jobs: the one that
-// leaves no job unanswered is the last job's, and goes into last. Notices between them say
-// whether the helper is starting LibreOffice.
+// leaves no job unanswered is the last job's, and goes into last.
 void readAnswers(std::optional<QByteArray>& last) {
     State& s = state();
     while (s.helper->canReadLine()) {
         const QByteArray line = s.helper->readLine().trimmed();
         if (line.isEmpty()) continue;
-        const QJsonValue notice = QJsonDocument::fromJson(line).object().value(QStringLiteral("notice"));
-        if (notice.isString()) {
-            s.starting = notice.toString() == QLatin1String("starting");
-            continue;
-        }
-        s.starting = false;
         if (s.unanswered > 0 && --s.unanswered == 0) last = line;
     }
 }
@@ -238,7 +229,7 @@ void startInBackground() {
     send(QJsonObject{{QStringLiteral("start"), true}}, nullptr);
 }
 
-bool run(const QJsonObject& job, int timeoutMs, int startTimeoutMs, QString* error) {
+bool run(const QJsonObject& job, int timeoutMs, QString* error) {
     State& s = state();
     if (s.waiting) return failWith(error, QStringLiteral("another print is still running"));
     if (!startHelper(error)) return false;
@@ -253,16 +244,8 @@ bool run(const QJsonObject& job, int timeoutMs, int startTimeoutMs, QString* err
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
-    // The time runs anew whenever the helper starts LibreOffice and when it has started it.
-    bool timedStart = false;
-    const auto read = [&] {
-        readAnswers(answer);
-        if (timeoutMs < 0 || timedStart == s.starting) return;
-        timedStart = s.starting;
-        timer.start(timedStart ? startTimeoutMs : timeoutMs);
-    };
     QObject::connect(helper, &QProcess::readyReadStandardOutput, &loop, [&] {
-        read();
+        readAnswers(answer);
         if (answer) loop.quit();
     });
     QObject::connect(helper, &QProcess::finished, &loop, [&] { loop.quit(); });
@@ -270,9 +253,11 @@ bool run(const QJsonObject& job, int timeoutMs, int startTimeoutMs, QString* err
         timedOut = true;
         loop.quit();
     });
+    // One time for the whole job, from now: whatever the helper has to do first (finish an
+    // earlier start, start LibreOffice anew) counts against it.
     if (timeoutMs >= 0) timer.start(timeoutMs);
     s.waiting = true;
-    read();
+    readAnswers(answer);
     if (!answer && helper->state() != QProcess::NotRunning) loop.exec();
     s.waiting = false;
     QObject::disconnect(helper, nullptr, &loop, nullptr);
@@ -282,9 +267,7 @@ bool run(const QJsonObject& job, int timeoutMs, int startTimeoutMs, QString* err
     if (!answer) {
         const QString said = QString::fromUtf8(helper->readAllStandardError()).trimmed();
         dropHelper();
-        if (timedOut)
-            return failWith(error, QStringLiteral("printing took longer than %1 seconds")
-                                       .arg((timedStart ? startTimeoutMs : timeoutMs) / 1000));
+        if (timedOut) return failWith(error, QStringLiteral("printing took longer than %1 seconds").arg(timeoutMs / 1000));
         return failWith(error, said.isEmpty() ? QStringLiteral("the spreadsheet helper ended without an answer") : said);
     }
     // What the helper said besides its answers belongs to this job; it is not kept.

@@ -23,13 +23,13 @@ void startInBackground();
 
 // Hands the job to the helper (see spreadsheet_uno.py for what a job holds) and waits for its
 // answer in a local event loop, so that timers, painting and input that reaches a window go on:
-// at most timeoutMs on a LibreOffice that runs, or startTimeoutMs while the helper starts
-// LibreOffice (the job's time begins anew once it runs; -1 and -1: no limit), after which the
-// helper and its LibreOffice are ended, and the next job starts them anew. False,
-// with the reason, when LibreOffice, its Python or the helper is missing, the helper ends without
-// an answer or answers nonsense, the time runs out, or the job fails. One job at a time: a job
-// handed in while another waits is refused.
-bool run(const QJsonObject& job, int timeoutMs, int startTimeoutMs, QString* error);
+// at most timeoutMs from now, whatever the helper does meanwhile (a start of LibreOffice
+// included; -1: no limit), after which the helper and its LibreOffice are ended, and the next
+// job starts them anew. False, with the reason, when LibreOffice, its Python or the helper is
+// missing, the helper ends without an answer or answers nonsense, the time runs out ("printing
+// took longer than N seconds"), or the job fails. One job at a time: a job handed in while
+// another waits is refused.
+bool run(const QJsonObject& job, int timeoutMs, QString* error);
 
 // Ends LibreOffice and the helper, waiting a few seconds at most; the next job starts them anew.
 void shutDown();

@@ -14,11 +14,10 @@
 
 namespace {
 
-// A print on a running LibreOffice takes a second or two; one that takes a minute hangs, and
-// the notice holds the terminal meanwhile. Starting LibreOffice takes seconds, on a cold machine
-// much longer.
-constexpr int kPrintTimeoutMs = 60 * 1000;
-constexpr int kStartTimeoutMs = 3 * 60 * 1000;
+// A print on a running LibreOffice takes a second or two, with a start of LibreOffice first some
+// seconds more, on a cold machine up to a minute. A print that takes two minutes, start included,
+// hangs: it fails then, and the notice no longer holds the terminal.
+constexpr int kPrintTimeoutMs = 2 * 60 * 1000;
 
 const QString kPrinting = QStringLiteral("출력 중입니다. 잠시 기다려 주십시오.");
 const QString kPreviewing = QStringLiteral("미리보기를 닫으면 계속합니다.");
@@ -151,8 +150,8 @@ bool Spreadsheet::run(QJsonObject job, const QString& notice, QString* error) {
 
     const busy::Notice waiting(notice);
     // The user takes the time a preview needs.
-    if (job.value(QStringLiteral("preview")).toBool()) return office::run(job, -1, -1, error);
-    return office::run(job, kPrintTimeoutMs, kStartTimeoutMs, error);
+    if (job.value(QStringLiteral("preview")).toBool()) return office::run(job, -1, error);
+    return office::run(job, kPrintTimeoutMs, error);
 }
 
 namespace spreadsheet::script {

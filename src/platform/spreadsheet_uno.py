@@ -14,11 +14,8 @@ standard output:
     {"ok": true}
     {"ok": false, "error": "RuntimeError: the workbook has no sheet named X"}
 
-Before the answer, a job that has to start the background LibreOffice says so, so that the
-terminal allows for the start:
-
-    {"notice": "starting"}
-    {"notice": "started"}
+The terminal gives each job one time, a start of LibreOffice included, and ends the helper's whole
+process group when it runs out: the background LibreOffice has no time limit of its own here.
 
 Printing and PDF export run on one headless LibreOffice of the helper's own (private profile,
 private pipe), kept running between jobs: started by the first job (or a "start" job), started
@@ -79,18 +76,19 @@ def props(**values):
     return tuple(out)
 
 
-def _connect(pipe, process):
+def _connect(pipe, process, limit):
+    """The office's context once it accepts; limit: the seconds it may take, or None."""
     local = uno.getComponentContext()
     resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
-    deadline = time.monotonic() + START_TIMEOUT_SECONDS
+    deadline = None if limit is None else time.monotonic() + limit
     while True:
         try:
             return resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
         except NoConnectException:
             if process.poll() is not None:
                 raise RuntimeError("LibreOffice ended while starting (exit code %d)" % process.returncode)
-            if time.monotonic() > deadline:
-                raise RuntimeError("LibreOffice did not start within %d seconds" % START_TIMEOUT_SECONDS)
+            if deadline is not None and time.monotonic() > deadline:
+                raise RuntimeError("LibreOffice did not start within %d seconds" % limit)
             time.sleep(0.1)
 
 
@@ -151,7 +149,8 @@ def kill_leftovers():
 
 class Instance:
     """One private LibreOffice (own profile, own pipe); headless unless it has to show a
-    window."""
+    window. Only a visible one, whose job the terminal waits for without a time limit, has a
+    time limit for its start here."""
 
     def __init__(self, soffice, profiles, visible=False):
         self.profile = tempfile.mkdtemp(prefix="office-", dir=profiles)
@@ -163,7 +162,7 @@ class Instance:
              "-env:UserInstallation=" + uno.systemPathToFileUrl(self.profile), "--accept=pipe,name=%s;urp;" % pipe],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            self.context = _connect(pipe, self.process)
+            self.context = _connect(pipe, self.process, START_TIMEOUT_SECONDS if visible else None)
             self.desktop = self.context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop",
                                                                                  self.context)
         except BaseException:
@@ -209,10 +208,9 @@ def private_office(soffice, profiles, visible=False):
 class BackgroundOffice:
     """The headless LibreOffice kept between jobs."""
 
-    def __init__(self, soffice, profiles, notify):
+    def __init__(self, soffice, profiles):
         self.soffice = soffice
         self.profiles = profiles
-        self.notify = notify
         self.instance = None
 
     def ready(self):
@@ -221,9 +219,7 @@ class BackgroundOffice:
             self.end()
             # An office that died may have left a part of itself behind.
             kill_leftovers()
-            self.notify("starting")
             self.instance = Instance(self.soffice, self.profiles)
-            self.notify("started")
         return self.instance.context, self.instance.desktop
 
     def end(self):
@@ -373,7 +369,7 @@ def serve(soffice, profiles, requests, answers):
         answers.write((json.dumps(message) + "\n").encode("ascii"))
         answers.flush()
 
-    office = BackgroundOffice(soffice, profiles, lambda notice: say({"notice": notice}))
+    office = BackgroundOffice(soffice, profiles)
     jobs = queue.Queue()
     ended = threading.Event()
     threading.Thread(target=_read, args=(requests, jobs, ended, profiles), daemon=True).start()

@@ -35,6 +35,12 @@ void endOnError(const QString& cause) {
 
 void endOnServerError() { endOnError(QStringLiteral("서버에 접속할 수 없습니다. 확인하여 주시기 바랍니다.")); }
 
+// What each file of the update source may weigh: a version text is a few bytes, the picture and
+// the template a few hundred kB. Anything far beyond is no such file, and is not taken.
+constexpr qint64 kVersionTextLimit = 64 * 1024;
+constexpr qint64 kPictureLimit = 4 * 1024 * 1024;
+constexpr qint64 kTemplateLimit = 16 * 1024 * 1024;
+
 }  // namespace
 
 FrmSplash::FrmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -89,7 +95,7 @@ void FrmSplash::Form_Load() {
         program::end(kEndedNormally);
         return;
     case program::CopyCheck::LockUnavailable:
-        endOnError(QStringLiteral("프로그램 폴더에 쓸 수 없어 실행 여부를 확인할 수 없습니다: ") + AppPath::dir() +
+        endOnError(QStringLiteral("프로그램 폴더에 쓸 수 없어 이미 실행 중인지 확인할 수 없습니다: ") + AppPath::dir() +
                    QStringLiteral("\r\n폴더의 권한을 확인하여 주십시요."));
         return;
     }
@@ -118,13 +124,16 @@ bool FrmSplash::lsCheckUpdate() {
         localVersion = *item;
     }
 
-    fetch(gPlatform.updateUrl + QStringLiteral("/QRM/no_photo.gif"), AppPath::file(QStringLiteral("img/no_photo.gif")));
+    fetch(gPlatform.updateUrl + QStringLiteral("/QRM/no_photo.gif"), AppPath::file(QStringLiteral("img/no_photo.gif")),
+          kPictureLimit);
     fetch(gPlatform.updateUrl + QStringLiteral("/EXCEL/QRM_GongJung_JunPyo(Barcode).xls"),
-          AppPath::file(QStringLiteral("Excel/공정이동전표(바코드).xls")));
+          AppPath::file(QStringLiteral("Excel/공정이동전표(바코드).xls")), kTemplateLimit);
 
-    // Only a server that cannot be reached ends the start; an answer without the version text
-    // (a 404 after the file was removed) reads as version 0.
-    const std::optional<QByteArray> serverVersion = Inet1->openUrl(gPlatform.updateUrl + QStringLiteral("/QRM/QRM_pnversion.txt"));
+    // A server that cannot be reached (for a file address: its folder is missing) or a text that
+    // cannot be read whole ends the start; an answer without the version text (a 404 after the
+    // file was removed) reads as version 0.
+    const std::optional<QByteArray> serverVersion =
+        Inet1->openUrl(gPlatform.updateUrl + QStringLiteral("/QRM/QRM_pnversion.txt"), kVersionTextLimit);
     if (!serverVersion) {
         endOnServerError();
         return false;
@@ -138,8 +147,9 @@ bool FrmSplash::lsCheckUpdate() {
     return false;
 }
 
-void FrmSplash::fetch(const QString& address, const QString& localPath) {
+void FrmSplash::fetch(const QString& address, const QString& localPath, qint64 sizeLimit) {
     DN->setUrl(address);
+    DN->setSizeLimit(sizeLimit);
     DN->GetFileInformation();
     if (DN->FileSize() >= 1) {
         // A fresh installation has no folders for the downloaded files yet.

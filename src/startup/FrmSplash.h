@@ -29,6 +29,6 @@ private:
     // Returns normally (true) or ends the program (false).
     bool lsCheckUpdate();
     // Fetches one file of the update source over its local copy; a file the source cannot
-    // give leaves the local copy as it was.
-    void fetch(const QString& address, const QString& localPath);
+    // give, or that is larger than sizeLimit, leaves the local copy as it was.
+    void fetch(const QString& address, const QString& localPath, qint64 sizeLimit);
 };

@@ -10,27 +10,14 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
+#include <limits>
 #include <optional>
 
 namespace {
 
 const QString kNoConnection = QStringLiteral("No Connection Found!");
 const QString kNoConnectionStatus = QStringLiteral("Download aborted, no connection present!");
-
-// The Content-Length header's value as a whole number of bytes.
-std::optional<int> contentLength(const QString& headers) {
-    static const QRegularExpression line(QStringLiteral(R"(^Content-Length:[ \t]*(\S*)[ \t]*$)"),
-                                         QRegularExpression::CaseInsensitiveOption |
-                                             QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(QString(headers).remove(QLatin1Char('\r')));
-    if (!match.hasMatch()) return std::nullopt;
-    bool ok = false;
-    const int value = match.captured(1).toInt(&ok);
-    if (!ok || value < 0) return std::nullopt;
-    return value;
-}
 
 }  // namespace
 
@@ -113,15 +100,16 @@ void DownLoad::GetFileInformation() {
     resumeSupported_ = headers.mid(5, 3) == QLatin1String("1.1");
     fileExists_ = true;
     start_ = Clock::now().addSecs(-1);
-    const std::optional<int> length = contentLength(headers);
-    if (!length) {
+    // FileSize holds a 32-bit whole number: a larger length counts as unreadable.
+    const std::optional<qint64> length = I1.contentLength();
+    if (!length || *length > std::numeric_limits<int>::max()) {
         emit DLError(QStringLiteral("Error Reading File Headers."));
         emit StatusChange(QStringLiteral("Error Reading File Headers!"));
         emit DLECode(3);
         I1.cancel();
         return;
     }
-    fileSize_ = *length;
+    fileSize_ = int(*length);
     answerPending_ = true;
     emit StatusChange(QStringLiteral("Retrieving File Information Complete!"));
 }
@@ -163,15 +151,16 @@ void DownLoad::receive(const QString& path, bool resuming) {
     const int status = I1.statusCode();
     const bool usable = answerPending_ && (resuming ? status == 206 : status / 100 == 2);
     answerPending_ = false;
-    if (!usable || !target.open(QIODevice::WriteOnly)) {
+    // A file larger than its limit is refused before a byte of it is written.
+    const qint64 offset = resuming ? QFileInfo(path).size() : 0;
+    const bool withinLimit = qMax<qint64>(fileSize_, offset) <= sizeLimit_;
+    if (!usable || !withinLimit || !target.open(QIODevice::WriteOnly)) {
         failDownload(target);
         return;
     }
-    qint64 offset = 0;
     if (resuming) {
         QFile partial(path);
         const QByteArray head = partial.open(QIODevice::ReadOnly) ? partial.readAll() : QByteArray();
-        offset = head.size();
         if (partial.error() != QFileDevice::NoError || target.write(head) != offset) {
             failDownload(target);
             return;
@@ -193,7 +182,8 @@ void DownLoad::receive(const QString& path, bool resuming) {
             return;
         }
         chunk = I1.getChunk(chunk_);
-        if (target.write(chunk) != chunk.size()) {
+        // A body that runs on past its limit is cut off there, whatever its headers said.
+        if (offset + received_ + chunk.size() > sizeLimit_ || target.write(chunk) != chunk.size()) {
             failDownload(target);
             return;
         }

@@ -5,8 +5,9 @@
 // caller.
 //
 // A file is written to a temporary file beside the target and replaces the target only once
-// its whole body has arrived with the length the server announced, so a failed, short or
-// cancelled download leaves the previous file as it was. Downloaded files are data: nothing
+// its whole body has arrived with the length the server announced and within the size limit,
+// so a failed, short, oversized or cancelled download leaves the previous file as it was; the
+// body streams through a small buffer, never held whole. Downloaded files are data: nothing
 // here ever runs them.
 #include "platform/http_transfer.h"
 #include "startup/online_state.h"
@@ -53,6 +54,9 @@ public:
     void setPromptOverwrite(bool on) { promptOverwrite_ = on; }
     int ROLLBACK() const { return rollback_; }
     void setROLLBACK(int value) { rollback_ = value; }
+    // The largest file a download writes; a larger one fails as a download error (DLECode 1),
+    // before a byte is written when the server announces its length.
+    void setSizeLimit(qint64 bytes) { sizeLimit_ = bytes; }
 
     // The answer's Content-Length; 0 after a refused, missing or failed request.
     int FileSize() const { return fileSize_; }
@@ -106,6 +110,8 @@ private:
     bool onlineCheck_ = false;
     bool promptOverwrite_ = false;
     int rollback_ = 0;
+    // Larger than any file the terminal fetches (its spreadsheet template is a few hundred kB).
+    qint64 sizeLimit_ = 16 * 1024 * 1024;
 
     int fileSize_ = 0;
     bool fileExists_ = false;

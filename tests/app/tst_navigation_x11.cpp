@@ -25,6 +25,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
+#include <map>
+
 namespace {
 
 // 002 is not started, 003 is running with its run; both on M1, process 010, of 2024-03-05.
@@ -54,6 +57,14 @@ QString rootProperty(const char* name) {
 
 // The window manager's active window.
 WId activeWindow() { return windowIdIn(rootProperty("_NET_ACTIVE_WINDOW")); }
+
+// Whether the window manager keeps the window minimised (iconified, hidden from the display).
+bool minimisedByWindowManager(WId window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")});
+    if (!xprop.waitForFinished(5000)) return false;
+    return xprop.readAllStandardOutput().contains("_NET_WM_STATE_HIDDEN");
+}
 // The managed window on top of all others.
 WId topWindow() { return windowIdIn(rootProperty("_NET_CLIENT_LIST_STACKING")); }
 
@@ -146,6 +157,80 @@ private slots:
         modal::script::onNext([](QWidget& form) { dynamic_cast<frm_MSG_004&>(form).Command14_Click(); });
         runScreen.btnCancel->click();
         QVERIFY_IN_FRONT(board);
+    }
+
+    // A screen the operator (or the window system) minimised comes back restored and in front
+    // when the road leads to it again.
+    void minimisedScreenComesBackToTheFront_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("board, from the run screen") << "board";
+        QTest::newRow("run screen, from the board") << "run screen";
+        QTest::newRow("production history, from the navigation") << "production history";
+        QTest::newRow("self-inspection, from the run screen") << "self-inspection";
+    }
+    void minimisedScreenComesBackToTheFront() {
+        QFETCH(QString, target);
+        auto& board = Forms::get<frm_S_jakupjisi_list>();
+        auto& runScreen = Forms::get<frm_S_dayReport>();
+        struct Road {
+            std::function<QWidget&()> arrive;  // goes to the screen once, so that it is loaded
+            std::function<QWidget&()> leave;   // goes on to another screen, which comes to the front
+            std::function<void()> back;        // the way back to the screen
+        };
+        const std::map<QString, Road> roads{
+            {"board",
+             {[&]() -> QWidget& {
+                  runScreen.btnJakupJisi->click();
+                  return board;
+              },
+              [&]() -> QWidget& {
+                  board.btnDayReport->click();
+                  return runScreen;
+              },
+              [&] { runScreen.btnJakupJisi->click(); }}},
+            {"run screen",
+             {[&]() -> QWidget& { return runScreen; },
+              [&]() -> QWidget& {
+                  runScreen.btnJakupJisi->click();
+                  return board;
+              },
+              [&] { board.btnDayReport->click(); }}},
+            {"production history",
+             {[&]() -> QWidget& {
+                  navigation::open(navigation::Screen::ProductionHistory);
+                  return Forms::get<frm_S_Report_Sangsan>();
+              },
+              [&]() -> QWidget& {
+                  Forms::get<frm_S_Report_Sangsan>().navigationBar->btnDayReport->click();
+                  return runScreen;
+              },
+              [] { navigation::open(navigation::Screen::ProductionHistory); }}},
+            {"self-inspection",
+             {[&]() -> QWidget& {
+                  runScreen.btnProcess_test->click();
+                  return Forms::get<frm_S_jajutest>();
+              },
+              [&]() -> QWidget& {
+                  navigation::bringToFront(runScreen);  // the operator taps the run screen behind it
+                  return runScreen;
+              },
+              [&] { runScreen.btnProcess_test->click(); }}},
+        };
+        const Road& road = roads.at(target);
+        QWidget& screen = road.arrive();
+        QVERIFY_IN_FRONT(screen);
+        QWidget& other = road.leave();
+        QVERIFY_IN_FRONT(other);
+
+        screen.showMinimized();
+        QTRY_VERIFY_WITH_TIMEOUT(minimisedByWindowManager(screen.winId()), 10000);
+        QVERIFY(screen.isMinimized());
+
+        road.back();
+        QVERIFY_IN_FRONT(screen);
+        // The window system tells the terminal of the change after it made it.
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.isMinimized(), 10000);
+        QVERIFY(!minimisedByWindowManager(screen.winId()));
     }
 
     void historyScreens() {

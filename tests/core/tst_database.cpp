@@ -392,24 +392,41 @@ private slots:
     void theOdbcConnectionStringFollowsTheSettings_data() {
         QTest::addColumn<PlatformSettings::OdbcDialect>("dialect");
         QTest::addColumn<QString>("driver");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("SQL Server") << PlatformSettings::OdbcDialect::SqlServer << "FreeTDS"
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("dataDir");  // beside the program
+        QTest::addColumn<QString>("expected");  // empty: no string can carry the values
+        QTest::newRow("SQL Server") << PlatformSettings::OdbcDialect::SqlServer << "FreeTDS" << "db1,1433" << "pw" << "data"
                                     << "DRIVER={FreeTDS};Server=db1,1433;UID=sa;PWD=pw; database =MES_QRM;";
+        // A value that would end its attribute and add another is quoted as ODBC quotes it.
+        QTest::newRow("SQL Server, values with the string's own signs")
+            << PlatformSettings::OdbcDialect::SqlServer << "Free}TDS" << "db1;Database=other" << " p}w{ " << "data"
+            << "DRIVER={Free}}TDS};Server={db1;Database=other};UID=sa;PWD={ p}}w{ }; database =MES_QRM;";
         // The embedded file through the SQLite ODBC driver: 64-bit whole numbers, the busy time-out.
-        QTest::newRow("SQLite file") << PlatformSettings::OdbcDialect::Sqlite << "/odbc/libsqlite3odbc.so"
-                                     << "DRIVER={/odbc/libsqlite3odbc.so};Database=%1;Timeout=100000;BigInt=1;";
+        QTest::newRow("SQLite file") << PlatformSettings::OdbcDialect::Sqlite << "/odbc/libsqlite3odbc.so" << "" << ""
+                                     << "data" << "DRIVER={/odbc/libsqlite3odbc.so};Database=%1;Timeout=100000;BigInt=1;";
+        // That driver reads a value up to the next semicolon, braces or not.
+        QTest::newRow("SQLite file in a folder with a semicolon")
+            << PlatformSettings::OdbcDialect::Sqlite << "/odbc/libsqlite3odbc.so" << "" << "" << "data;Database=other"
+            << "";
     }
     void theOdbcConnectionStringFollowsTheSettings() {
         QFETCH(PlatformSettings::OdbcDialect, dialect);
         QFETCH(QString, driver);
+        QFETCH(QString, server);
+        QFETCH(QString, password);
+        QFETCH(QString, dataDir);
         QFETCH(QString, expected);
         gPlatform.odbcDialect = dialect;
         gPlatform.odbcDriver = driver;
-        gsServer = "db1,1433";
+        gPlatform.dataDir = sandbox->path(dataDir);
+        gsServer = server;
         gsDBUser = "sa";
-        gsDBPwd = "pw";
+        gsDBPwd = password;
         gsDBName = "MES_QRM";
-        QCOMPARE(Connection::odbcConnectionString(), expected.replace("%1", sandbox->path("data/MES_QRM.db")));
+        const std::optional<QString> connection = Connection::odbcConnectionString();
+        QCOMPARE(connection.has_value(), !expected.isEmpty());
+        if (connection) QCOMPARE(*connection, expected.replace("%1", sandbox->path("data/MES_QRM.db")));
     }
 };
 

@@ -32,6 +32,29 @@ private slots:
         QCOMPARE(errorlog::record(when, number, "Bad column", location, "Bad column"), expected);
     }
 
+    // A driver that fails to connect may repeat the connection string it was given.
+    void aPasswordNeverReachesTheLog_data() {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("plain value") << "login failed: DRIVER={FreeTDS};Server=db1;UID=sa;PWD=#541%tavrek; database =X;"
+                                     << "login failed: DRIVER={FreeTDS};Server=db1;UID=sa;PWD=***; database =X;";
+        QTest::newRow("braced value with a doubled brace and a semicolon")
+            << "UID=sa;PWD={p}};w};Server=db1" << "UID=sa;PWD=***;Server=db1";
+        QTest::newRow("at the end, another spelling") << "Uid=sa; pwd = secret" << "Uid=sa; pwd = ***";
+        QTest::newRow("the long keyword") << "User=sa;Password=secret;" << "User=sa;Password=***;";
+        QTest::newRow("an unclosed brace runs to the end") << "PWD={a;b" << "PWD=***";
+        QTest::newRow("no password") << "no such table: T_ITEM" << "no such table: T_ITEM";
+    }
+    void aPasswordNeverReachesTheLog() {
+        QFETCH(QString, description);
+        QFETCH(QString, logged);
+        const QString expected = "[2024년03월05일 14시07분09초]\r\nERR NO(-1) : " + logged + "     \r\nERR LOCATION : start / " +
+                                 logged + "\r\n\r\n\r\n";
+        QCOMPARE(QString::fromUtf8(errorlog::record(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), -1, description,
+                                                    "start", description)),
+                 expected);
+    }
+
     void countedBatchStopHasAnEmptyMessage() {
         QCOMPARE(errorlog::record(QDateTime(), 0, QString(), "loc", QString()),
                  QByteArray("ERR LOCATION : loc / \r\n\r\n\r\n"));

@@ -68,11 +68,14 @@ private slots:
         QTest::newRow("empty") << "" << "";
         QTest::newRow("long") << QString(300, 'x') << QString(254, 'x');
         QTest::newRow("korean") << " 공정 " << "공정";
+        // "COMGB=" and the value: the longest line a settings file may hold.
+        QTest::newRow("a line of 4096 bytes") << QString(4096 - 6, 'x') << QString(254, 'x');
     }
     void readingTrimsBlanksAndKeeps254Characters() {
         QFETCH(QString, stored);
         QFETCH(QString, read);
         testenv::writeFile(settingsFilePath(), ("[DB_SETTING]\r\nCOMGB=" + stored + "\r\n").toUtf8());
+        gsComGb = "not read";
         start();
         QCOMPARE(gsComGb, read);
     }
@@ -101,11 +104,15 @@ private slots:
         QTest::newRow("other control bytes") << "conf.ini" << QByteArray("\x1b[2J") + odbc
                                              << "1번째 줄에 글자가 아닌 바이트(0x1b)가 있습니다.";
         QTest::newRow("no UTF-8") << "conf.ini" << odbc + QByteArray("COMGB=\xB0\xF8\xC1\xA4\r\n")
-                                  << "3번째 줄이 UTF-8 글자가 아닙니다.";
+                                  << "3번째 줄에 UTF-8이 아닌 글자가 있습니다.";
         QTest::newRow("a 10 MB line") << "conf.ini" << odbc + "COMGB=" + QByteArray(10 * 1024 * 1024, 'x')
                                       << "파일이 너무 큽니다. 설정 파일은 1048576 바이트를 넘을 수 없습니다.";
         QTest::newRow("a line far too long") << "conf.ini" << odbc + "COMGB=" + QByteArray(5000, 'x')
                                              << "3번째 줄이 너무 깁니다. 한 줄은 4096 바이트를 넘을 수 없습니다.";
+        QTest::newRow("a line of 4097 bytes") << "conf.ini" << odbc + "COMGB=" + QByteArray(4097 - 6, 'x') + "\r\n"
+                                              << "3번째 줄이 너무 깁니다. 한 줄은 4096 바이트를 넘을 수 없습니다.";
+        QTest::newRow("a DEL byte") << "conf.ini" << odbc + "COMGB=a\x7F\r\n"
+                                    << "3번째 줄에 글자가 아닌 바이트(0x7f)가 있습니다.";
         QTest::newRow("defaults") << "defaults.ini" << QByteArray(64, '\0')
                                   << "1번째 줄에 글자가 아닌 바이트(0x00)가 있습니다.";
     }
@@ -126,6 +133,61 @@ private slots:
         QCOMPARE(problem, "설정 파일을 사용할 수 없습니다: " + path + "\r\n" + reason);
         QCOMPARE(gsDBName, QStringLiteral("untouched"));
         QCOMPARE(testenv::readFile(path), content);
+    }
+
+    // A key that takes one of a few values takes nothing else: a typo must not start the terminal
+    // on another database than the installation meant (a fresh demo plant, SQL Server taken
+    // for a garbled dialect).
+    void anUnknownValueOfAKeyWithFixedValuesIsNamed_data() {
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QString>("reason");  // empty: the values are taken
+        QTest::newRow("a misspelt kind") << QByteArray("DBKIND=OBDC")
+                                         << "[PLATFORM] DBKIND=OBDC: 알 수 없는 값입니다. 쓸 수 있는 값은 SQLITE, ODBC입니다.";
+        QTest::newRow("an empty kind") << QByteArray("DBKIND=")
+                                       << "[PLATFORM] DBKIND=: 알 수 없는 값입니다. 쓸 수 있는 값은 SQLITE, ODBC입니다.";
+        QTest::newRow("a garbled dialect") << QByteArray("DBKIND=ODBC\r\nODBCDIALECT=garbage")
+                                           << "[PLATFORM] ODBCDIALECT=garbage: 알 수 없는 값입니다. 쓸 수 있는 값은 "
+                                              "SQLSERVER, SQLITE입니다.";
+        QTest::newRow("known values in any case") << QByteArray("DBKIND= odbc \r\nODBCDIALECT=Sqlite") << "";
+    }
+    void anUnknownValueOfAKeyWithFixedValuesIsNamed() {
+        QFETCH(QByteArray, platform);
+        QFETCH(QString, reason);
+        testenv::writeFile(settingsFilePath(), "[PLATFORM]\r\n" + platform + "\r\n");
+        QVERIFY(gfWRITE_DEFAULT_SETTINGS());
+        gsDBName = "untouched";
+        gPlatform.dbKind = PlatformSettings::DbKind::Sqlite;
+
+        QString problem;
+        QCOMPARE(gfREAD_SETTINGS(&problem), reason.isEmpty());
+        if (!reason.isEmpty()) {
+            QCOMPARE(problem, "설정 파일을 사용할 수 없습니다: " + settingsFilePath() + "\r\n" + reason);
+            QCOMPARE(gsDBName, QStringLiteral("untouched"));
+            QCOMPARE(gPlatform.dbKind, PlatformSettings::DbKind::Sqlite);
+            return;
+        }
+        QCOMPARE(gPlatform.dbKind, PlatformSettings::DbKind::Odbc);
+        QCOMPARE(gPlatform.odbcDialect, PlatformSettings::OdbcDialect::Sqlite);
+    }
+
+    // A demo plant is made only where the installation left its database as shipped.
+    void theDatabaseSettingsAreAtTheirDefaults_data() {
+        QTest::addColumn<QByteArray>("platform");  // %1: the program's folder
+        QTest::addColumn<bool>("atDefaults");
+        QTest::newRow("nothing set") << QByteArray() << true;
+        QTest::newRow("the embedded kind named") << QByteArray("DBKIND=sqlite") << true;
+        QTest::newRow("the default folder named") << QByteArray("DATADIR=%1/./data/") << true;
+        QTest::newRow("a folder of its own") << QByteArray("DATADIR=%1/plant") << false;
+        QTest::newRow("a folder relative to wherever it starts") << QByteArray("DATADIR=data") << false;
+        QTest::newRow("SQL Server") << QByteArray("DBKIND=ODBC") << false;
+        QTest::newRow("the embedded file over ODBC") << QByteArray("DBKIND=ODBC\r\nODBCDIALECT=SQLITE") << false;
+    }
+    void theDatabaseSettingsAreAtTheirDefaults() {
+        QFETCH(QByteArray, platform);
+        QFETCH(bool, atDefaults);
+        testenv::writeFile(settingsFilePath(), "[PLATFORM]\r\n" + platform.replace("%1", AppPath::dir().toUtf8()) + "\r\n");
+        start();
+        QCOMPARE(databaseSettingsAtDefaults(), atDefaults);
     }
 
     void aFolderInPlaceOfTheFileIsNamed() {

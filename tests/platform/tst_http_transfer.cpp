@@ -17,6 +17,9 @@ private slots:
         http.serve(QStringLiteral("/nolength"), HttpAnswer{200, "abc", false});
         http.serve(QStringLiteral("/short"), HttpAnswer{200, body, true, 1000});
         http.serve(QStringLiteral("/missing"), HttpAnswer{404, "gone"});
+        HttpAnswer huge{200, "1.2"};
+        huge.announced = qint64(1) << 30;
+        http.serve(QStringLiteral("/huge"), huge);
     }
 
     void answer_data() {
@@ -85,6 +88,9 @@ private slots:
         QTest::addColumn<bool>("answered");
         QTest::newRow("body cut short") << http.url(QStringLiteral("/short")) << true;
         QTest::newRow("server unreachable") << closedPortUrl(QStringLiteral("/x")) << false;
+        // The folder of a file address stands for its server.
+        QTest::newRow("file in a missing folder")
+            << QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone/body.bin"))).toString() << false;
     }
     void brokenTransfersFail() {
         QFETCH(QString, url);
@@ -110,25 +116,60 @@ private slots:
 
     void openUrl_data() {
         QTest::addColumn<QString>("url");
+        QTest::addColumn<qint64>("maxBytes");
         QTest::addColumn<bool>("answered");
         QTest::addColumn<bool>("content");  // the body, else the empty array
-        QTest::newRow("http") << http.url(QStringLiteral("/body.bin")) << true << true;
-        QTest::newRow("file") << QUrl::fromLocalFile(dir.filePath(QStringLiteral("body.bin"))).toString() << true << true;
+        QTest::newRow("http") << http.url(QStringLiteral("/body.bin")) << qint64(1 << 20) << true << true;
+        QTest::newRow("file") << QUrl::fromLocalFile(dir.filePath(QStringLiteral("body.bin"))).toString() << qint64(1 << 20)
+                              << true << true;
+        QTest::newRow("exactly the limit") << http.url(QStringLiteral("/body.bin")) << qint64(2500) << true << true;
         // The server answered, without the content.
-        QTest::newRow("error status") << http.url(QStringLiteral("/missing")) << true << false;
-        QTest::newRow("file missing") << QUrl::fromLocalFile(dir.filePath(QStringLiteral("none"))).toString() << true
-                                      << false;
-        QTest::newRow("cut short") << http.url(QStringLiteral("/short")) << false << false;
-        QTest::newRow("unreachable") << closedPortUrl(QStringLiteral("/x")) << false << false;
+        QTest::newRow("error status") << http.url(QStringLiteral("/missing")) << qint64(1 << 20) << true << false;
+        QTest::newRow("file missing") << QUrl::fromLocalFile(dir.filePath(QStringLiteral("none"))).toString()
+                                      << qint64(1 << 20) << true << false;
+        QTest::newRow("cut short") << http.url(QStringLiteral("/short")) << qint64(1 << 20) << false << false;
+        QTest::newRow("unreachable") << closedPortUrl(QStringLiteral("/x")) << qint64(1 << 20) << false << false;
+        QTest::newRow("file in a missing folder")
+            << QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone/body.bin"))).toString() << qint64(1 << 20) << false
+            << false;
+        // Too long a text is not read whole: no answer.
+        QTest::newRow("longer than the limit") << http.url(QStringLiteral("/body.bin")) << qint64(2499) << false << false;
+        QTest::newRow("file longer than the limit") << QUrl::fromLocalFile(dir.filePath(QStringLiteral("body.bin"))).toString()
+                                                    << qint64(2499) << false << false;
+        QTest::newRow("longer than the limit, without a length") << http.url(QStringLiteral("/nolength")) << qint64(2)
+                                                                 << false << false;
+        QTest::newRow("announced longer than the limit") << http.url(QStringLiteral("/huge")) << qint64(1 << 20) << false
+                                                         << false;
     }
     void openUrl() {
         QFETCH(QString, url);
+        QFETCH(qint64, maxBytes);
         QFETCH(bool, answered);
         QFETCH(bool, content);
         HttpTransfer transfer;
-        const std::optional<QByteArray> text = transfer.openUrl(url);
+        const std::optional<QByteArray> text = transfer.openUrl(url, maxBytes);
         QCOMPARE(text.has_value(), answered);
         if (answered) QCOMPARE(*text, content ? body : QByteArray());
+    }
+
+    // However large the body, the transfer holds no more of it than its read buffer while the
+    // reader takes it chunk by chunk.
+    void aLargeBodyStreamsThroughABoundedBuffer() {
+        const QByteArray large(8 * HttpTransfer::kReadBufferBytes, 'L');
+        http.serve(QStringLiteral("/large"), large);
+        HttpTransfer transfer;
+        transfer.execute(http.url(QStringLiteral("/large")));
+        transfer.waitWhileExecuting();
+        // A reader that is slow to begin: the server would have sent everything meanwhile.
+        QTest::qWait(300);
+        QVERIFY(transfer.buffered() <= HttpTransfer::kReadBufferBytes);
+        qint64 total = 0;
+        for (QByteArray chunk = transfer.getChunk(4096); !chunk.isEmpty(); chunk = transfer.getChunk(4096)) {
+            total += chunk.size();
+            QVERIFY(transfer.buffered() <= HttpTransfer::kReadBufferBytes);
+        }
+        QCOMPARE(total, large.size());
+        QVERIFY(!transfer.failed());
     }
 
 private:

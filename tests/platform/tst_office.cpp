@@ -16,11 +16,13 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <signal.h>
 #include <sys/stat.h>
@@ -51,6 +53,16 @@ bool groupLives(qint64 group) { return !livingProcesses().keys(group).isEmpty();
 
 bool groupGone(qint64 group, int withinMs) {
     return QTest::qWaitFor([group] { return !groupLives(group); }, withinMs);
+}
+
+// Whether every one of the processes has ended, waiting for them at most withinMs.
+bool allGone(const QSet<qint64>& pids, int withinMs) {
+    return QTest::qWaitFor(
+        [&pids] {
+            const QHash<qint64, qint64> living = livingProcesses();
+            return std::none_of(pids.begin(), pids.end(), [&living](qint64 pid) { return living.contains(pid); });
+        },
+        withinMs);
 }
 
 // The living processes whose command line names the path: the LibreOffices with a profile in
@@ -117,7 +129,7 @@ private slots:
 
 void TestOffice::answers_data() {
     QTest::addColumn<bool>("warmUp");  // a start was handed in first, which the stand-in refuses
-    QTest::addColumn<double>("seconds");  // before the stand-in answers, or has started LibreOffice
+    QTest::addColumn<double>("seconds");  // before the stand-in answers
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("reason");  // empty: the job succeeds
     QTest::newRow("done") << false << 0.2 << "ok" << "";
@@ -128,10 +140,9 @@ void TestOffice::answers_data() {
     // The start's own answer is not taken for the job's.
     QTest::newRow("done after a failed start") << true << 0.2 << "ok" << "";
     QTest::newRow("failed after a failed start") << true << 0.2 << "error" << "paper jam";
-    // A start of LibreOffice has its own time, and the job its own after it.
-    QTest::newRow("done after a slow start") << false << 1.5 << "start then ok" << "";
-    QTest::newRow("hangs after a slow start") << false << 1.5 << "start then hang" << "printing took longer than 1 seconds";
-    QTest::newRow("start hangs") << false << 0.2 << "start hangs" << "printing took longer than 3 seconds";
+    // One time for the whole job, whatever the helper does before it answers (a start of
+    // LibreOffice included): a slow answer fails as a hung one does.
+    QTest::newRow("answer after the time") << false << 1.5 << "ok" << "printing took longer than 1 seconds";
 }
 
 void TestOffice::answers() {
@@ -143,22 +154,22 @@ void TestOffice::answers() {
         const standin::Office helper(seconds, answer);
         if (warmUp) office::startInBackground();
         QString error;
-        QCOMPARE(office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 1000, 3000, &error), reason.isEmpty());
+        QCOMPARE(office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 1000, &error), reason.isEmpty());
         QCOMPARE(error, reason);
     }
     // Nothing of the failed job stays behind: the next job goes through.
     const standin::Office helper(0, QStringLiteral("ok"));
     QString error;
-    QVERIFY2(office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 5000, 5000, &error), qPrintable(error));
+    QVERIFY2(office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 5000, &error), qPrintable(error));
 }
 
 void TestOffice::oneJobAtATime() {
     const standin::Office helper(1, QStringLiteral("ok"));
     QString secondError;
     bool second = true;
-    QTimer::singleShot(200, [&] { second = office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 5000, 5000, &secondError); });
+    QTimer::singleShot(200, [&] { second = office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 5000, &secondError); });
     QString error;
-    QVERIFY2(office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 5000, 5000, &error), qPrintable(error));
+    QVERIFY2(office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 5000, &error), qPrintable(error));
     QVERIFY(!second);
     QCOMPARE(secondError, QStringLiteral("another print is still running"));
 }
@@ -197,16 +208,22 @@ void TestOffice::restartsAfterDeath() {
 
 void TestOffice::hungOfficeEnds_data() {
     QTest::addColumn<bool>("restarted");  // the job finds LibreOffice dead and starts it anew
-    QTest::newRow("running LibreOffice") << false;
-    QTest::newRow("restarted LibreOffice") << true;
+    // LibreOffice is stopped (SIGSTOP: alive, never answering), a LibreOffice started meanwhile
+    // too; otherwise it waits for a picture that never comes.
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("running LibreOffice") << false << false;
+    QTest::newRow("restarted LibreOffice") << true << false;
+    QTest::newRow("stopped LibreOffice") << false << true;
+    QTest::newRow("LibreOffice stopped while it starts") << true << true;
 }
 
 void TestOffice::hungOfficeEnds() {
     QFETCH(bool, restarted);
+    QFETCH(bool, stopped);
     if (officeMissing()) QSKIP("LibreOffice (soffice) is not installed");
     testenv::Sandbox sandbox;
     QString error;
-    QVERIFY2(office::run(QJsonObject{{QStringLiteral("start"), true}}, 60000, 240000, &error), qPrintable(error));
+    QVERIFY2(office::run(QJsonObject{{QStringLiteral("start"), true}}, 240000, &error), qPrintable(error));
     const qint64 helper = office::helperProcessId();
     const QString profiles = profilesOf(helper);
     QVERIFY(QFileInfo(profiles).isDir());
@@ -217,28 +234,56 @@ void TestOffice::hungOfficeEnds() {
         QVERIFY(QTest::qWaitFor([helper] { return livingProcesses().keys(helper) == QList<qint64>{helper}; }, 10000));
     }
 
-    // LibreOffice waits for a picture that never comes: a pipe nobody writes to.
-    const QString picture = sandbox.path(QStringLiteral("picture.png"));
-    QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+    // Every process the helper's group holds while the job waits, a LibreOffice it starts
+    // meanwhile included (stopped as soon as it shows where the row says so).
+    QSet<qint64> members;
+    const auto watch = [&] {
+        for (const qint64 pid : livingProcesses().keys(helper)) {
+            members.insert(pid);
+            if (stopped && pid != helper) ::kill(pid_t(pid), SIGSTOP);
+        }
+    };
+    watch();
+    QTimer watching;
+    QObject::connect(&watching, &QTimer::timeout, watch);
+    watching.start(20);
+
     const QString workbook = sandbox.path(QStringLiteral("workbook.xls"));
     QVERIFY(QFile::copy(testenv::sourcePath(kTicketTemplate), workbook));
-    const QJsonObject job{
-        {QStringLiteral("workbook"), workbook},
-        {QStringLiteral("copies"), 1},
-        {QStringLiteral("pdf"), sandbox.path(QStringLiteral("hung.pdf"))},
-        {QStringLiteral("pictures"),
-         QJsonArray{QJsonObject{{QStringLiteral("row"), 7}, {QStringLiteral("col"), 2}, {QStringLiteral("image"), picture}}}}};
-    QVERIFY(!office::run(job, 3000, 240000, &error));
+    QJsonObject job{{QStringLiteral("workbook"), workbook},
+                    {QStringLiteral("copies"), 1},
+                    {QStringLiteral("pdf"), sandbox.path(QStringLiteral("hung.pdf"))}};
+    if (!stopped) {
+        // LibreOffice waits for a picture that never comes: a pipe nobody writes to.
+        const QString picture = sandbox.path(QStringLiteral("picture.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+        job[QStringLiteral("pictures")] = QJsonArray{
+            QJsonObject{{QStringLiteral("row"), 7}, {QStringLiteral("col"), 2}, {QStringLiteral("image"), picture}}};
+    }
+    // One time for the job, a start of LibreOffice included; the message says that time.
+    QVERIFY(!office::run(job, 3000, &error));
+    watching.stop();
     QCOMPARE(error, QStringLiteral("printing took longer than 3 seconds"));
 
-    // The helper and every LibreOffice it started are gone, their profiles too.
+    // The helper and every process of its group are gone, their profiles too.
+    QVERIFY(members.size() > 1);  // the helper and its LibreOffice
+    QVERIFY(allGone(members, 10000));
     QVERIFY(groupGone(helper, 10000));
     QVERIFY(processesNaming(profiles).isEmpty());
     QVERIFY(!QFileInfo::exists(profiles));
-    // The next print starts them anew.
+
+    // The next print starts them anew; shut down, they go as well.
     const QString pdf = sandbox.path(QStringLiteral("after.pdf"));
     QVERIFY2(printTicket(pdf, &error), qPrintable(error));
     QVERIFY(QFileInfo(pdf).size() > 0);
+    const qint64 next = office::helperProcessId();
+    const QString nextProfiles = profilesOf(next);
+    const QList<qint64> nextMembers = livingProcesses().keys(next);
+    QVERIFY(nextMembers.size() > 1);
+    office::shutDown();
+    QVERIFY(allGone(QSet<qint64>(nextMembers.begin(), nextMembers.end()), 60000));
+    QVERIFY(groupGone(next, 10000));
+    QVERIFY(!QFileInfo::exists(nextProfiles));
 }
 
 void TestOffice::endsWithTheTerminal_data() {

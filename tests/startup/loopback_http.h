@@ -1,8 +1,8 @@
 #pragma once
 // A loopback HTTP server of the tests' own. It answers each path with a fixed answer, one
-// answer after another on a connection, and can misbehave on purpose: cut a body short, leave out the
-// Content-Length, refuse with a status. It runs on the test's thread; the client's waits run
-// the event loop, so both sides make progress.
+// answer after another on a connection, and can misbehave on purpose: cut a body short, leave out
+// the Content-Length or announce another, refuse with a status. It runs on the test's thread; the
+// client's waits run the event loop, so both sides make progress.
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
@@ -17,6 +17,7 @@ struct HttpAnswer {
     bool contentLength = true;  // false: the body ends where the connection closes
     qsizetype cutAfter = -1;    // at least 0: the connection drops after so many body bytes
     bool ranges = false;        // answers "Range: bytes=n-" with 206 and the body from n
+    qint64 announced = -1;      // at least 0: the Content-Length said instead of the body's size
 };
 
 class LoopbackHttp {
@@ -79,8 +80,9 @@ private:
         }
         QByteArray out = QStringLiteral("HTTP/1.1 %1 %2\r\n").arg(status).arg(reason(status)).toLatin1();
         // The connection stays open for the next request unless the body ends with it.
-        const bool closing = !answer.contentLength || answer.cutAfter >= 0;
-        if (answer.contentLength) out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        const bool closing = !answer.contentLength || answer.cutAfter >= 0 || answer.announced >= 0;
+        const qint64 length = answer.announced >= 0 ? answer.announced : body.size();
+        if (answer.contentLength) out += "Content-Length: " + QByteArray::number(length) + "\r\n";
         if (closing) out += "Connection: close\r\n";
         out += "\r\n";
         out += answer.cutAfter >= 0 ? body.left(answer.cutAfter) : body;

@@ -179,6 +179,7 @@ private slots:
         QCOMPARE(dn.FileSize(), 2500);
         QVERIFY(dn.ResumeSupported());
         dn.setSaveLocation(target);
+        dn.setSizeLimit(2500);  // a file of just the limit is taken
         dn.DownLoadFile();
 
         QCOMPARE(events.codes, QList<int>{});
@@ -197,30 +198,43 @@ private slots:
     void failedDownloadLeavesTarget_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<qsizetype>("cutAfter");
+        QTest::addColumn<qint64>("announced");  // the Content-Length said; -1: the body's size
+        QTest::addColumn<qint64>("sizeLimit");
         QTest::addColumn<bool>("cancelMidway");
         QTest::addColumn<int>("lastCode");
-        QTest::newRow("body cut short") << 200 << qsizetype(1000) << false << 1;
-        QTest::newRow("error page of the server") << 500 << qsizetype(-1) << false << 1;
-        QTest::newRow("not found") << 404 << qsizetype(-1) << false << 1;
-        QTest::newRow("cancelled between chunks") << 200 << qsizetype(-1) << true << 4;
+        const qint64 roomy = 1 << 20;
+        QTest::newRow("body cut short") << 200 << qsizetype(1000) << qint64(-1) << roomy << false << 1;
+        QTest::newRow("error page of the server") << 500 << qsizetype(-1) << qint64(-1) << roomy << false << 1;
+        QTest::newRow("not found") << 404 << qsizetype(-1) << qint64(-1) << roomy << false << 1;
+        QTest::newRow("cancelled between chunks") << 200 << qsizetype(-1) << qint64(-1) << roomy << true << 4;
+        QTest::newRow("larger than the limit") << 200 << qsizetype(-1) << qint64(-1) << qint64(2499) << false << 1;
+        // The body is never read: a server that announces gigabytes is not waited for.
+        QTest::newRow("announced larger than the limit")
+            << 200 << qsizetype(-1) << (qint64(1) << 30) << qint64(2500) << false << 1;
     }
     void failedDownloadLeavesTarget() {
         QFETCH(int, status);
         QFETCH(qsizetype, cutAfter);
+        QFETCH(qint64, announced);
+        QFETCH(qint64, sizeLimit);
         QFETCH(bool, cancelMidway);
-        http.serve(QStringLiteral("/h"), HttpAnswer{status, bodyOf(2500), true, cutAfter});
+        HttpAnswer answer{status, bodyOf(2500), true, cutAfter};
+        answer.announced = announced;
+        http.serve(QStringLiteral("/h"), answer);
         testenv::writeFile(target, kOld);
         DownLoad dn;
         Events events(dn);
         if (cancelMidway) QObject::connect(&dn, &DownLoad::RecievedBytes, &dn, [&dn] { dn.Cancel(); });
         dn.setUrl(http.url(QStringLiteral("/h")));
         dn.setSaveLocation(target);
+        dn.setSizeLimit(sizeLimit);
 
         dn.GetFileInformation();
         dn.DownLoadFile();
 
         QVERIFY(!events.codes.isEmpty());
         QTEST(events.codes.last(), "lastCode");
+        if (announced > sizeLimit) QCOMPARE(events.bytes, QList<int>{});
         QCOMPARE(events.completed, 0);
         QCOMPARE(testenv::readFile(target), kOld);
         QCOMPARE(QDir(sandbox->dir()).entryList(QDir::Files), QStringList{"target.bin"});

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -38,7 +39,11 @@ const QByteArray kNewTemplate = QByteArray(3000, 'T');
 const QByteArray kOldPicture = QByteArrayLiteral("GIF89a old picture");
 const QByteArray kOldTemplate = QByteArrayLiteral("old template");
 
-
+// The answer, announcing another length than its body's.
+HttpAnswer announcing(HttpAnswer answer, qint64 length) {
+    answer.announced = length;
+    return answer;
+}
 
 // The first copy of the terminal in another process: holds the program folder's lock until
 // its standard input closes.
@@ -107,6 +112,16 @@ private slots:
         QTest::newRow("version text cut short") << true << QByteArray("1.1") << HttpAnswer{200, "1.1\r\n", true, 1}
                                                 << true << "end";
         QTest::newRow("updater missing") << true << QByteArray("1.0") << HttpAnswer{200, "1.1"} << false << "end";
+        // A version text is a few bytes: one far larger is no version text, and is not read whole.
+        QTest::newRow("version text larger than its limit")
+            << true << QByteArray("1.1") << HttpAnswer{200, "1.2\r\n" + QByteArray(64 * 1024, ' ')} << true << "end";
+        QTest::newRow("version text of just its limit")
+            << true << QByteArray("1.1") << HttpAnswer{200, "1.1\r\n" + QByteArray(64 * 1024 - 5, ' ')} << true << "start";
+        QTest::newRow("version text without length, larger than its limit")
+            << true << QByteArray("1.1") << HttpAnswer{200, "1.2\r\n" + QByteArray(64 * 1024, ' '), false} << true
+            << "end";
+        QTest::newRow("version text announced larger than its limit")
+            << true << QByteArray("1.1") << announcing(HttpAnswer{200, "1.2\r\n"}, qint64(300) << 20) << true << "end";
     }
     void versionCheck() {
         QFETCH(bool, localThere);
@@ -143,11 +158,19 @@ private slots:
         QCOMPARE(testenv::readFile(path(QStringLiteral("QRM_pnversion.txt"))), localThere ? local : QByteArray("<missing>"));
     }
 
+    // The version text cannot be read at all: the start ends as for an unreachable server.
+    void unreachableUpdateServerEnds_data() {
+        QTest::addColumn<QString>("updateUrl");
+        QTest::newRow("nothing listens at the http address") << closedPortUrl(QString());
+        QTest::newRow("the folder of a file address is missing")
+            << QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("no-such-update-source"))).toString();
+    }
     void unreachableUpdateServerEnds() {
+        QFETCH(QString, updateUrl);
         testenv::writeFile(path(QStringLiteral("QRM_pnversion.txt")), "1.1\r\n");
         testenv::writeFile(path(QStringLiteral("conf.ini")),
                            QStringLiteral("[PLATFORM]\r\nUPDATEURL=%1\r\nUPDATER=%2\r\n")
-                               .arg(closedPortUrl(QString()), path(QStringLiteral("update.sh")))
+                               .arg(updateUrl, path(QStringLiteral("update.sh")))
                                .toUtf8());
 
         FrmSplash& splash = Forms::get<FrmSplash>();
@@ -179,12 +202,23 @@ private slots:
         QVERIFY(!gRs.isOpen());
     }
 
+    void unreachableDatabaseEnds_data() {
+        QTest::addColumn<QString>("dataDir");
+        QTest::addColumn<QString>("cause");  // %1: the database file
+        QTest::newRow("a file in place of the data folder")
+            << "defaults.ini" << "데이터베이스 파일을 열 수 없습니다. 파일과 폴더가 있는지, 권한을 확인하여 주십시요.";
+        // The installation names a database of its own: no demo plant takes its place.
+        QTest::newRow("a data folder of its own that is missing")
+            << "plant" << "데이터베이스 파일이 없습니다: %1\n데이터베이스 설정(DBKIND, DATADIR)이 기본값이 아니므로 데모 "
+                          "데이터베이스를 만들지 않습니다.";
+    }
     void unreachableDatabaseEnds() {
+        QFETCH(QString, dataDir);
+        QFETCH(QString, cause);
         testenv::writeFile(path(QStringLiteral("QRM_pnversion.txt")), "1.1\r\n");
-        // The embedded database's folder is a file: the database cannot open.
         testenv::writeFile(path(QStringLiteral("conf.ini")),
                   QStringLiteral("[PLATFORM]\r\nUPDATEURL=%1\r\nDATADIR=%2\r\n")
-                      .arg(http.baseUrl(), path(QStringLiteral("defaults.ini")))
+                      .arg(http.baseUrl(), path(dataDir))
                       .toUtf8());
         FrmSplash& splash = Forms::get<FrmSplash>();
         QCOMPARE(msgbox::script::texts(), QStringList{});
@@ -195,12 +229,14 @@ private slots:
         QVERIFY(!splash.Timer1->isActive());
         const QList<msgbox::Shown> boxes = msgbox::script::shown();
         QCOMPARE(boxes.size(), 2);
-        QVERIFY2(boxes[0].text.startsWith(QStringLiteral("데이타베이스를 OPEN 할수 없습니다.")), qPrintable(boxes[0].text));
+        QCOMPARE(boxes[0].text, QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ") +
+                                    cause.arg(path(dataDir + QStringLiteral("/MES_QRM.db"))));
         QCOMPARE(boxes[1].text, kServerError);
         QCOMPARE(boxes[1].title, QStringLiteral("에러"));
         QCOMPARE(boxes[1].icon, msgbox::Icon::Critical);
         QCOMPARE(program::script::ends(), QList<int>{1});
         QVERIFY(!Forms::isLoaded<frm_S_jakupjisi_list>());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("plant"))));
     }
 
     void fetchFailureKeepsLocalCopies_data() {
@@ -213,6 +249,10 @@ private slots:
         QTest::newRow("template without length") << HttpAnswer{200, kNewTemplate, false} << true;
         QTest::newRow("template cut short") << HttpAnswer{200, kNewTemplate, true, 1000} << true;
         QTest::newRow("template as an error page") << HttpAnswer{500, "<html>broken</html>"} << true;
+        // A template is a few hundred kB: one far larger is no template.
+        QTest::newRow("template larger than its limit") << HttpAnswer{200, QByteArray(16 * 1024 * 1024 + 1, 'T')} << true;
+        QTest::newRow("template announced larger than its limit")
+            << announcing(HttpAnswer{200, kNewTemplate}, qint64(1536) << 20) << true;
     }
     void fetchFailureKeepsLocalCopies() {
         QFETCH(HttpAnswer, templateAnswer);
@@ -250,12 +290,22 @@ private slots:
         QVERIFY(!QImage(path(kLocalPicture), "GIF").isNull());
     }
 
-    // The settings name another database than the readers' defaults would give: the start must
-    // not go on without them.
+    // The settings name another database than the readers' defaults would give, or name it
+    // wrongly: the start must not go on (on a fresh demo plant nobody reads) without them.
+    void aSettingsFileThatCannotServeEndsTheStart_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("NUL bytes") << QByteArray("[PLATFORM]\r\nDBKIND=ODBC\r\nODBCDRIVER=Drv\0\0", 42)
+                                   << "3번째 줄에 글자가 아닌 바이트(0x00)가 있습니다.";
+        QTest::newRow("a misspelt database kind")
+            << QByteArray("[PLATFORM]\r\nDBKIND=OBDC\r\n")
+            << "[PLATFORM] DBKIND=OBDC: 알 수 없는 값입니다. 쓸 수 있는 값은 SQLITE, ODBC입니다.";
+    }
     void aSettingsFileThatCannotServeEndsTheStart() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, reason);
         testenv::writeFile(path(QStringLiteral("QRM_pnversion.txt")), "1.1\r\n");
-        const QByteArray broken = QByteArray("[PLATFORM]\r\nDBKIND=ODBC\r\nODBCDRIVER=Drv\0\0", 42);
-        testenv::writeFile(path(QStringLiteral("conf.ini")), broken);
+        testenv::writeFile(path(QStringLiteral("conf.ini")), settings);
         const qsizetype requestsBefore = http.requests().size();
 
         FrmSplash& splash = Forms::get<FrmSplash>();
@@ -263,13 +313,12 @@ private slots:
         const QList<msgbox::Shown> boxes = msgbox::script::shown();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("설정 파일을 사용할 수 없습니다: ") + path(QStringLiteral("conf.ini")) +
-                                    QStringLiteral("\r\n3번째 줄에 글자가 아닌 바이트(0x00)가 있습니다.\r\n시스템을 종료합니다."));
+                                    QStringLiteral("\r\n") + reason + QStringLiteral("\r\n시스템을 종료합니다."));
         QCOMPARE(boxes[0].title, QStringLiteral("에러"));
         QCOMPARE(boxes[0].icon, msgbox::Icon::Critical);
         QCOMPARE(program::script::ends(), QList<int>{1});
         QVERIFY(!splash.Timer1->isActive());
         QCOMPARE(http.requests().size(), requestsBefore);
-        QCOMPARE(testenv::readFile(path(QStringLiteral("conf.ini"))), broken);
         QVERIFY(!QFile::exists(path(QStringLiteral("data"))));
     }
 
@@ -290,7 +339,7 @@ private slots:
 
         const QList<msgbox::Shown> boxes = msgbox::script::shown();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, QStringLiteral("프로그램 폴더에 쓸 수 없어 실행 여부를 확인할 수 없습니다: ") + programFolder +
+        QCOMPARE(boxes[0].text, QStringLiteral("프로그램 폴더에 쓸 수 없어 이미 실행 중인지 확인할 수 없습니다: ") + programFolder +
                                     QStringLiteral("\r\n폴더의 권한을 확인하여 주십시요.\r\n시스템을 종료합니다."));
         QCOMPARE(boxes[0].icon, msgbox::Icon::Critical);
         QCOMPARE(program::script::ends(), QList<int>{1});

@@ -1,6 +1,7 @@
 #include "core/db/connection.h"
 
 #include "core/db/embedded_database.h"
+#include "core/db/odbc_connection_string.h"
 #include "core/db/sqlite_cause.h"
 #include "core/db/sqlite_dialect.h"
 #include "core/db/sqlserver_dialect.h"
@@ -37,7 +38,8 @@ DbError toDbError(const QSqlError& e, Connection::Dialect dialect) {
         // The provider's "unspecified failure", as after a lost connection.
         error.number = e.type() == QSqlError::ConnectionError ? -2147467259L : -2147217900L;
     }
-    error.description = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    // A driver may repeat the connection string it was given, password and all.
+    error.description = odbc::withoutPassword(e.databaseText().isEmpty() ? e.text() : e.databaseText());
     if (dialect == Connection::Dialect::Sqlite) {
         // The SQLite ODBC driver wraps SQLite's message: "[SQLite]no such table: T (1)".
         static const QRegularExpression wrapped(QStringLiteral("^\\[SQLite\\](.*) \\(\\d+\\)$"),
@@ -157,17 +159,20 @@ QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_,
 
 bool Connection::isOpen() const { return database().isOpen(); }
 
-QString Connection::odbcConnectionString() {
+std::optional<QString> Connection::odbcConnectionString() {
+    const QString driver = QStringLiteral("DRIVER=") + odbc::braced(gPlatform.odbcDriver);
     if (gPlatform.odbcDialect == PlatformSettings::OdbcDialect::Sqlite) {
         // The SQLite ODBC driver's own keys: the file, the busy time-out in milliseconds, and
-        // whole numbers of 64 bits (else it reads them as 32-bit ints and cuts them).
-        return QStringLiteral("DRIVER={%1};Database=%2;Timeout=%3;BigInt=1;")
-            .arg(gPlatform.odbcDriver, QDir::toNativeSeparators(QFileInfo(sqliteFilePath()).absoluteFilePath()))
-            .arg(kTimeoutSeconds * 1000);
+        // whole numbers of 64 bits (else it reads them as 32-bit ints and cuts them). That
+        // driver reads a value up to the next semicolon and knows no braces: a path holding one
+        // cannot be handed to it.
+        const QString file = QDir::toNativeSeparators(QFileInfo(sqliteFilePath()).absoluteFilePath());
+        if (file.contains(QLatin1Char(';'))) return std::nullopt;
+        return driver + QStringLiteral(";Database=%1;Timeout=%2;BigInt=1;").arg(file).arg(kTimeoutSeconds * 1000);
     }
-    return QStringLiteral("DRIVER={") + gPlatform.odbcDriver + QStringLiteral("};Server=") + gsServer +
-           QStringLiteral(";UID=") + gsDBUser + QStringLiteral(";PWD=") + gsDBPwd + QStringLiteral("; database =") +
-           gsDBName + QStringLiteral(";");
+    return driver + QStringLiteral(";Server=") + odbc::attributeValue(gsServer) + QStringLiteral(";UID=") +
+           odbc::attributeValue(gsDBUser) + QStringLiteral(";PWD=") + odbc::attributeValue(gsDBPwd) +
+           QStringLiteral("; database =") + odbc::attributeValue(gsDBName) + QStringLiteral(";");
 }
 
 QString Connection::sqliteFilePath() { return QDir(gPlatform.dataDir).filePath(gsDBName + QStringLiteral(".db")); }
@@ -177,14 +182,25 @@ bool Connection::open(DbError* error) {
     if (dialect_ == Dialect::Sqlite) {
         const QString path = sqliteFilePath();
         if (!QFileInfo::exists(path)) {
-            // The demo plant belongs to the very first start, before the data folder exists. A
-            // database that goes missing later is a fault: a fresh demo plant in its place would
-            // show invented orders and take the plant's bookings.
-            if (QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
-                *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 is missing.").arg(path), false,
-                                 QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터 폴더가 있으므로 새 데이터베이스를 "
-                                                "만들지 않습니다.")
-                                     .arg(path)};
+            // The demo plant belongs to the very first start, before the data folder exists, of an
+            // installation that left its database settings as shipped. A database that goes
+            // missing later is a fault: a fresh demo plant in its place would show invented orders
+            // and take the plant's bookings. Nor does an installation that names its own database
+            // find a demo plant there.
+            const QFileInfo folder(QFileInfo(path).absolutePath());
+            QString cause;
+            if (folder.isDir())
+                cause = QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터 폴더가 있으므로 새 데이터베이스를 만들지 "
+                                       "않습니다.")
+                            .arg(path);
+            else if (folder.exists())  // a file in the data folder's place
+                cause = sqlite_cause::text(SQLITE_CANTOPEN);
+            else if (!databaseSettingsAtDefaults())
+                cause = QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터베이스 설정(DBKIND, DATADIR)이 기본값이 "
+                                       "아니므로 데모 데이터베이스를 만들지 않습니다.")
+                            .arg(path);
+            if (!cause.isEmpty()) {
+                *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 is missing.").arg(path), false, cause};
                 return false;
             }
             QString reason;
@@ -200,7 +216,16 @@ bool Connection::open(DbError* error) {
         }
     }
     if (kind_ == Kind::Odbc) {
-        db.setDatabaseName(odbcConnectionString());
+        const std::optional<QString> connectionString = odbcConnectionString();
+        if (!connectionString) {
+            *error = DbError{SQLITE_CANTOPEN,
+                             QStringLiteral("The path %1 holds a semicolon, which the ODBC connection string cannot carry.")
+                                 .arg(sqliteFilePath()),
+                             false,
+                             QStringLiteral("데이터베이스 파일의 경로에 ';'가 있어 ODBC로 열 수 없습니다: %1").arg(sqliteFilePath())};
+            return false;
+        }
+        db.setDatabaseName(*connectionString);
         db.setConnectOptions(QStringLiteral("SQL_ATTR_CONNECTION_TIMEOUT=%1;SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kTimeoutSeconds));
     } else {
         db.setDatabaseName(sqliteFilePath());

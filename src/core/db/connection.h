@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <memory>
+#include <optional>
 
 struct DbError {
     long number = 0;
@@ -39,8 +40,10 @@ public:
     // Opens the configured database; on failure leaves the connection closed and fills error.
     bool open(DbError* error);
 
-    // The ODBC connection string for the settings in force (the password included).
-    static QString odbcConnectionString();
+    // The ODBC connection string for the settings in force (the password included), every value
+    // quoted as the string's syntax needs; nothing when a value cannot be carried (the embedded
+    // file's path holds a semicolon, which the SQLite ODBC driver cannot read in a value).
+    static std::optional<QString> odbcConnectionString();
     // The embedded database file for the settings in force.
     static QString sqliteFilePath();
 
