@@ -21,5 +21,6 @@ endrun::Captions endrun::captionsOf(const RunScreen& screen, const QString& mold
                     screen.lblMin->text(),
                     endDate,
                     endTime,
-                    screen.lblStTime->text()};
+                    screen.lblStTime->text(),
+                    screen.lblStDate->text()};
 }

@@ -3,6 +3,7 @@
 #include "grid/clsSpread.h"
 #include "run/component_grid.h"
 #include "run/entered_number.h"
+#include "run/run_clock.h"
 #include "run/run_counters.h"
 #include "run/run_guard.h"
 
@@ -36,6 +37,23 @@ std::optional<qint32> minutes(const QString& caption) {
 
 QDate endDate(const QString& caption) { return QDate::fromString(caption, QStringLiteral("yyyy-MM-dd")); }
 
+std::optional<QString> timesRefusal(const Captions& c, const QTime& now) {
+    const std::optional<qint32> elapsed = minutes(c.minutes);
+    if (!elapsed) return std::nullopt;
+    const QString end = endTime(c.endTime, now);
+    const QDateTime startMoment = runclock::moment(c.startDate, c.startTime);
+    const QDateTime endMoment = runclock::moment(c.endDate, end);
+    const bool endsBeforeStart = startMoment.isValid() && endMoment.isValid() && endMoment < startMoment;
+    if (!endsBeforeStart && *elapsed >= 0) return std::nullopt;
+    return QStringLiteral("시작시간과 종료시간이 맞지 않습니다.\n"
+                          "시작: %1 %2\n"
+                          "종료: %3 %4\n"
+                          "경과시간: %5분\n"
+                          "시작시간이나 종료시간을 바르게 입력하여 주십시요.")
+        .arg(c.startDate, c.startTime, c.endDate, end)
+        .arg(*elapsed);
+}
+
 std::optional<Values> read(const Captions& c, const QTime& now, QString* failure) {
     Values v;
     v.workOrderKey = c.workOrderKey;
@@ -65,6 +83,10 @@ std::optional<Values> read(const Captions& c, const QTime& now, QString* failure
     if (!elapsed) return fail(failure, QStringLiteral("경과시간을 읽을 수 없습니다"), c.minutes);
     v.endDate = endDate(c.endDate);
     if (!v.endDate.isValid()) return fail(failure, QStringLiteral("종료일자를 읽을 수 없습니다"), c.endDate);
+    if (const std::optional<QString> refusal = timesRefusal(c, now)) {
+        if (failure) *failure = *refusal;
+        return std::nullopt;
+    }
 
     v.good = qint32(*good);
     v.goodSinceLoad = *good - qint64(*goodAtLoad);

@@ -47,6 +47,7 @@ struct Captions {
     QString endDate;        // lblDate
     QString endTime;        // lblEdTime
     QString startTime;      // lblStTime
+    QString startDate;      // lblStDate
 };
 
 struct Values {
@@ -68,8 +69,17 @@ struct Values {
     QString startTime;
 };
 
-// The values, or nothing with *failure naming the caption that cannot be read.
+// The values, or nothing with *failure naming the caption that cannot be read, or telling the
+// run's times that cannot be booked (timesRefusal).
 std::optional<Values> read(const Captions& captions, const QTime& now, QString* failure);
+
+// Why the run's times cannot be booked, or nothing when they can. A run never ends before it
+// started and never lasts negative minutes; both happen when the terminal's clock is set back
+// during the run, or when a time is typed wrong. The text names the start and the end as the
+// captions hold them (the end time now's when none is set) and the minutes, so that the
+// operator sets them right with the start and end time dialogs. Times that cannot be read as
+// moments are not compared; minutes that cannot be read are left to read().
+std::optional<QString> timesRefusal(const Captions& captions, const QTime& now);
 
 // The end date as the screen's clock shows it ('yyyy-mm-dd'); an invalid date when it is not one.
 QDate endDate(const QString& caption);

@@ -131,6 +131,12 @@ void frm_S_dayReport::btnEnd_Click() {
         frm_MSG_001::showMessage(QStringLiteral("생산수량이 0입니다."));
         return;
     }
+    // Times that cannot be booked stop the end before a ticket prints for it.
+    if (const std::optional<QString> refusal = endrun::timesRefusal(
+            endrun::captionsOf(*this, lblMold_No->text(), lblDate->text(), lblEdTime->text()), Clock::now().time())) {
+        tellSaveFailure(*refusal);
+        return;
+    }
     if (!lblMold_No->text().isEmpty() && moldInspectionDue(lblMold_chk->text(), lblMold_cnt->text()))
         frm_MSG_001::showMessage(QStringLiteral("금형점검이 필요합니다.\n 금형타수를 확인하세요."));
     if (!lsBomChk(lblProduct_code->text()))

@@ -1,7 +1,8 @@
 // Ending runs on the multi-machine run screen's 작업종료, on fixture data: every written row
 // compared (ledger rows with their balances and the later-dated rows they shift, lot history,
 // receipts, the work order and the run record) for each kind of run and input row the screen
-// tells apart; then its refusals, which write nothing, and the screen after a saved end.
+// tells apart; then its refusals (times it cannot book among them), which write nothing, and the
+// screen after a saved end.
 #include "tst_alt_end_steps.h"
 
 #include "app/screens.h"
@@ -203,27 +204,43 @@ void TestAltEnd::refuses_data() {
     QTest::addColumn<QString>("label");  // set to caption after the run is open ("": none)
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("elsewhere");  // statements another terminal runs meanwhile, "; " apart
+    QTest::addColumn<QDateTime>("clock");    // the clock when the end is pressed, after one tick; invalid: unchanged
     QTest::addColumn<QStringList>("messages");
     // Defects alone do not count.
-    QTest::newRow("good 0 with defects") << "lblOk_Cnt" << "0" << "" << QStringList{"양품수량이 0입니다."};
-    QTest::newRow("no elapsed time") << "lblMin" << "" << "" << QStringList{"저장 실패\n경과시간을 읽을 수 없습니다: \"\""};
+    QTest::newRow("good 0 with defects") << "lblOk_Cnt" << "0" << "" << QDateTime() << QStringList{"양품수량이 0입니다."};
+    QTest::newRow("no elapsed time") << "lblMin" << "" << "" << QDateTime()
+                                     << QStringList{"저장 실패\n경과시간을 읽을 수 없습니다: \"\""};
     QTest::newRow("headcount beyond 16 bits")
-        << "lblJakupsu" << "40000" << "" << QStringList{"저장 실패\n작업인원을 읽을 수 없습니다: \"40000\""};
+        << "lblJakupsu" << "40000" << "" << QDateTime() << QStringList{"저장 실패\n작업인원을 읽을 수 없습니다: \"40000\""};
+    // The run started 2024-03-05 at 08:00; this screen ends at now, and counts a typed end
+    // time on the start date.
+    const QString start = QStringLiteral("2024-03-05 08:00");
+    QTest::newRow("clock set back half an hour")
+        << "" << "" << "" << QDateTime(QDate(2024, 3, 5), QTime(7, 30))
+        << QStringList{"저장 실패\n" + timesRefused(start, "2024-03-05 07:30", -30)};
+    QTest::newRow("clock set back nine hours, to the day before")
+        << "" << "" << "" << QDateTime(QDate(2024, 3, 4), QTime(23, 0))
+        << QStringList{"저장 실패\n" + timesRefused(start, "2024-03-04 23:00", -540)};
+    QTest::newRow("end time typed before the start")
+        << "lblEdTime" << "06:00" << "" << kNow
+        << QStringList{"저장 실패\n" + timesRefused(start, "2024-03-05 17:45", -120)};
     // An end that finds its run closed elsewhere books nothing, also no stock.
     const QStringList closed{"저장 실패\n진행중인 작업이 아닙니다. 다른 곳에서 종료되었거나 취소되었습니다."};
     QTest::newRow("ended on another terminal")
-        << "" << "" << "UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' WHERE seq = '20240304011001'" << closed;
+        << "" << "" << "UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' WHERE seq = '20240304011001'" << QDateTime()
+        << closed;
     QTest::newRow("cancelled on another terminal")
         << "" << ""
         << "DELETE FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = '20240304091001'; "
            "UPDATE B_JAKUPJISI_MASTER SET end_yn = '1' WHERE seq = '20240304011001'"
-        << closed;
+        << QDateTime() << closed;
 }
 
 void TestAltEnd::refuses() {
     QFETCH(QString, label);
     QFETCH(QString, caption);
     QFETCH(QString, elsewhere);
+    QFETCH(QDateTime, clock);
     QFETCH(QStringList, messages);
     testenv::Sandbox sandbox;
     altsteps::openRuns();
@@ -231,6 +248,10 @@ void TestAltEnd::refuses() {
     altsteps::setInputs(f, {QStringLiteral("자재|ER-RM|L-01|10|10")});
     if (!label.isEmpty()) f.findChild<QLabel*>(label)->setText(caption);
     for (const QString& statement : elsewhere.split(QStringLiteral("; "), Qt::SkipEmptyParts)) testenv::exec(statement);
+    if (clock.isValid()) {
+        Clock::pin(clock);
+        f.Timer1_Timer();
+    }
     const QStringList before = everything();
 
     Operator op;

@@ -1,6 +1,7 @@
 // The end of a run on the run screen: its checks and warnings in order, the ticket that decides
-// whether the end goes on, the failures that stop it with nothing written (and say why), the
-// refusal of a run that is no longer open, and the screen after a successful end.
+// whether the end goes on, the failures that stop it with nothing written (and say why), times
+// that cannot be booked (a clock set back during the run) and their mending, the refusal of a
+// run that is no longer open, and the screen after a successful end.
 #include "app/screens.h"
 #include "run/end_of_run_steps.h"
 
@@ -53,6 +54,8 @@ private slots:
     void productCodeTheSymbolCannotCarry();
     void unreadableValueSaysWhat_data();
     void unreadableValueSaysWhat();
+    void timesNotBooked_data();
+    void timesNotBooked();
     void runNoLongerOpen_data();
     void runNoLongerOpen();
     void unreadableStateBlamesNoOne();
@@ -268,6 +271,70 @@ void TestEndOfRun::unreadableValueSaysWhat() {
     QCOMPARE(op.messages(), (QStringList{kTicketNotice, message}));
     QCOMPARE(everything(), before);
     QCOMPARE(f.lblOp_seq_sub->text(), kCoilRun);
+}
+
+void TestEndOfRun::timesNotBooked_data() {
+    QTest::addColumn<bool>("coil");         // the coil run, which prints a ticket; else the inspection run
+    QTest::addColumn<QDateTime>("clock");   // the terminal's clock when the end is pressed
+    QTest::addColumn<QString>("endTyped");  // typed on the end-time dialog first; empty: none
+    QTest::addColumn<QString>("told");      // "start|end|minutes" of the refusal
+    QTest::addColumn<QString>("mend");      // "start 0700" or "end 1730" typed afterwards; empty: none
+    QTest::addColumn<QString>("booked");    // the run record's Etime|Stime|Min after the mended end
+
+    // Both runs started 2024-03-05 at 08:00.
+    const QString start = QStringLiteral("2024-03-05 08:00|");
+    QTest::newRow("clock set back half an hour, start set earlier")
+        << false << QDateTime(QDate(2024, 3, 5), QTime(7, 30)) << "" << start + "2024-03-05 07:30|-30" << "start 0700"
+        << "07:30|07:00|30";
+    QTest::newRow("clock set back nine hours, to the day before")
+        << false << QDateTime(QDate(2024, 3, 4), QTime(23, 0)) << "" << start + "2024-03-04 23:00|-540" << "" << "";
+    QTest::newRow("end time typed before the start, set right")
+        << false << kNow << "0700" << start + "2024-03-05 07:00|-60" << "end 1730" << "17:30|08:00|570";
+    // Refused before its ticket prints.
+    QTest::newRow("ticketed run, clock set back")
+        << true << QDateTime(QDate(2024, 3, 5), QTime(7, 30)) << "" << start + "2024-03-05 07:30|-30" << "" << "";
+}
+
+// The end books no end before the start and no negative minutes: it tells the times and writes
+// nothing; the times set right with the run's time dialogs, it books them.
+void TestEndOfRun::timesNotBooked() {
+    QFETCH(bool, coil);
+    QFETCH(QDateTime, clock);
+    QFETCH(QString, endTyped);
+    QFETCH(QString, told);
+    QFETCH(QString, mend);
+    QFETCH(QString, booked);
+    testenv::Sandbox sandbox;
+    ScriptedSpreadsheet printing;
+    openRuns();
+    auto& f = coil ? readyCoilRun() : readyInspectionRun();
+    const QString run = f.lblOp_seq_sub->text();
+    Clock::pin(clock);
+    if (!endTyped.isEmpty()) typeTime(f, TimeLabel::End, endTyped);
+    f.Timer1_Timer();
+    const QStringList before = everything();
+
+    {
+        Operator op(QStringLiteral("Command14"), 1);
+        f.btnEnd_Click();
+        const QStringList parts = told.split(QLatin1Char('|'));
+        QCOMPARE(op.messages(),
+                 QStringList{kSaveFailed + QLatin1Char('\n') + timesRefused(parts[0], parts[1], parts[2].toInt())});
+        QCOMPARE(op.ticketDialogs(), 0);
+    }
+    QCOMPARE(spreadsheet::script::jobs().size(), 0);
+    QCOMPARE(everything(), before);
+    QCOMPARE(f.lblOp_seq_sub->text(), run);
+    if (mend.isEmpty()) return;
+
+    const TimeLabel which = mend.startsWith(QLatin1String("start")) ? TimeLabel::Start : TimeLabel::End;
+    typeTime(f, which, mend.section(QLatin1Char(' '), 1));
+    f.Timer1_Timer();
+    Operator op;
+    f.btnEnd_Click();
+    QCOMPARE(op.messages(), QStringList{kSaved});
+    const QStringList record = runRecord(run).split(QLatin1Char('|'));
+    QCOMPARE(QStringList({record.at(3), record.at(5), record.at(6)}).join(QLatin1Char('|')), booked);
 }
 
 void TestEndOfRun::runNoLongerOpen_data() {

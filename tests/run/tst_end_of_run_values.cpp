@@ -1,6 +1,8 @@
 // The values the end of a run reads from the run screen's captions: the end time, the elapsed
-// minutes, the counts, and which caption stops the end when it cannot be read.
+// minutes, the counts, which caption stops the end when it cannot be read, and the times that
+// cannot be booked.
 #include "run/end_of_run.h"
+#include "run/end_of_run_steps.h"
 
 #include <QTest>
 
@@ -16,6 +18,8 @@ endrun::Captions readable() {
     c.headcount = QStringLiteral("3");
     c.minutes = QStringLiteral("585분");
     c.endDate = QStringLiteral("2024-03-05");
+    c.startDate = QStringLiteral("2024-03-05");
+    c.startTime = QStringLiteral("08:00");
     return c;
 }
 
@@ -33,6 +37,8 @@ private slots:
     void counts();
     void unreadable_data();
     void unreadable();
+    void times_data();
+    void times();
 };
 
 void TestEndOfRunValues::endTime_data() {
@@ -129,6 +135,57 @@ void TestEndOfRunValues::unreadable() {
     QString reason;
     QVERIFY(!endrun::read(c, QTime(17, 45), &reason));
     QCOMPARE(reason, failure);
+}
+
+void TestEndOfRunValues::times_data() {
+    QTest::addColumn<QString>("start");    // start date and time captions
+    QTest::addColumn<QString>("endDate");  // the clock's date
+    QTest::addColumn<QString>("endTime");  // the end-time caption; empty: now's
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("refusal");  // empty: the times are booked
+
+    const QString start = QStringLiteral("2024-03-05 08:00");
+    const auto refused = [&start](const char* end, int minutes) {
+        return endsteps::timesRefused(start, QString::fromUtf8(end), minutes);
+    };
+    QTest::newRow("clock set back half an hour")
+        << start << "2024-03-05" << "" << QTime(7, 30, 40) << "-30분" << refused("2024-03-05 07:30", -30);
+    QTest::newRow("clock set back nine hours, to the day before")
+        << start << "2024-03-04" << "" << QTime(23, 0) << "-540분" << refused("2024-03-04 23:00", -540);
+    // The clock has not ticked since it was set back: the minutes still look sound.
+    QTest::newRow("end before the start, minutes not yet counted")
+        << start << "2024-03-05" << "" << QTime(7, 59) << "3분" << refused("2024-03-05 07:59", 3);
+    QTest::newRow("end time typed before the start")
+        << start << "2024-03-05" << "07:00" << QTime(17, 45) << "-60분" << refused("2024-03-05 07:00", -60);
+    // The multi-machine screen counts a typed end time on the start date and ends at now.
+    QTest::newRow("negative minutes, end after the start")
+        << start << "2024-03-05" << "" << QTime(17, 45) << "-120분" << refused("2024-03-05 17:45", -120);
+    QTest::newRow("unreadable start, negative minutes")
+        << " " << "2024-03-05" << "" << QTime(17, 45) << "-5분" << endsteps::timesRefused(" ", "2024-03-05 17:45", -5);
+    QTest::newRow("end in the start's minute") << start << "2024-03-05" << "" << QTime(8, 0, 59) << "0분" << "";
+    QTest::newRow("night shift over midnight")
+        << "2024-03-04 22:00" << "2024-03-05" << "06:00" << QTime(6, 10) << "480분" << "";
+    QTest::newRow("unreadable start, minutes counted") << " " << "2024-03-05" << "" << QTime(7, 0) << "5분" << "";
+}
+
+void TestEndOfRunValues::times() {
+    QFETCH(QString, start);
+    QFETCH(QString, endDate);
+    QFETCH(QString, endTime);
+    QFETCH(QTime, now);
+    QFETCH(QString, minutes);
+    QFETCH(QString, refusal);
+    endrun::Captions c = readable();
+    c.startDate = start.section(QLatin1Char(' '), 0, 0);
+    c.startTime = start.section(QLatin1Char(' '), 1, 1);
+    c.endDate = endDate;
+    c.endTime = endTime;
+    c.minutes = minutes;
+    QString reason;
+    const std::optional<endrun::Values> v = endrun::read(c, now, &reason);
+    QCOMPARE(reason, refusal);
+    QCOMPARE(bool(v), refusal.isEmpty());
 }
 
 QTEST_MAIN(TestEndOfRunValues)
