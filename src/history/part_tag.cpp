@@ -14,6 +14,9 @@ QString lines(std::initializer_list<const char*> parts) {
 
 QString tagCarName(const Source& s) { return s.carName + QStringLiteral(" - CAR"); }
 QString tagBarcode(const Source& s) { return QLatin1Char('*') + s.runNumber + QLatin1Char('*'); }
+
+// Empties the terminal's scratch row.
+Statement clearScratch(qint32 key) { return {QStringLiteral("DELETE S_DATAREPORT1 WHERE idx = ?"), {key}}; }
 }  // namespace
 
 QString dateText(const QString& endDate) {
@@ -36,8 +39,6 @@ Statement runQuantity(const QString& runNumber) {
 Statement runLot(const QString& runNumber) {
     return {lines({"select  p_sm.lot_no", "from p_sangsan_master p_sm", "where p_sm.op_seq_sub = ?"}), {runNumber}};
 }
-
-Statement clearScratch(qint32 key) { return {QStringLiteral("DELETE S_DATAREPORT1 WHERE idx = ?"), {key}}; }
 
 QList<entered::ColumnText> scratchTexts(const Source& s, const QString& lot) {
     const QString table = QStringLiteral("S_DATAREPORT1");

@@ -49,9 +49,6 @@ QList<entered::ColumnText> scratchTexts(const Source& source, const QString& lot
 // second in the columns ending in 2. One transaction.
 Batch scratchRows(const Source& source, const QString& lot, qint32 key);
 
-// Empties the terminal's scratch row.
-Statement clearScratch(qint32 key);
-
 // The report's query: the terminal's scratch row under the field names the report binds to.
 Statement reportQuery(qint32 key);
 

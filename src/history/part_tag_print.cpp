@@ -65,15 +65,10 @@ void print(const Source& source, const QString& location) {
         return;
     }
 
-    QString error;
-    if (!printBands(readBands(key, location), gPlatform.tagPrinter, &error)) {
-        qWarning("part tag not printed: %s", qPrintable(error));
-        pointer::normal();
-        msgbox::show(QStringLiteral("프린터의 연결상태를 확인하세요!!"), msgbox::Buttons::Ok, msgbox::Icon::Information);
-        if (!gfEXECUTE(clearScratch(key), location)) critical(QStringLiteral("저장실패"));
-        return;
-    }
+    const QList<Band> bands = readBands(key, location);
     pointer::normal();
+    // Printing is the operator's step in the preview.
+    previewBands(bands, gPlatform.tagPrinter);
 }
 
 }  // namespace parttag

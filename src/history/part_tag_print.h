@@ -1,6 +1,6 @@
 #pragma once
 // Printing the part identification tag of one run: checks the run, writes the terminal's
-// scratch row and prints the report from it.
+// scratch row and shows the report from it in the print preview, where the operator prints it.
 #include "history/part_tag.h"
 
 #include <QString>

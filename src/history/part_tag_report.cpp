@@ -97,11 +97,11 @@ void paintBand(QPainter& p, const Band& band) {
     p.restore();
 }
 
-bool printBands(const QList<Band>& bands, const QString& target, QString* error) {
+void previewBands(const QList<Band>& bands, const QString& target) {
     report::Page page;
     page.orientation = QPageLayout::Landscape;
-    return report::print(target, QStringLiteral("부품식별표"), page, int(bands.size()),
-                         [&bands](QPainter& painter, int index) { paintBand(painter, bands.at(index)); }, error);
+    report::preview(target, QStringLiteral("부품식별표"), page, int(bands.size()),
+                    [&bands](QPainter& painter, int index) { paintBand(painter, bands.at(index)); });
 }
 
 }  // namespace parttag

@@ -1,6 +1,7 @@
 #pragma once
 // The part identification tag's report: one band per scratch row, two tags side by side,
-// drawn in twips and printed on the tag printer (a printer name, or a PDF path).
+// drawn in twips and shown in a print preview aimed at the tag printer (a printer name, or a
+// PDF path), from which the operator prints it.
 #include "history/part_tag.h"
 
 #include <QList>
@@ -17,7 +18,7 @@ constexpr int kBandHeight = 5670;
 // Draws one band with its top left corner at the painter's origin (painter unit: one twip).
 void paintBand(QPainter& painter, const Band& band);
 
-// Prints the bands, one page each, on the target. False with the reason when printing failed.
-bool printBands(const QList<Band>& bands, const QString& target, QString* error = nullptr);
+// Shows the bands, one page each, in the preview aimed at the target; returns when it is closed.
+void previewBands(const QList<Band>& bands, const QString& target);
 
 }  // namespace parttag

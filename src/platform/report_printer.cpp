@@ -1,8 +1,11 @@
 #include "platform/report_printer.h"
 
+#include "platform/modal.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -12,9 +15,31 @@ namespace {
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerPoint = 20.0;
 
-bool failWith(QString* error, const QString& reason) {
-    if (error) *error = reason;
-    return false;
+// Points the printer at the target: PDF output into the file, or the named printer when the
+// system has it (else the printer stays the system's default, for the user to choose).
+void aimAt(QPrinter& printer, const QString& target) {
+    if (isPdfTarget(target)) {
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QFileInfo(target).absoluteFilePath());
+        return;
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(target);
+    if (!info.isNull()) printer.setPrinterName(info.printerName());
+}
+
+void paintPages(QPrinter& printer, int pageCount, const PagePainter& paintPage) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const double scale = printer.resolution() / kTwipsPerInch;
+    for (int i = 0; i < pageCount; ++i) {
+        if (i > 0 && !printer.newPage()) break;
+        painter.save();
+        painter.scale(scale, scale);
+        paintPage(painter, i);
+        painter.restore();
+    }
+    painter.end();
 }
 }  // namespace
 
@@ -25,38 +50,20 @@ QFont twipsFont(QFont font, double points) {
     return font;
 }
 
-bool print(const QString& target, const QString& documentName, const Page& page, int pageCount,
-           const PagePainter& paintPage, QString* error) {
+void preview(const QString& target, const QString& documentName, const Page& page, int pageCount,
+             const PagePainter& paintPage) {
     QPrinter printer(QPrinter::HighResolution);
-    if (isPdfTarget(target)) {
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            return failWith(error, QStringLiteral("cannot create the folder of %1").arg(target));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(target);
-    } else {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(target);
-        if (info.isNull()) return failWith(error, QStringLiteral("no printer named \"%1\"").arg(target));
-        printer.setPrinterName(info.printerName());
-    }
+    aimAt(printer, target);
     printer.setDocName(documentName);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), page.orientation, page.marginsMm,
                                       QPageLayout::Millimeter));
 
-    QPainter painter;
-    if (!painter.begin(&printer)) return failWith(error, QStringLiteral("cannot print to %1").arg(target));
-    const double scale = printer.resolution() / kTwipsPerInch;
-    for (int i = 0; i < pageCount; ++i) {
-        if (i > 0 && !printer.newPage()) {
-            painter.end();
-            return failWith(error, QStringLiteral("cannot start page %1 on %2").arg(i + 1).arg(target));
-        }
-        painter.save();
-        painter.scale(scale, scale);
-        paintPage(painter, i);
-        painter.restore();
-    }
-    if (!painter.end()) return failWith(error, QStringLiteral("cannot finish printing to %1").arg(target));
-    return true;
+    QPrintPreviewDialog dialog(&printer);
+    dialog.setWindowTitle(documentName);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&](QPrinter* onto) { paintPages(*onto, pageCount, paintPage); });
+    dialog.setWindowState(Qt::WindowMaximized);
+    modal::show(dialog);
 }
 
 }  // namespace report

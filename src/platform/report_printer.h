@@ -1,8 +1,7 @@
 #pragma once
-// Printing a report drawn with QPainter: to a printer by name, or into a PDF file when the
-// target is a path ending in ".pdf". The caller draws each page in twips (1/1440 inch) from the
-// top left corner of the printable area; fonts given in points map to 20 twips per point when
-// set with twipsFont.
+// A report drawn with QPainter, shown in a print preview from which the user prints it. The
+// caller draws each page in twips (1/1440 inch) from the top left corner of the printable area;
+// fonts given in points map to 20 twips per point when set with twipsFont.
 #include <QFont>
 #include <QPageLayout>
 #include <QString>
@@ -20,10 +19,12 @@ struct Page {
 // Draws page `index` (from 0) on a painter whose unit is one twip.
 using PagePainter = std::function<void(QPainter& painter, int index)>;
 
-// Prints pageCount pages. False, with the reason in *error, when the printer is unknown, the
-// PDF file cannot be written, or painting cannot start; nothing is shown here.
-bool print(const QString& target, const QString& documentName, const Page& page, int pageCount,
-           const PagePainter& paintPage, QString* error = nullptr);
+// Shows pageCount pages in a print preview, maximised and modal (through the modal facade),
+// and returns when the user closes it. Printing is the user's step there: the preview's print
+// dialog offers the target, the printer of that name (the system's default when there is no
+// such printer) or, for a path ending in ".pdf", printing into that file, whose folder is made.
+void preview(const QString& target, const QString& documentName, const Page& page, int pageCount,
+             const PagePainter& paintPage);
 
 // True when the target names a PDF file rather than a printer.
 bool isPdfTarget(const QString& target);

@@ -1,5 +1,6 @@
 // The part identification tag: its date text and terminal key, the scratch row each terminal
-// keeps, the checks before printing, and the printed PDF with both copies in their places.
+// keeps, the checks before printing, the preview aimed at the tag printer from which the
+// operator prints, and the printed PDF with both copies in their places.
 #include "core/settings.h"
 #include "dialogs/frm_MSG_001.h"
 #include "history/frm_S_Report_Sangsan.h"
@@ -12,6 +13,9 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -64,6 +68,16 @@ parttag::Source sourceOf(const QString& run, const QString& carName = QStringLit
     return s;
 }
 
+const QString kPreview = QStringLiteral("QPrintPreviewDialog");
+
+// The operator prints from the next preview, as its print dialog does once confirmed (a form
+// shown in its place is left alone).
+void operatorPrints() {
+    modal::script::onNext([](QWidget& form) {
+        if (auto* preview = form.findChild<QPrintPreviewWidget*>()) preview->print();
+    });
+}
+
 QString pdfText(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -77,11 +91,13 @@ class TestPartTag : public QObject {
 
     std::unique_ptr<testenv::Sandbox> sandbox;
 
-    // Prints the tag of the run's row on the production history; false when it is not listed.
+    // Prints the tag of the run's row on the production history, the operator printing from
+    // the preview; false when the run is not listed.
     static bool printFromHistory(const QString& run) {
         auto& screen = Forms::get<frm_S_Report_Sangsan>();
         screen.btnFind_Click();
         if (!steps::selectRow(screen, QStringLiteral("생산실적순번"), run)) return false;
+        operatorPrints();
         screen.btn_gongjung_Click();
         return true;
     }
@@ -103,7 +119,8 @@ private slots:
     void checksBeforeWriting();
     void quotesInValuesAreStored();
     void failedWritePrintsNothing();
-    void failedPrintEmptiesTheRow();
+    void previewAimsAtTheTagPrinter_data();
+    void previewAimsAtTheTagPrinter();
     void pdfHoldsBothCopies();
 };
 
@@ -138,6 +155,7 @@ void TestPartTag::terminalKey() {
 
 void TestPartTag::printsTheActiveRun() {
     QVERIFY(printFromHistory(R1));
+    QCOMPARE(modal::script::shownForms(), QStringList{kPreview});
     QCOMPARE(msgbox::script::texts(), QStringList{});
     QCOMPARE(scratchRow(QStringLiteral("10.0.0.7")), r1Row());
     QCOMPARE(scratchRows(), 1);
@@ -150,12 +168,14 @@ void TestPartTag::terminalsKeepTheirOwnRows() {
     // Another terminal prints meanwhile: its row stands beside this terminal's.
     gPlatform.terminalIp = QStringLiteral("10.0.0.8");
     gPlatform.tagPrinter = sandbox->path(QStringLiteral("print/other.pdf"));
+    operatorPrints();
     parttag::print(sourceOf(R3), kLocation);
     QCOMPARE(scratchRows(), 2);
     QCOMPARE(scratchRow(QStringLiteral("10.0.0.7")), r1Row());
     QVERIFY(scratchRow(QStringLiteral("10.0.0.8")).contains(QStringLiteral("*202403050003*")));
 
     // Printing again replaces only the printing terminal's row.
+    operatorPrints();
     parttag::print(sourceOf(R4), kLocation);
     QCOMPARE(scratchRows(), 2);
     QCOMPARE(scratchRow(QStringLiteral("10.0.0.7")), r1Row());
@@ -204,9 +224,11 @@ void TestPartTag::checksBeforeWriting() {
     QFETCH(QString, lot);
     if (!setUp.isEmpty()) testenv::exec(setUp);
 
+    operatorPrints();
     parttag::print(sourceOf(run, carName), kLocation);
 
     if (message.isEmpty()) {
+        QCOMPARE(modal::script::shownForms(), QStringList{kPreview});
         QCOMPARE(msgbox::script::texts(), QStringList{});
         QCOMPARE(testenv::scalar(QStringLiteral("SELECT Lot_no || '/' || Lot_no2 FROM S_DATAREPORT1")).toString(),
                  lot + QLatin1Char('/') + lot);
@@ -221,6 +243,7 @@ void TestPartTag::checksBeforeWriting() {
         QCOMPARE(msgbox::script::texts(), QStringList{message});
         QCOMPARE(msgbox::script::shown().first().title, QStringLiteral("오류"));
         QCOMPARE(msgbox::script::shown().first().icon, msgbox::Icon::Critical);
+        QCOMPARE(modal::script::shownForms(), QStringList{});
     }
     QCOMPARE(scratchRows(), 0);
     QVERIFY(!QFileInfo::exists(gPlatform.tagPrinter));
@@ -237,6 +260,7 @@ void TestPartTag::quotesInValuesAreStored() {
 
 void TestPartTag::failedWritePrintsNothing() {
     // The earlier tag of this terminal must not come out under this run.
+    operatorPrints();
     parttag::print(sourceOf(R3), kLocation);
     QFile::remove(gPlatform.tagPrinter);
     testenv::exec(QStringLiteral("CREATE TRIGGER no_tags BEFORE INSERT ON S_DATAREPORT1 "
@@ -246,16 +270,63 @@ void TestPartTag::failedWritePrintsNothing() {
     QVERIFY(printFromHistory(R1));
 
     QCOMPARE(msgbox::script::texts().last(), QStringLiteral("저장실패"));
+    // Only the earlier tag's preview was shown.
+    QCOMPARE(modal::script::shownForms(), QStringList{kPreview});
     QVERIFY(!QFileInfo::exists(gPlatform.tagPrinter));
     // All or nothing: the earlier row was not deleted either.
     QVERIFY(scratchRow(QStringLiteral("10.0.0.7")).contains(QStringLiteral("*202403050003*")));
 }
 
-void TestPartTag::failedPrintEmptiesTheRow() {
-    gPlatform.tagPrinter = QStringLiteral("no such printer");
-    QVERIFY(printFromHistory(R1));
-    QCOMPARE(msgbox::script::texts(), QStringList{QStringLiteral("프린터의 연결상태를 확인하세요!!")});
-    QCOMPARE(scratchRows(), 0);
+void TestPartTag::previewAimsAtTheTagPrinter_data() {
+    QTest::addColumn<QString>("target");  // TAGPRINTER; "sandbox:" a path in the sandbox
+    QTest::addColumn<bool>("printed");  // the operator prints from the preview
+    QTest::addColumn<bool>("pdf");  // the preview prints into the target file; else to a printer
+    QTest::newRow("PDF path, printed") << "sandbox:print/tags/parttag.pdf" << true << true;
+    // Printing is the operator's step: a preview closed without it writes nothing.
+    QTest::newRow("PDF path, closed without printing") << "sandbox:print/tags/parttag.pdf" << false << true;
+    // The preview's print dialog then offers the system's default printer.
+    QTest::newRow("no printer of that name") << "no such printer" << false << false;
+}
+
+// The preview shows the tag, in landscape, aimed at the tag printer; no message comes, and the
+// terminal's scratch row keeps the tag.
+void TestPartTag::previewAimsAtTheTagPrinter() {
+    QFETCH(QString, target);
+    QFETCH(bool, printed);
+    QFETCH(bool, pdf);
+    if (target.startsWith(QLatin1String("sandbox:"))) target = sandbox->path(target.mid(8));
+    gPlatform.tagPrinter = target;
+    auto& screen = Forms::get<frm_S_Report_Sangsan>();
+    screen.btnFind_Click();
+    QVERIFY(steps::selectRow(screen, QStringLiteral("생산실적순번"), R1));
+
+    QPrinter::OutputFormat format = QPrinter::NativeFormat;
+    QString file;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    int pages = 0;
+    modal::script::onNext([&](QWidget& form) {
+        QPrinter* printer = qobject_cast<QPrintPreviewDialog*>(&form)->printer();
+        format = printer->outputFormat();
+        file = printer->outputFileName();
+        orientation = printer->pageLayout().orientation();
+        auto* preview = form.findChild<QPrintPreviewWidget*>();
+        pages = preview->pageCount();
+        if (printed) preview->print();
+    });
+    screen.btn_gongjung_Click();
+
+    QCOMPARE(modal::script::shownForms(), QStringList{kPreview});
+    QCOMPARE(msgbox::script::texts(), QStringList{});
+    QCOMPARE(pages, 1);
+    QCOMPARE(orientation, QPageLayout::Landscape);
+    QCOMPARE(scratchRow(QStringLiteral("10.0.0.7")), r1Row());
+    if (pdf) {
+        QCOMPARE(format, QPrinter::PdfFormat);
+        QCOMPARE(file, target);
+        QCOMPARE(QFileInfo(target).size() > 0, printed);
+    } else {
+        QVERIFY(file.isEmpty());
+    }
 }
 
 void TestPartTag::pdfHoldsBothCopies() {
