@@ -82,6 +82,31 @@ private slots:
         QCOMPARE(msgbox::script::texts(), QStringList{numbering::exhaustedMessage()});
     }
 
+    void clashIsTold_data() {
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<QString>("told");
+        // Drawn again, the number is taken again; a new try draws anew.
+        QTest::newRow("drawn number taken twice") << true << "다른 곳에서 같은 자료를 먼저 저장했습니다. 다시 시도하십시오.";
+        // The same row saved again would clash again: the operator looks at what was saved.
+        QTest::newRow("row saved first elsewhere") << false << "다른 곳에서 같은 자료를 먼저 저장했습니다. 다시 열어 확인하십시오.";
+    }
+    void clashIsTold() {
+        QFETCH(bool, drawn);
+        QFETCH(QString, told);
+        // The day's first number is free, but its row key is another row's.
+        testenv::exec("INSERT INTO T_ORDER (prod_no, seq, who) VALUES ('X', '20240305001001', 'other')");
+        if (drawn) {
+            QVERIFY(!insertOrder("20240305", "late"));
+        } else {
+            Batch batch;
+            batch << Statement{"INSERT INTO T_ORDER (prod_no, seq, who) VALUES (?, ?, ?)",
+                               {"Y", "20240305001001", "late"}};
+            QVERIFY(!gfEXECUTE_BATCH(batch, "numbering"));
+        }
+        QCOMPARE(msgbox::script::texts(), QStringList{told});
+        QCOMPARE(testenv::scalar("SELECT COUNT(*) FROM T_ORDER").toInt(), 1);
+    }
+
     void twoProcessesNeverDrawTheSameNumber() {
         QList<QProcess*> children;
         for (const char* who : {"p1", "p2"}) {

@@ -14,7 +14,7 @@ using namespace steps;
 namespace {
 
 const QString kListChanged = QStringLiteral("저장 실패\n다른 곳에서 이 목록을 먼저 저장했습니다. 다시 열어 확인하십시오.");
-const QString kSavedFirst = QStringLiteral("다른 곳에서 같은 자료를 먼저 저장했습니다. 다시 시도하십시오.");
+const QString kSavedFirst = QStringLiteral("다른 곳에서 같은 자료를 먼저 저장했습니다. 다시 열어 확인하십시오.");
 
 // The open run's defect and downtime rows and its defect count.
 QStringList written() {

@@ -10,8 +10,10 @@
 namespace {
 
 // What a unique clash means at a terminal: another one wrote the same row between this one's
-// read and its write.
-const QString kSavedFirst = QStringLiteral("다른 곳에서 같은 자료를 먼저 저장했습니다. 다시 시도하십시오.");
+// read and its write. Saving again would clash again; what the other one saved is to be seen.
+const QString kSavedFirst = QStringLiteral("다른 곳에서 같은 자료를 먼저 저장했습니다. 다시 열어 확인하십시오.");
+// Other terminals took the drawn number twice running: a new try draws a new number.
+const QString kNumberTaken = QStringLiteral("다른 곳에서 같은 자료를 먼저 저장했습니다. 다시 시도하십시오.");
 
 // What a box tells of an error: the cause in the operator's words when the code names one (the
 // log keeps the driver's description), else the driver's description.
@@ -113,8 +115,8 @@ bool runBatch(const Batch& batch, const QString& location, std::optional<int> ex
     if (outcome == Outcome::RetryDraw) outcome = runOnce(batch, location, expected, drawn);
     if (outcome == Outcome::RetryDraw) {
         pointer::normal();
-        DbError error{-2147217873L, kSavedFirst, true};
-        gfERR_LOG(error, shown(error), location);
+        DbError error{-2147217873L, kNumberTaken, true};
+        gfERR_LOG(error, kNumberTaken, location);
         return false;
     }
     pointer::normal();
