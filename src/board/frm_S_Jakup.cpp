@@ -117,7 +117,7 @@ QString frm_S_Jakup::refusal(const QString& processCode, const QString& machineC
     // be made by this terminal's machine on this process.
     if (!gfOPEN_RS(creation::productLinkStatement(gfGET_LOCAL_IP(), processCode, machineCode, productCode), true,
                    kLocation))
-        return QStringLiteral("선택한 공정과 설비에서 생산하는 품번이 아닙니다.\n다시 조회하여 주십시오.");
+        return QStringLiteral("선택한 공정과 설비에서 생산하는 품번이 아닙니다.\n다시 조회하여 주십시요.");
     return {};
 }
 

@@ -19,7 +19,7 @@ namespace {
 // hangs: it fails then, and the notice no longer holds the terminal.
 constexpr int kPrintTimeoutMs = 2 * 60 * 1000;
 
-const QString kPrinting = QStringLiteral("출력 중입니다. 잠시 기다려 주십시오.");
+const QString kPrinting = QStringLiteral("출력 중입니다. 잠시 기다려 주십시요.");
 const QString kPreviewing = QStringLiteral("미리보기를 닫으면 계속합니다.");
 
 struct ScriptState {

@@ -17,7 +17,7 @@
 namespace {
 
 const QDateTime kMorning(QDate(2024, 3, 5), QTime(9, 30, 15));
-const QString kStale = QStringLiteral("선택한 공정과 설비에서 생산하는 품번이 아닙니다.\n다시 조회하여 주십시오.");
+const QString kStale = QStringLiteral("선택한 공정과 설비에서 생산하는 품번이 아닙니다.\n다시 조회하여 주십시요.");
 
 // A run of today (or another day) that made qty good and bad defective units of the product.
 void addRun(const QString& key, const QString& product, int qty, int bad, const QString& day) {

@@ -75,7 +75,7 @@ private slots:
                                         << false;
         QTest::newRow("wrapped message")
             << "wrapped label" << QSize(313, 97)
-            << QStringLiteral("선택한 공정과 설비에서 생산하는 품번이 아닙니다.\n다시 조회하여 주십시오.") << false;
+            << QStringLiteral("선택한 공정과 설비에서 생산하는 품번이 아닙니다.\n다시 조회하여 주십시요.") << false;
         QTest::newRow("short button") << "button" << QSize(200, 40) << QStringLiteral("작업자") << true;
         QTest::newRow("long button") << "button" << QSize(130, 40) << QStringLiteral("블랭킹 프레스 1호기") << false;
     }

@@ -207,7 +207,7 @@ private slots:
     void messages_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("stale choice") << QStringLiteral(
-            "선택한 공정과 설비에서 생산하는 품번이 아닙니다.\n다시 조회하여 주십시오.");
+            "선택한 공정과 설비에서 생산하는 품번이 아닙니다.\n다시 조회하여 주십시요.");
         QTest::newRow("run ended elsewhere")
             << QStringLiteral("진행중인 작업이 아닙니다. 다른 곳에서 종료되었거나 취소되었습니다.");
         QTest::newRow("bill of materials") << QStringLiteral("해당 제품의 BOM 구조가 등록되있지않습니다. 설정바랍니다.");
