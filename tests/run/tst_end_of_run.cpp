@@ -58,6 +58,7 @@ private slots:
     void timesNotBooked();
     void runNoLongerOpen_data();
     void runNoLongerOpen();
+    void unreadableStateBlamesNoOne_data();
     void unreadableStateBlamesNoOne();
     void successClearsAndCloses();
 };
@@ -377,18 +378,29 @@ void TestEndOfRun::runNoLongerOpen() {
     QVERIFY(!f.lblOp_seq_sub->text().isEmpty());
 }
 
-// The end fails and the run's state cannot be read either (as after a lost connection): the
-// end says it failed, not that another terminal ended the run.
+void TestEndOfRun::unreadableStateBlamesNoOne_data() {
+    QTest::addColumn<bool>("connectionLost");  // else a table the end needs is gone
+    QTest::newRow("table gone") << false;
+    QTest::newRow("connection lost") << true;
+}
+
+// The end fails and the run's state cannot be read either: the end says it failed, not that
+// another terminal ended the run.
 void TestEndOfRun::unreadableStateBlamesNoOne() {
+    QFETCH(bool, connectionLost);
     testenv::Sandbox sandbox;
     openRuns();
     auto& f = readyInspectionRun();
-    testenv::exec(QStringLiteral("ALTER TABLE B_JAKUPJISI_MASTER RENAME TO B_JAKUPJISI_MASTER_UNREACHABLE"));
+    if (connectionLost)
+        testenv::loseConnection();
+    else
+        testenv::exec(QStringLiteral("ALTER TABLE B_JAKUPJISI_MASTER RENAME TO B_JAKUPJISI_MASTER_UNREACHABLE"));
 
     Operator op;
     f.btnEnd_Click();
     QCOMPARE(op.messages(), QStringList{kSaveFailed});
     QCOMPARE(f.lblOp_seq_sub->text(), kInspectionRun);
+    if (connectionLost) QVERIFY(testenv::regainConnection());
     QCOMPARE(testenv::scalar(QStringLiteral("SELECT COUNT(*) FROM B_METALLIC_COUNT")).toInt(), 0);
 }
 

@@ -82,6 +82,26 @@ bool openDatabase(const QStringList& scripts) {
     return gfDB_CONNECT();
 }
 
+namespace {
+QString& lostDataDir() {
+    static QString dir;
+    return dir;
+}
+}  // namespace
+
+void loseConnection() {
+    gRs.close();
+    gCon.clear();
+    lostDataDir() = gPlatform.dataDir;
+    gPlatform.dataDir = AppPath::file(QStringLiteral("data-folder-lost"));
+    writeFile(gPlatform.dataDir, QByteArray());
+}
+
+bool regainConnection() {
+    gPlatform.dataDir = lostDataDir();
+    return gfDB_CONNECT();
+}
+
 bool registerDialect(const QSqlDatabase& db) {
     const QVariant handle = db.driver()->handle();
     return qstrcmp(handle.typeName(), "sqlite3*") == 0 &&

@@ -40,6 +40,11 @@ bool openFixtureDatabase(const QStringList& fixtureSql = {});
 // The same from the given SQL texts alone, without the schema (a test's own small tables).
 bool openDatabase(const QStringList& scripts);
 
+// The program's connection lost: it is closed, and no new one opens (the data folder's path
+// names a plain file) until regainConnection() opens it again on the same database.
+void loseConnection();
+bool regainConnection();
+
 // Registers the dialect's functions and text collation on a connection of a test's own to an
 // embedded database file (the schema's texts need the collation).
 bool registerDialect(const QSqlDatabase& db);
