@@ -16,11 +16,6 @@ namespace {
 const QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                    QFile::WriteOther | QFile::ExeOther;
 
-void copyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QString& name : QDir(from).entryList(QDir::Files)) QFile::copy(from + "/" + name, to + "/" + name);
-}
-
 }  // namespace
 
 class EmbeddedDatabaseTest : public QObject {
@@ -37,8 +32,7 @@ private slots:
         QFETCH(bool, earlierStartCutShort);
         testenv::Sandbox sandbox;
         Clock::pin(QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
-        copyFolder(testenv::sourcePath("db/sqlite"), AppPath::file("db/sqlite"));
-        copyFolder(testenv::sourcePath("db/demo"), AppPath::file("db/demo"));
+        testenv::installDemoPlant();
         const QString staging = gPlatform.dataDir + ".building";
         if (earlierStartCutShort)
             testenv::writeFile(staging + "/" + QFileInfo(Connection::sqliteFilePath()).fileName() + ".building", "half");
@@ -58,8 +52,7 @@ private slots:
     // fault: a fresh demo plant would show invented orders and take the plant's bookings.
     void aDatabaseMissingFromAnExistingDataFolderIsNotRecreated() {
         testenv::Sandbox sandbox;
-        copyFolder(testenv::sourcePath("db/sqlite"), AppPath::file("db/sqlite"));
-        copyFolder(testenv::sourcePath("db/demo"), AppPath::file("db/demo"));
+        testenv::installDemoPlant();
         QVERIFY(QDir().mkpath(gPlatform.dataDir));
 
         QVERIFY(!gfDB_CONNECT());
@@ -72,8 +65,7 @@ private slots:
     // The files hold the workers' passwords.
     void theDatabaseFilesArePrivateToTheAccount() {
         testenv::Sandbox sandbox;
-        copyFolder(testenv::sourcePath("db/sqlite"), AppPath::file("db/sqlite"));
-        copyFolder(testenv::sourcePath("db/demo"), AppPath::file("db/demo"));
+        testenv::installDemoPlant();
         QVERIFY(gfDB_CONNECT());
         QVERIFY(gfEXECUTE(Statement{"DELETE FROM B_CAR WHERE car_code = ?", {"none"}}, "modes"));
 

@@ -67,6 +67,15 @@ QString readSource(const QString& relative) {
     return QString::fromUtf8(file.readAll());
 }
 
+void installDemoPlant() {
+    for (const QString& folder : {QStringLiteral("db/sqlite"), QStringLiteral("db/demo")}) {
+        const QDir from(sourcePath(folder));
+        QVERIFY(QDir().mkpath(AppPath::file(folder)));
+        for (const QString& name : from.entryList(QDir::Files))
+            QVERIFY(QFile::copy(from.filePath(name), AppPath::file(folder + QLatin1Char('/') + name)));
+    }
+}
+
 bool openFixtureDatabase(const QStringList& fixtureSql) {
     return openDatabase(QStringList{readSource(QStringLiteral("db/sqlite/schema.sql"))} + fixtureSql);
 }

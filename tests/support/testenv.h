@@ -32,6 +32,10 @@ private:
 QString sourcePath(const QString& relative);
 QString readSource(const QString& relative);
 
+// The schema and the demo plant beside the sandbox's program (db/sqlite/, db/demo/), as the
+// build installs them: what a first start makes its database from.
+void installDemoPlant();
+
 // Creates a fresh database in the sandbox's data folder from the schema and the given SQL
 // texts (use readSource("tests/fixtures/x.sql") for fixture files; "{{TODAY}}"-style
 // placeholders of the demo plant are replaced) and opens it as the program's connection.
