@@ -19,6 +19,7 @@ const QString kReadOnly =
     QStringLiteral("데이터베이스 파일에 쓸 수 없습니다(읽기 전용). 파일과 폴더의 권한을 확인하여 주십시요.");
 const QString kLocked = QStringLiteral("다른 프로그램이 데이터베이스를 잠그고 있습니다. 잠시 후 다시 시도하여 주십시요.");
 const QString kNotADatabase = QStringLiteral("데이터베이스 파일이 손상되었거나 데이터베이스 파일이 아닙니다.");
+const QString kFull = QStringLiteral("디스크가 가득 차서 데이터베이스에 쓸 수 없습니다.");
 
 const QString kFixture = QStringLiteral(
     "CREATE TABLE T_ITEM (code TEXT COLLATE NOCASE PRIMARY KEY, qty INTEGER, note TEXT);\n"
@@ -338,6 +339,8 @@ private slots:
         QTest::addColumn<QByteArray>("logged");
         QTest::newRow("read-only") << "read-only" << kReadOnly << QByteArray("ERR NO(8) : attempt to write a readonly database");
         QTest::newRow("locked by another connection") << "locked" << kLocked << QByteArray("ERR NO(5) : database is locked");
+        // The database may grow no further, as on a full disk.
+        QTest::newRow("disk full") << "full" << kFull << QByteArray("ERR NO(13) : database or disk is full");
     }
     void theBoxNamesTheCauseAndTheLogKeepsTheDriversText() {
         QFETCH(QString, fault);
@@ -346,6 +349,8 @@ private slots:
         QSqlDatabase other;
         if (fault == QLatin1String("read-only")) {
             testenv::exec(QStringLiteral("PRAGMA query_only = 1"));
+        } else if (fault == QLatin1String("full")) {
+            testenv::exec(QStringLiteral("PRAGMA max_page_count = ") + testenv::scalar("PRAGMA page_count").toString());
         } else {
             // The other terminal holds the write lock for longer than this one waits.
             testenv::exec(QStringLiteral("PRAGMA busy_timeout = 50"));
@@ -355,7 +360,8 @@ private slots:
             QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
         }
 
-        QVERIFY(!insert(QStringLiteral("after")));
+        // Longer than a page holds: the write needs room.
+        QVERIFY(!insert(QString(10000, QLatin1Char('x'))));
 
         QCOMPARE(msgbox::script::texts(), QStringList{shown});
         QVERIFY2(monthLog().contains(logged), monthLog().constData());

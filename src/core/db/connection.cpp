@@ -1,6 +1,7 @@
 #include "core/db/connection.h"
 
 #include "core/db/embedded_database.h"
+#include "core/db/full_disk.h"
 #include "core/db/sqlite_cause.h"
 #include "core/db/sqlite_dialect.h"
 #include "core/db/sqlserver_dialect.h"
@@ -175,6 +176,7 @@ QString Connection::sqliteFilePath() { return QDir(gPlatform.dataDir).filePath(g
 bool Connection::open(DbError* error) {
     QSqlDatabase db = database();
     if (dialect_ == Dialect::Sqlite) {
+        full_disk::install();
         const QString path = sqliteFilePath();
         if (!QFileInfo::exists(path)) {
             // The demo plant belongs to the very first start, before the data folder exists. A
