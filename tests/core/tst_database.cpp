@@ -1,6 +1,7 @@
 #include "core/apppath.h"
 #include "core/clock.h"
 #include "core/db/database.h"
+#include "core/db/embedded_database.h"
 #include "core/errorlog.h"
 #include "core/settings.h"
 #include "platform/messagebox.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -20,6 +22,8 @@ const QString kReadOnly =
 const QString kLocked = QStringLiteral("다른 프로그램이 데이터베이스를 잠그고 있습니다. 잠시 후 다시 시도하여 주십시요.");
 const QString kNotADatabase = QStringLiteral("데이터베이스 파일이 손상되었거나 데이터베이스 파일이 아닙니다.");
 const QString kFull = QStringLiteral("디스크가 가득 차서 데이터베이스에 쓸 수 없습니다.");
+const QString kNoTables =
+    QStringLiteral("데이터베이스 파일에 테이블이 없습니다: %1\n빈 데이터베이스로는 시작하지 않습니다.");
 
 const QString kFixture = QStringLiteral(
     "CREATE TABLE T_ITEM (code TEXT COLLATE NOCASE PRIMARY KEY, qty INTEGER, note TEXT);\n"
@@ -32,6 +36,14 @@ QByteArray monthLog() {
 }
 
 int count(const QString& table) { return testenv::scalar("SELECT COUNT(*) FROM " + table).toInt(); }
+
+// The bytes of a database file made as the terminal makes them, from the scripts alone.
+QByteArray databaseFile(const QStringList& scripts) {
+    QTemporaryDir dir;
+    QString error;
+    if (!embedded::createDatabase(dir.filePath("made.db"), scripts, {}, &error)) qWarning("%s", qPrintable(error));
+    return testenv::readFile(dir.filePath("made.db"));
+}
 
 bool insert(const QString& line) {
     Batch batch;
@@ -374,25 +386,30 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
     }
 
-    void aFileThatIsNoDatabaseNamesItsCauseOnConnect_data() {
+    // A file the terminal does not start on; it stays as it was.
+    void aDatabaseFileItCannotUseNamesItsCauseOnConnect_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("cause");  // %1: the database file
         QTest::newRow("text") << QByteArray(4096, 'x') << kNotADatabase;
         QTest::newRow("a database's start, then garbage")
             << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xFF') << kNotADatabase;
+        // As SQLite leaves a database file it was asked to open where there was none.
+        QTest::newRow("an empty file") << QByteArray() << kNoTables;
+        QTest::newRow("a database without tables") << databaseFile({}) << kNoTables;
     }
-    void aFileThatIsNoDatabaseNamesItsCauseOnConnect() {
+    void aDatabaseFileItCannotUseNamesItsCauseOnConnect() {
         QFETCH(QByteArray, content);
         QFETCH(QString, cause);
+        const QString path = Connection::sqliteFilePath();
         gCon.clear();
-        QVERIFY(QFile::remove(Connection::sqliteFilePath()));
-        QFile::remove(Connection::sqliteFilePath() + "-wal");
-        QFile::remove(Connection::sqliteFilePath() + "-shm");
-        testenv::writeFile(Connection::sqliteFilePath(), content);
+        QVERIFY(QFile::remove(path));
+        QFile::remove(path + "-wal");
+        QFile::remove(path + "-shm");
+        testenv::writeFile(path, content);
 
         QVERIFY(!gfDB_CONNECT());
-        QCOMPARE(msgbox::script::texts(), QStringList{"데이타베이스를 OPEN 할수 없습니다.\nCAUSE - " + cause});
-        QCOMPARE(testenv::readFile(Connection::sqliteFilePath()), content);
+        QCOMPARE(msgbox::script::texts(), QStringList{"데이타베이스를 OPEN 할수 없습니다.\nCAUSE - " + cause.replace("%1", path)});
+        QCOMPARE(testenv::readFile(path), content);
     }
 
     void theOdbcConnectionStringFollowsTheSettings_data() {

@@ -104,6 +104,14 @@ void writeFile(const QString& path, const QByteArray& data) {
     file.write(data);
 }
 
+void useRollbackJournal(const QString& path) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    QCOMPARE(readFile(path).mid(18, 2), QByteArray("\x01\x01", 2));
+}
+
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");

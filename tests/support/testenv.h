@@ -48,6 +48,10 @@ bool openDatabase(const QStringList& scripts);
 // embedded database file (the schema's texts need the collation).
 bool registerDialect(const QSqlDatabase& db);
 
+// Turns the closed database file at path back to the rollback journal, as databases were made
+// before they were made in WAL mode.
+void useRollbackJournal(const QString& path);
+
 // Files of a test: written whole (folders made as needed; fails the test when it cannot), and
 // read whole ("<missing>" when the file cannot be read, so a comparison shows it).
 void writeFile(const QString& path, const QByteArray& data);

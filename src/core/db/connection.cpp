@@ -8,6 +8,7 @@
 #include "core/settings.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -15,6 +16,8 @@
 #include <QSqlQuery>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <QThread>
+#include <QUrl>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -22,7 +25,8 @@ ConnectionHolder gCon;
 
 namespace {
 
-// The command and connection time-out, in seconds.
+// The command and connection time-out, in seconds; also how long a first start waits for
+// another terminal building the demo plant, and a connection for the journal mode to switch.
 constexpr int kTimeoutSeconds = 100;
 
 QString nextConnectionName() {
@@ -111,6 +115,48 @@ sqlite3* sqliteHandle(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(handle.data());
 }
 
+bool isBusy(const DbError& error) {
+    const long primary = error.number & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// The database file at path, made with its data folder at a first start. A database that goes
+// missing later is a fault: a fresh demo plant in its place would show invented orders and
+// take the plant's bookings.
+bool databaseFileAt(const QString& path, DbError* error) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        QString reason;
+        switch (embedded::provideDemoDatabase(path, std::chrono::seconds(kTimeoutSeconds), &reason)) {
+        case embedded::FirstStart::Ready: break;
+        case embedded::FirstStart::StillBuilding:
+            *error = DbError{SQLITE_BUSY, reason, false, sqlite_cause::text(SQLITE_BUSY)};
+            return false;
+        case embedded::FirstStart::Failed:
+            *error = DbError{SQLITE_CANTOPEN, reason, false, sqlite_cause::text(SQLITE_CANTOPEN)};
+            return false;
+        }
+    }
+    if (QFileInfo::exists(path)) return true;
+    if (!QFileInfo(folder).isDir()) {
+        *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The data folder %1 is no folder.").arg(folder), false,
+                         sqlite_cause::text(SQLITE_CANTOPEN)};
+        return false;
+    }
+    *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 is missing.").arg(path), false,
+                     QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터 폴더가 있으므로 새 데이터베이스를 "
+                                    "만들지 않습니다.")
+                         .arg(path)};
+    return false;
+}
+
+// The file as an SQLite URI that opens it only when it exists: SQLite would otherwise create an
+// empty database at the path.
+QString existingFileUri(const QString& path) {
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=rw");
+}
+
 }  // namespace
 
 namespace {
@@ -177,25 +223,9 @@ bool Connection::open(DbError* error) {
     QSqlDatabase db = database();
     if (dialect_ == Dialect::Sqlite) {
         full_disk::install();
-        const QString path = sqliteFilePath();
-        if (!QFileInfo::exists(path)) {
-            // The demo plant belongs to the very first start, before the data folder exists. A
-            // database that goes missing later is a fault: a fresh demo plant in its place would
-            // show invented orders and take the plant's bookings.
-            if (QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
-                *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 is missing.").arg(path), false,
-                                 QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터 폴더가 있으므로 새 데이터베이스를 "
-                                                "만들지 않습니다.")
-                                     .arg(path)};
-                return false;
-            }
-            QString reason;
-            if (!embedded::createDemoDatabase(path, &reason)) {
-                *error = DbError{SQLITE_CANTOPEN, reason, false, sqlite_cause::text(SQLITE_CANTOPEN)};
-                return false;
-            }
-        }
-        embedded::keepPrivate(path);
+        path_ = sqliteFilePath();
+        if (!databaseFileAt(path_, error)) return false;
+        embedded::keepPrivate(path_);
         if (kind_ == Kind::Odbc && !sqlite_dialect::registerForEveryConnection()) {
             *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database could not be prepared."), false};
             return false;
@@ -205,8 +235,8 @@ bool Connection::open(DbError* error) {
         db.setDatabaseName(odbcConnectionString());
         db.setConnectOptions(QStringLiteral("SQL_ATTR_CONNECTION_TIMEOUT=%1;SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kTimeoutSeconds));
     } else {
-        db.setDatabaseName(sqliteFilePath());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kTimeoutSeconds * 1000));
+        db.setDatabaseName(existingFileUri(path_));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(kTimeoutSeconds * 1000));
     }
     if (!db.open()) {
         *error = toDbError(db.lastError(), dialect_);
@@ -225,16 +255,66 @@ bool Connection::prepareSqlite(DbError* error) {
         db.close();
         return false;
     }
-    // The first statement that reads the file: a corrupt, locked or read-only file shows here.
-    QSqlQuery wal(db);
-    if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
-        *error = toDbError(wal.lastError(), dialect_);
+    // A refused file is left as it is: the check comes before the switch to WAL.
+    QString journalMode;
+    if (!readJournalMode(&journalMode, error) || !checkTables(error) || !useWal(journalMode, error)) {
         db.close();
         return false;
     }
     if (!sqlite_dialect::readSchema(db, &schema_)) {
         *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database's tables could not be read."), false};
         db.close();
+        return false;
+    }
+    return true;
+}
+
+bool Connection::readJournalMode(QString* mode, DbError* error) {
+    // The first statement that reads the file: a corrupt, locked or read-only file shows here.
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next()) {
+        *error = toDbError(query.lastError(), dialect_);
+        return false;
+    }
+    *mode = query.value(0).toString();
+    return true;
+}
+
+bool Connection::useWal(const QString& journalMode, DbError* error) {
+    if (journalMode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) return true;
+    QSqlDatabase db = database();
+    // A database in another mode (made before databases were made in WAL mode). Switching takes
+    // the file to this connection alone for a moment: while other terminals open it at the
+    // same time, this one waits and tries again.
+    const QDeadlineTimer deadline{std::chrono::seconds(kTimeoutSeconds)};
+    for (;;) {
+        QSqlQuery wal(db);
+        if (wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && wal.next() &&
+            wal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+        *error = wal.lastError().isValid()
+                     ? toDbError(wal.lastError(), dialect_)
+                     : DbError{SQLITE_BUSY, QStringLiteral("The database stayed in journal mode %1.").arg(wal.value(0).toString()),
+                               false, sqlite_cause::text(SQLITE_BUSY)};
+        if (!isBusy(*error) || deadline.hasExpired()) return false;
+        QThread::msleep(50);
+    }
+}
+
+// A database without tables is what a first start cut short could leave: the terminal does not
+// start on it.
+bool Connection::checkTables(DbError* error) {
+    QSqlQuery tables(database());
+    if (!tables.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'")) || !tables.next()) {
+        *error = toDbError(tables.lastError(), dialect_);
+        return false;
+    }
+    if (tables.value(0).toInt() == 0) {
+        *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 holds no tables.").arg(path_), false,
+                         QStringLiteral("데이터베이스 파일에 테이블이 없습니다: %1\n빈 데이터베이스로는 시작하지 "
+                                        "않습니다.")
+                             .arg(path_)};
         return false;
     }
     return true;

@@ -71,10 +71,15 @@ private:
                  QList<sqlite_dialect::ValueType>* columns = nullptr);
 
     bool prepareSqlite(DbError* error);
+    bool readJournalMode(QString* mode, DbError* error);
+    bool checkTables(DbError* error);
+    bool useWal(const QString& journalMode, DbError* error);
 
     Kind kind_;
     Dialect dialect_;
     QString name_;
+    // The embedded database file as opened.
+    QString path_;
     bool inTransaction_ = false;
     sqlite_dialect::Schema schema_;
     QHash<QString, sqlite_dialect::Translation> dialectCache_;
