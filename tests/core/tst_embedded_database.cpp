@@ -79,13 +79,21 @@ private slots:
         QVERIFY(QFile::exists(Connection::sqliteFilePath()));
     }
 
-    // Made in WAL mode, which the file keeps, terminals opening it need not switch it.
-    void aDatabaseIsMadeInWalMode() {
+    // Made in WAL mode, which the file keeps, terminals opening it need not switch it; each
+    // database carries an identity of its own, which its -wal is told by.
+    void aDatabaseIsMadeInWalModeWithAnIdentityOfItsOwn() {
         testenv::Sandbox sandbox;
-        const QString path = sandbox.path("made.db");
-        QString error;
-        QVERIFY2(embedded::createDatabase(path, {"CREATE TABLE A (x INTEGER);"}, {}, &error), qPrintable(error));
-        QCOMPARE(testenv::readFile(path).mid(18, 2), QByteArray("\x02\x02", 2));
+        QByteArray headers[2];
+        for (QByteArray& header : headers) {
+            const QString path = sandbox.path("made.db");
+            QFile::remove(path);
+            QString error;
+            QVERIFY2(embedded::createDatabase(path, {"CREATE TABLE A (x INTEGER);"}, {}, &error), qPrintable(error));
+            header = testenv::readFile(path).left(100);
+            QCOMPARE(header.mid(18, 2), QByteArray("\x02\x02", 2));
+            QVERIFY(header.mid(60, 4) != QByteArray(4, '\0'));
+        }
+        QVERIFY(headers[0].mid(60, 4) != headers[1].mid(60, 4));
     }
 
     // A database made before databases were made in WAL mode is switched by the first terminal

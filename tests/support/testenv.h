@@ -48,6 +48,16 @@ bool openDatabase(const QStringList& scripts);
 // embedded database file (the schema's texts need the collation).
 bool registerDialect(const QSqlDatabase& db);
 
+// The bytes of a database file made as the terminal makes one, from the SQL texts alone.
+QByteArray databaseFileOf(const QStringList& scripts);
+
+// Changes the files of the embedded database at path as a person or a program in the data folder
+// would while terminals run: "deleted", "renamed away", "replaced by a copy" (of itself),
+// "replaced by another database" (renamed over it), "another database copied over it" (the
+// same file, another's contents written into it), "-wal deleted", "-wal renamed away",
+// "-shm deleted". another: the other database's file.
+void changeDatabaseFiles(const QString& fault, const QString& path, const QByteArray& another);
+
 // Turns the closed database file at path back to the rollback journal, as databases were made
 // before they were made in WAL mode.
 void useRollbackJournal(const QString& path);

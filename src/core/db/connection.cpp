@@ -120,6 +120,15 @@ bool isBusy(const DbError& error) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// What every SQLite connection of the process relies on, done once before the first opens.
+bool prepareSqliteLibrary() {
+    static const bool prepared = [] {
+        full_disk::install();
+        return database_files::registerForEveryConnection();
+    }();
+    return prepared;
+}
+
 // The database file at path, made with its data folder at a first start. A database that goes
 // missing later is a fault: a fresh demo plant in its place would show invented orders and
 // take the plant's bookings.
@@ -194,6 +203,10 @@ Connection::~Connection() {
         QSqlDatabase db = database();
         if (db.isOpen()) {
             if (inTransaction_) rollback();
+            // Closing, the last connection to the database copies the -wal into the database
+            // file: not where the files are no longer those opened.
+            DbError ignored;
+            filesInPlace(&ignored);
             db.close();
         }
     }
@@ -222,8 +235,11 @@ QString Connection::sqliteFilePath() { return QDir(gPlatform.dataDir).filePath(g
 bool Connection::open(DbError* error) {
     QSqlDatabase db = database();
     if (dialect_ == Dialect::Sqlite) {
-        full_disk::install();
         path_ = sqliteFilePath();
+        if (!prepareSqliteLibrary()) {
+            *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database could not be prepared."), false};
+            return false;
+        }
         if (!databaseFileAt(path_, error)) return false;
         embedded::keepPrivate(path_);
         if (kind_ == Kind::Odbc && !sqlite_dialect::registerForEveryConnection()) {
@@ -246,7 +262,8 @@ bool Connection::open(DbError* error) {
 }
 
 // The functions and the collation the dialect relies on, WAL for several terminal processes on
-// one file, and the columns' types that the dialect reads statements with.
+// one file, files that belong together, and the columns' types that the dialect reads
+// statements with.
 bool Connection::prepareSqlite(DbError* error) {
     QSqlDatabase db = database();
     sqlite3* handle = kind_ == Kind::Sqlite ? sqliteHandle(db) : nullptr;
@@ -255,12 +272,13 @@ bool Connection::prepareSqlite(DbError* error) {
         db.close();
         return false;
     }
-    // A refused file is left as it is: the check comes before the switch to WAL.
+    // Refused files are left as they are: the checks come before the switch to WAL.
     QString journalMode;
-    if (!readJournalMode(&journalMode, error) || !checkTables(error) || !useWal(journalMode, error)) {
+    if (!readJournalMode(&journalMode, error) || !checkDatabaseFile(error) || !useWal(journalMode, error)) {
         db.close();
         return false;
     }
+    companions_ = database_files::companionsOf(path_);
     if (!sqlite_dialect::readSchema(db, &schema_)) {
         *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database's tables could not be read."), false};
         db.close();
@@ -302,10 +320,13 @@ bool Connection::useWal(const QString& journalMode, DbError* error) {
     }
 }
 
-// A database without tables is what a first start cut short could leave: the terminal does not
-// start on it.
-bool Connection::checkTables(DbError* error) {
-    QSqlQuery tables(database());
+// The database file is a database of the terminal's, and its -wal is its own: a -wal holding
+// saves holds its database's header (database_files.h). A -wal left beside another database
+// would give its pages to that one; the terminal does not start on such a pair, nor on a
+// database without tables.
+bool Connection::checkDatabaseFile(DbError* error) {
+    QSqlDatabase db = database();
+    QSqlQuery tables(db);
     if (!tables.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'")) || !tables.next()) {
         *error = toDbError(tables.lastError(), dialect_);
         return false;
@@ -314,6 +335,24 @@ bool Connection::checkTables(DbError* error) {
         *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 holds no tables.").arg(path_), false,
                          QStringLiteral("데이터베이스 파일에 테이블이 없습니다: %1\n빈 데이터베이스로는 시작하지 "
                                         "않습니다.")
+                             .arg(path_)};
+        return false;
+    }
+    QSqlQuery identity(db);
+    if (!identity.exec(QStringLiteral("SELECT user_version, db_identity_in_file() FROM pragma_user_version")) ||
+        !identity.next()) {
+        *error = toDbError(identity.lastError(), dialect_);
+        return false;
+    }
+    identity_ = qint32(identity.value(0).toLongLong());
+    if (identity.value(1).isNull() || identity.value(1).toLongLong() != identity_) {
+        // Closing this connection must not copy the other database's pages into the file.
+        QSqlQuery(db).exec(QStringLiteral("SELECT db_leave_wal_on_close()"));
+        *error = DbError{SQLITE_CORRUPT,
+                         QStringLiteral("The -wal beside %1 belongs to another database.").arg(path_), false,
+                         QStringLiteral("데이터베이스 파일 옆의 -wal 파일이 이 데이터베이스의 것이 아닙니다: %1-wal\n"
+                                        "데이터베이스 파일이 바뀌었거나 옮겨졌습니다. 모든 터미널을 끝낸 뒤 데이터 "
+                                        "폴더의 파일을 확인하여 주십시요.")
                              .arg(path_)};
         return false;
     }
@@ -327,15 +366,21 @@ void Connection::useDefaultDatabase() {
     use.exec(QStringLiteral("USE [") + name.replace(QLatin1Char(']'), QLatin1String("]]")) + QLatin1Char(']'));
 }
 
-bool Connection::fileInPlace(DbError* error) const {
+bool Connection::filesInPlace(DbError* error) {
     if (dialect_ != Dialect::Sqlite) return true;
-    // Asked through the connection itself, so that either driver's SQLite connection answers. A
-    // file system that cannot tell answers "not moved"; a connection that cannot answer fails
-    // at the statement that follows.
-    QSqlQuery moved(database());
-    if (!moved.exec(QStringLiteral("SELECT db_file_moved()")) || !moved.next() || moved.value(0).toInt() == 0) return true;
+    // Asked through the connection itself, so that either driver's SQLite connection answers: is
+    // the file held open still the one at the path (a file system that cannot tell answers "not
+    // moved"), and does it still hold this database? A connection that cannot answer fails at
+    // the statement that follows.
+    QSqlDatabase db = database();
+    QSqlQuery file(db);
+    if (!file.exec(QStringLiteral("SELECT db_file_moved(), db_identity_in_file()")) || !file.next()) return true;
+    const bool replaced = file.value(0).toInt() != 0 || file.value(1).isNull() || file.value(1).toLongLong() != identity_;
+    const QString changed = replaced ? path_ : database_files::changedCompanion(path_, companions_);
+    if (changed.isEmpty()) return true;
+    QSqlQuery(db).exec(QStringLiteral("SELECT db_leave_wal_on_close()"));
     *error = DbError{SQLITE_READONLY_DBMOVED,
-                     QStringLiteral("The database file %1 was deleted or replaced after it was opened.").arg(sqliteFilePath()),
+                     QStringLiteral("The database file %1 was deleted or replaced after it was opened.").arg(changed),
                      false, sqlite_cause::text(SQLITE_READONLY_DBMOVED)};
     return false;
 }
@@ -347,13 +392,21 @@ bool Connection::begin(DbError* error) {
         *error = DbError{-2147467259L, QStringLiteral("The connection to the database is closed."), false};
         return false;
     }
-    if (!fileInPlace(error)) return false;
+    if (!filesInPlace(error)) return false;
     if (dialect_ == Dialect::Sqlite) {
         // Take the write lock at once: two terminals drawing the same number then wait for
         // each other instead of both reading the same greatest number.
         QSqlQuery q(db);
         ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
         if (!ok) *error = toDbError(q.lastError(), dialect_);
+        // Every save writes the header page, with the identity it holds, into the -wal
+        // (checkDatabaseFile).
+        QSqlQuery header(db);
+        if (ok && !header.exec(QStringLiteral("PRAGMA user_version = %1").arg(identity_))) {
+            *error = toDbError(header.lastError(), dialect_);
+            q.exec(QStringLiteral("ROLLBACK"));
+            ok = false;
+        }
     } else {
         ok = db.transaction();
         if (!ok) *error = toDbError(db.lastError(), dialect_);
@@ -363,8 +416,8 @@ bool Connection::begin(DbError* error) {
 }
 
 bool Connection::commit(DbError* error) {
-    // Checked again at the last moment: the file may have gone while the batch ran.
-    if (!fileInPlace(error)) return false;
+    // Checked again at the last moment: a file may have gone while the batch ran.
+    if (!filesInPlace(error)) return false;
     QSqlDatabase db = database();
     bool ok = false;
     if (dialect_ == Dialect::Sqlite) {

@@ -2,6 +2,7 @@
 
 #include "core/apppath.h"
 #include "core/clock.h"
+#include "core/db/database_files.h"
 #include "core/db/sqlite_dialect.h"
 #include "core/localip.h"
 #include "core/private_file.h"
@@ -60,6 +61,7 @@ bool buildFile(const QString& path, const QStringList& scripts, const QHash<QStr
     // The file is only renamed into place once complete, so it needs no syncing while built.
     if (ok) ok = exec(db, "PRAGMA synchronous = OFF; BEGIN", error);
     for (qsizetype i = 0; ok && i < scripts.size(); ++i) ok = exec(db, substitute(scripts[i], placeholders).toUtf8(), error);
+    if (ok) ok = exec(db, "PRAGMA user_version = " + QByteArray::number(database_files::newIdentity()), error);
     if (ok) ok = exec(db, "COMMIT", error);
     // The journal mode is stored in the file: terminals that open it find WAL and need not
     // switch to it, which takes the file for a moment to one of them alone.

@@ -11,7 +11,7 @@ namespace embedded {
 
 // Runs the scripts (each a text of SQL statements) into a new database file at path, after
 // replacing every "{{NAME}}" by its value. The file appears only when every script ran, in WAL
-// mode. When path's folder does not exist
+// mode and with an identity of its own (database_files.h). When path's folder does not exist
 // either, the folder appears only together with the complete file. The file holds the workers'
 // passwords: it and a folder made for it are private to the account.
 bool createDatabase(const QString& path, const QStringList& scripts, const QHash<QString, QString>& placeholders,
