@@ -1,4 +1,5 @@
 #include "app/screens.h"
+#include "core/db/full_disk.h"
 #include "platform/forms.h"
 #include "platform/office.h"
 #include "startup/FrmSplash.h"
@@ -6,6 +7,9 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // From the first write on: one that crosses a file-size limit fails instead of ending the
+    // program.
+    full_disk::install();
     QApplication app(argc, argv);
     app::registerScreens();
     // Loading the start-up screen runs the start; it shows once the update check has passed.

@@ -1,22 +1,29 @@
-// One terminal of the conflicting-actions test: a process on the test's database file that
-// loads a screen as an operator would, prints "ready", waits for "go" on its input, then
-// presses one button and prints what the screen told the operator.
+// One terminal of the tests of several terminal processes: a process on the test's data folder
+// that connects and loads a screen as an operator would, prints "ready", then presses one
+// button each time a line "go" comes on its input, and prints what the screen told the
+// operator. It ends when its input closes.
 //
 //   race_terminal <data folder> end | cancel | force | inspect [+<ms>]
 //   race_terminal <data folder> start | withdraw <work-order number> [+<ms>]
+//   race_terminal <data folder> connect [+<ms>]
 //
 // end, cancel and force press 작업종료, 작업취소 (answered 확인) and the forced completion on
 // the run screen holding the open run 20240304091001 with 12 good pieces typed; inspect saves
 // that run's first self-inspection of the shift; start and withdraw press the board's
-// 작업시작 and 작업취소 on the order's row. "+<ms>" makes the terminal press that many
-// milliseconds after the start signal, so that the others are usually done first.
+// 작업시작 and 작업취소 on the order's row. connect connects only at the start signal, as a
+// terminal starting then would (with the demo plant beside the program for a first start).
+// "+<ms>" makes the terminal press that many milliseconds after the start signal, so that the
+// others are usually done first.
 //
 // Output after "ready", one line each: "told <text>" per message dialog and per message box
 // (line breaks written as "\n"), then "run screen" when a run screen is shown with a run
-// afterwards (a start's success tells nothing else).
-// Exit code 0, or 2 when the screen could not be loaded as intended.
+// afterwards (a start's success tells nothing else), "connected" after a connect that
+// succeeded, and "done" when the press is over.
+// Exit code 0; 2 when the screen could not be loaded as intended; 3 when the terminal could not
+// connect before loading it, after "told" lines of what it was told.
 #include "app/screens.h"
 #include "board/board_steps.h"
+#include "core/apppath.h"
 #include "core/clock.h"
 #include "core/db/database.h"
 #include "core/settings.h"
@@ -26,6 +33,7 @@
 #include "support/testenv.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QThread>
 
@@ -96,13 +104,31 @@ std::function<void()> prepare(const QString& action, const QString& argument) {
     return {};
 }
 
+void tellBoxes() {
+    for (const QString& box : msgbox::script::texts()) tell(box);
+    msgbox::script::clearShown();
+}
+
 int race(const QString& dataDir, const QString& action, const QString& argument, int lag) {
     testenv::Sandbox sandbox;
     Clock::pin(endsteps::kNow);
     gPlatform.dataDir = dataDir;
-    if (!gfDB_CONNECT()) return 2;
-
-    const std::function<void()> press = prepare(action, argument);
+    std::function<void()> press;
+    if (action == QLatin1String("connect")) {
+        // A terminal that only connects runs from the program folder of the test that started
+        // it: its data folder is the one a terminal is shipped with, the only place where a
+        // first start builds the demo plant, and the demo plant's files lie there.
+        AppPath::set(QFileInfo(dataDir).absolutePath());
+        press = [] {
+            if (gfDB_CONNECT()) out() << "connected" << Qt::endl;
+        };
+    } else {
+        if (!gfDB_CONNECT()) {
+            tellBoxes();
+            return 3;
+        }
+        press = prepare(action, argument);
+    }
     if (!press) {
         qWarning("%s %s: the screen could not be loaded", qPrintable(action), qPrintable(argument));
         return 2;
@@ -112,14 +138,15 @@ int race(const QString& dataDir, const QString& action, const QString& argument,
 
     out() << "ready" << Qt::endl;
     std::string go;
-    std::getline(std::cin, go);
-    if (lag > 0) QThread::msleep(lag);
-    press();
-
-    for (const QString& box : msgbox::script::texts()) tell(box);
-    if (Forms::isLoaded<frm_S_dayReport>()) {
-        const auto& screen = Forms::get<frm_S_dayReport>();
-        if (screen.isVisible() && !screen.lblOp_seq_sub->text().isEmpty()) out() << "run screen" << Qt::endl;
+    while (std::getline(std::cin, go)) {
+        if (lag > 0) QThread::msleep(lag);
+        press();
+        tellBoxes();
+        if (Forms::isLoaded<frm_S_dayReport>()) {
+            const auto& screen = Forms::get<frm_S_dayReport>();
+            if (screen.isVisible() && !screen.lblOp_seq_sub->text().isEmpty()) out() << "run screen" << Qt::endl;
+        }
+        out() << "done" << Qt::endl;
     }
     return 0;
 }

@@ -4,11 +4,12 @@
 // database shows only the winner's work, and every stock ledger still balances.
 #include "core/clock.h"
 #include "core/db/connection.h"
+#include "open_run.h"
 #include "support/testenv.h"
+#include "terminal_process.h"
 
 #include <QFileInfo>
 #include <QHash>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -16,8 +17,6 @@
 namespace {
 
 const QDateTime kNow(QDate(2024, 3, 5), QTime(17, 45, 0));
-constexpr int kWait = 120000;
-
 const QString kNotRunning = QStringLiteral("진행중인 작업이 아닙니다. 다른 곳에서 종료되었거나 취소되었습니다.");
 
 // What a terminal that wins is told, by action.
@@ -30,18 +29,7 @@ const QHash<QString, QString> kWon{
     {QStringLiteral("inspect"), QStringLiteral("저장이 완료되었습니다.")},
 };
 
-// The open run of the fixture, its work order and what an end of it books.
-const QString kRunState = QStringLiteral(
-    "SELECT (SELECT end_yn FROM B_JAKUPJISI_MASTER WHERE seq = '20240304011001')"
-    " || ' run:' || (SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = '20240304091001')"
-    " || ' ledger:' || ((SELECT COUNT(*) FROM S_PRODUCT_STORE WHERE '20240304091001' IN (IPGO_NO_SUB, CULGO_NO_SUB))"
-    "                 + (SELECT COUNT(*) FROM S_MATERIAL_STORE WHERE '20240304091001' IN (IPGO_NO_SUB, CULGO_NO_SUB))"
-    "                 + (SELECT COUNT(*) FROM P_PRODUCT_STORE WHERE '20240304091001' IN (IPGO_NO_SUB, CULGO_NO_SUB)))"
-    " || ' links:' || (SELECT COUNT(*) FROM S_LOT_HISTORY WHERE ipgo_no_sub = '20240304091001')"
-    " || ' shots:' || (SELECT COUNT(*) FROM B_METALLIC_COUNT WHERE Op_Seq_sub = '20240304091001')"
-    " || ' defects:' || ((SELECT COUNT(*) FROM P_BADQTY WHERE Op_seq_sub = '20240304091001')"
-    "                  + (SELECT COUNT(*) FROM P_BIGADONG WHERE Op_seq_sub = '20240304091001'))");
-const QString kEnded = QStringLiteral("end=3 run:1 ledger:3 links:2 shots:1 defects:2");
+const QString kEnded = QStringLiteral("end=") + kEndBooked;
 
 // The not-started order 20240305901 and its runs.
 const QString kOrderState =
@@ -86,57 +74,6 @@ QStringList unbalancedLedgerRows() {
     }
     return wrong;
 }
-
-// One racing terminal.
-class Terminal {
-public:
-    Terminal(const QString& dataDir, const QString& command) : action_(command.section(QLatin1Char(' '), 0, 0)) {
-        process_.start(QStringLiteral(RACE_TERMINAL), QStringList{dataDir} + command.split(QLatin1Char(' ')));
-    }
-    // A terminal left behind by a failed check is stopped.
-    ~Terminal() {
-        if (process_.state() == QProcess::NotRunning) return;
-        process_.kill();
-        process_.waitForFinished(kWait);
-    }
-    Terminal(const Terminal&) = delete;
-    Terminal& operator=(const Terminal&) = delete;
-
-    QString action() const { return action_; }
-
-    // Whether the terminal has loaded its screen and waits for the start signal.
-    bool ready() {
-        while (!output_.contains("ready\n")) {
-            if (!process_.waitForReadyRead(kWait)) return false;
-            output_ += process_.readAllStandardOutput();
-        }
-        return true;
-    }
-
-    void go() { process_.write("go\n"); }
-    void flush() { process_.waitForBytesWritten(kWait); }
-
-    bool finished() { return process_.waitForFinished(kWait) && process_.exitCode() == 0; }
-
-    // What the terminal was told after the start signal, " / " between the texts.
-    QString outcome() {
-        output_ += process_.readAllStandardOutput();
-        QStringList told;
-        for (const QString& line : QString::fromUtf8(output_).section(QStringLiteral("ready\n"), 1).split(
-                 QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            told << (line.startsWith(QLatin1String("told ")) ? line.mid(5).replace(QStringLiteral("\\n"), QStringLiteral("\n"))
-                                                              : line);
-        }
-        return told.join(QStringLiteral(" / "));
-    }
-
-    QString errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
-
-private:
-    QString action_;
-    QProcess process_;
-    QByteArray output_;
-};
 
 }  // namespace
 
@@ -210,14 +147,12 @@ void ConflictingActionsTest::race() {
 
     testenv::Sandbox sandbox;
     Clock::pin(kNow);
-    QVERIFY(testenv::openFixtureDatabase({testenv::readSource(QStringLiteral("tests/fixtures/plant.sql")),
-                                          testenv::readSource(QStringLiteral("tests/fixtures/endrun_runs.sql")),
-                                          testenv::readSource(QStringLiteral("tests/fixtures/conflicting_actions.sql"))}));
+    QVERIFY(testenv::openFixtureDatabase(openRunFixture()));
     QCOMPARE(unbalancedLedgerRows(), QStringList());
     const QString dataDir = QFileInfo(Connection::sqliteFilePath()).absolutePath();
 
-    std::vector<std::unique_ptr<Terminal>> racing;
-    for (const QString& command : terminals) racing.push_back(std::make_unique<Terminal>(dataDir, command));
+    std::vector<std::unique_ptr<TerminalProcess>> racing;
+    for (const QString& command : terminals) racing.push_back(std::make_unique<TerminalProcess>(dataDir, command));
     for (const auto& terminal : racing) QVERIFY2(terminal->ready(), qPrintable(terminal->errors()));
     // The start signal reaches the waiting terminals within microseconds of each other.
     for (const auto& terminal : racing) terminal->go();
@@ -225,7 +160,7 @@ void ConflictingActionsTest::race() {
 
     QStringList winning;
     for (std::size_t i = 0; i < racing.size(); ++i) {
-        Terminal& terminal = *racing[i];
+        TerminalProcess& terminal = *racing[i];
         QVERIFY2(terminal.finished(), qPrintable(terminal.errors()));
         const QString outcome = terminal.outcome();
         if (outcome == kWon.value(terminal.action()))

@@ -10,6 +10,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <sqlite3.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -19,6 +23,12 @@ const QString kReadOnly =
     QStringLiteral("데이터베이스 파일에 쓸 수 없습니다(읽기 전용). 파일과 폴더의 권한을 확인하여 주십시요.");
 const QString kLocked = QStringLiteral("다른 프로그램이 데이터베이스를 잠그고 있습니다. 잠시 후 다시 시도하여 주십시요.");
 const QString kNotADatabase = QStringLiteral("데이터베이스 파일이 손상되었거나 데이터베이스 파일이 아닙니다.");
+const QString kFull = QStringLiteral("디스크가 가득 차서 데이터베이스에 쓸 수 없습니다.");
+const QString kNoTables =
+    QStringLiteral("데이터베이스 파일에 테이블이 없습니다: %1\n빈 데이터베이스로는 시작하지 않습니다.");
+const QString kForeignWal = QStringLiteral(
+    "데이터베이스 파일 옆의 -wal 파일이 이 데이터베이스의 것이 아닙니다: %1-wal\n데이터베이스 파일이 바뀌었거나 "
+    "옮겨졌습니다. 모든 터미널을 끝낸 뒤 데이터 폴더의 파일을 확인하여 주십시요.");
 
 const QString kFixture = QStringLiteral(
     "CREATE TABLE T_ITEM (code TEXT COLLATE NOCASE PRIMARY KEY, qty INTEGER, note TEXT);\n"
@@ -31,6 +41,29 @@ QByteArray monthLog() {
 }
 
 int count(const QString& table) { return testenv::scalar("SELECT COUNT(*) FROM " + table).toInt(); }
+
+// Runs one statement on the program's connection as it is, past the dialect step.
+void execDirect(const QString& sql) { QVERIFY2(QSqlQuery(gCon->database()).exec(sql), qPrintable(sql)); }
+
+// Another plant's database: the same tables, its own rows and identity.
+QByteArray anotherDatabase() {
+    return testenv::databaseFileOf({testenv::readSource("db/sqlite/schema.sql"), kFixture,
+                                    "INSERT INTO T_LOG (line) VALUES ('another');"});
+}
+
+// What the trigger a test puts on T_LOG does while a batch runs: db_test_fault() runs the fault
+// planted here once.
+std::function<void()> plantedFault;
+
+void runPlantedFault(sqlite3_context* context, int, sqlite3_value**) {
+    if (const std::function<void()> fault = std::exchange(plantedFault, {})) fault();
+    sqlite3_result_null(context);
+}
+
+int registerTestFault(sqlite3* db, char**, const sqlite3_api_routines*) {
+    return sqlite3_create_function_v2(db, "db_test_fault", 0, SQLITE_UTF8, nullptr, runPlantedFault, nullptr, nullptr,
+                                      nullptr);
+}
 
 bool insert(const QString& line) {
     Batch batch;
@@ -296,39 +329,61 @@ private slots:
         if (answer == msgbox::Answer::Retry) QCOMPARE(gCon.isEmpty(), !databaseOpens);
     }
 
-    // Faults of the embedded database's file while the terminal runs: a write is refused and
-    // leaves nothing behind; the box names the cause in the operator's words and the log keeps
-    // the driver's own text.
+    void initTestCase() {
+        // SQLite takes the entry point in the type of its loadable extensions.
+        using Entry = void (*)();
+        QCOMPARE(sqlite3_auto_extension(reinterpret_cast<Entry>(&registerTestFault)), SQLITE_OK);
+    }
+
+    // Faults of the embedded database's files while the terminal runs, found before a batch or
+    // while it runs: a write is refused and leaves nothing behind; the box names the cause in
+    // the operator's words and the log keeps the driver's own text.
     void aWriteIsRefusedWhenTheFileIsNoLongerTheOneOpened_data() {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("deleted") << "deleted";
-        QTest::newRow("renamed away") << "renamed";
-        QTest::newRow("replaced by a copy") << "replaced";
+        QTest::addColumn<bool>("whileTheBatchRuns");
+        QTest::newRow("deleted") << "deleted" << false;
+        QTest::newRow("renamed away") << "renamed away" << false;
+        QTest::newRow("replaced by a copy") << "replaced by a copy" << false;
+        QTest::newRow("another database copied over it") << "another database copied over it" << false;
+        QTest::newRow("-wal deleted") << "-wal deleted" << false;
+        QTest::newRow("-wal renamed away") << "-wal renamed away" << false;
+        QTest::newRow("-shm deleted") << "-shm deleted" << false;
+        // Between the batch's first statement and its commit.
+        QTest::newRow("renamed away while the batch runs") << "renamed away" << true;
+        QTest::newRow("another database copied over it while the batch runs") << "another database copied over it" << true;
+        QTest::newRow("-wal deleted while the batch runs") << "-wal deleted" << true;
+        QTest::newRow("-shm deleted while the batch runs") << "-shm deleted" << true;
     }
     void aWriteIsRefusedWhenTheFileIsNoLongerTheOneOpened() {
         QFETCH(QString, fault);
+        QFETCH(bool, whileTheBatchRuns);
         QVERIFY(insert(QStringLiteral("before")));
         const QString path = Connection::sqliteFilePath();
-        if (fault == QLatin1String("deleted")) {
-            QVERIFY(QFile::remove(path));
-        } else if (fault == QLatin1String("renamed")) {
-            QVERIFY(QFile::rename(path, path + ".old"));
+        const QByteArray another = anotherDatabase();
+        QByteArray atPath;  // what lies at the path once the fault is done
+        const auto doFault = [&] {
+            testenv::changeDatabaseFiles(fault, path, another);
+            atPath = testenv::readFile(path);
+        };
+        if (whileTheBatchRuns) {
+            execDirect("CREATE TEMP TRIGGER fault_in_batch AFTER INSERT ON main.T_LOG BEGIN SELECT db_test_fault(); END");
+            plantedFault = doFault;
         } else {
-            // A restored copy takes the file's place, as a backup tool would put it back.
-            QVERIFY(QFile::copy(path, path + ".copy"));
-            QVERIFY(QFile::remove(path));
-            QVERIFY(QFile::rename(path + ".copy", path));
+            doFault();
         }
+        if (QTest::currentTestFailed()) return;
 
         QVERIFY(!insert(QStringLiteral("after")));
 
+        QVERIFY(!plantedFault);
         QCOMPARE(msgbox::script::texts(), QStringList{kMoved});
         const QByteArray log = monthLog();
         QVERIFY2(log.contains("ERR NO(1032) : The database file ") && log.contains("was deleted or replaced"),
                  log.constData());
         QVERIFY(log.contains(("ERR LOCATION : fault test / " + kMoved).toUtf8()));
-        // Nothing reached the lost file, nor the file now at the path.
+        // Nothing reached the lost file, nor the file now at the path, nor a -wal beside it.
         QCOMPARE(testenv::scalar("SELECT COUNT(*) FROM T_LOG WHERE line = 'after'").toInt(), 0);
+        QCOMPARE(testenv::readFile(path), atPath);
         QVERIFY(!linesInFileAt(path).contains(QStringLiteral("after")));
     }
 
@@ -338,6 +393,8 @@ private slots:
         QTest::addColumn<QByteArray>("logged");
         QTest::newRow("read-only") << "read-only" << kReadOnly << QByteArray("ERR NO(8) : attempt to write a readonly database");
         QTest::newRow("locked by another connection") << "locked" << kLocked << QByteArray("ERR NO(5) : database is locked");
+        // The database may grow no further, as on a full disk.
+        QTest::newRow("disk full") << "full" << kFull << QByteArray("ERR NO(13) : database or disk is full");
     }
     void theBoxNamesTheCauseAndTheLogKeepsTheDriversText() {
         QFETCH(QString, fault);
@@ -346,6 +403,8 @@ private slots:
         QSqlDatabase other;
         if (fault == QLatin1String("read-only")) {
             testenv::exec(QStringLiteral("PRAGMA query_only = 1"));
+        } else if (fault == QLatin1String("full")) {
+            testenv::exec(QStringLiteral("PRAGMA max_page_count = ") + testenv::scalar("PRAGMA page_count").toString());
         } else {
             // The other terminal holds the write lock for longer than this one waits.
             testenv::exec(QStringLiteral("PRAGMA busy_timeout = 50"));
@@ -355,7 +414,8 @@ private slots:
             QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
         }
 
-        QVERIFY(!insert(QStringLiteral("after")));
+        // Longer than a page holds: the write needs room.
+        QVERIFY(!insert(QString(10000, QLatin1Char('x'))));
 
         QCOMPARE(msgbox::script::texts(), QStringList{shown});
         QVERIFY2(monthLog().contains(logged), monthLog().constData());
@@ -368,25 +428,43 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
     }
 
-    void aFileThatIsNoDatabaseNamesItsCauseOnConnect_data() {
+    // A file the terminal does not start on; it stays as it was.
+    void aDatabaseFileItCannotUseNamesItsCauseOnConnect_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("cause");
-        QTest::newRow("text") << QByteArray(4096, 'x') << kNotADatabase;
+        QTest::addColumn<bool>("besideTheWalOfTheOneBefore");  // the -wal of a save into the database there before
+        QTest::addColumn<QString>("cause");                    // %1: the database file
+        QTest::newRow("text") << QByteArray(4096, 'x') << false << kNotADatabase;
         QTest::newRow("a database's start, then garbage")
-            << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xFF') << kNotADatabase;
+            << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xFF') << false << kNotADatabase;
+        // As SQLite leaves a database file it was asked to open where there was none.
+        QTest::newRow("an empty file") << QByteArray() << false << kNoTables;
+        QTest::newRow("a database without tables") << testenv::databaseFileOf({}) << false << kNoTables;
+        // The database was replaced while a -wal still held saves of the one before: those pages
+        // must not go into another plant's database.
+        QTest::newRow("another database beside the -wal of the one before") << anotherDatabase() << true << kForeignWal;
     }
-    void aFileThatIsNoDatabaseNamesItsCauseOnConnect() {
+    void aDatabaseFileItCannotUseNamesItsCauseOnConnect() {
         QFETCH(QByteArray, content);
+        QFETCH(bool, besideTheWalOfTheOneBefore);
         QFETCH(QString, cause);
+        const QString path = Connection::sqliteFilePath();
+        QByteArray wal;
+        if (besideTheWalOfTheOneBefore) {
+            QVERIFY(insert(QStringLiteral("saved")));
+            wal = testenv::readFile(path + "-wal");
+            QVERIFY(wal.size() > 32);
+        }
         gCon.clear();
-        QVERIFY(QFile::remove(Connection::sqliteFilePath()));
-        QFile::remove(Connection::sqliteFilePath() + "-wal");
-        QFile::remove(Connection::sqliteFilePath() + "-shm");
-        testenv::writeFile(Connection::sqliteFilePath(), content);
+        QVERIFY(QFile::remove(path));
+        QFile::remove(path + "-wal");
+        QFile::remove(path + "-shm");
+        testenv::writeFile(path, content);
+        if (besideTheWalOfTheOneBefore) testenv::writeFile(path + "-wal", wal);
 
         QVERIFY(!gfDB_CONNECT());
-        QCOMPARE(msgbox::script::texts(), QStringList{"데이타베이스를 OPEN 할수 없습니다.\nCAUSE - " + cause});
-        QCOMPARE(testenv::readFile(Connection::sqliteFilePath()), content);
+        QCOMPARE(msgbox::script::texts(), QStringList{"데이타베이스를 OPEN 할수 없습니다.\nCAUSE - " + cause.replace("%1", path)});
+        QCOMPARE(testenv::readFile(path), content);
+        if (besideTheWalOfTheOneBefore) QCOMPARE(testenv::readFile(path + "-wal"), wal);
     }
 
     void theOdbcConnectionStringFollowsTheSettings_data() {

@@ -9,17 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QTest>
+#include <sqlite3.h>
+
+#include <future>
+#include <thread>
 
 namespace {
 
 const QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                    QFile::WriteOther | QFile::ExeOther;
-
-void copyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QString& name : QDir(from).entryList(QDir::Files)) QFile::copy(from + "/" + name, to + "/" + name);
-}
 
 }  // namespace
 
@@ -30,23 +31,27 @@ private slots:
     void aMissingDatabaseIsCreatedFromTheDemoPlant_data() {
         QTest::addColumn<bool>("earlierStartCutShort");
         QTest::newRow("first start") << false;
-        // A start killed while it built the demo plant left its half-built folder.
+        // A start killed while it built the demo plant left its half-built folder and its lock.
         QTest::newRow("after a first start cut short") << true;
     }
     void aMissingDatabaseIsCreatedFromTheDemoPlant() {
         QFETCH(bool, earlierStartCutShort);
         testenv::Sandbox sandbox;
         Clock::pin(QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
-        copyFolder(testenv::sourcePath("db/sqlite"), AppPath::file("db/sqlite"));
-        copyFolder(testenv::sourcePath("db/demo"), AppPath::file("db/demo"));
+        testenv::installDemoPlant();
         const QString staging = gPlatform.dataDir + ".building";
-        if (earlierStartCutShort)
+        const QString lock = gPlatform.dataDir + ".lock";
+        if (earlierStartCutShort) {
             testenv::writeFile(staging + "/" + QFileInfo(Connection::sqliteFilePath()).fileName() + ".building", "half");
+            // Held by a process that is no more: no process has this number.
+            testenv::writeFile(lock, "2147483647\nterminal\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        }
         QVERIFY(!QFile::exists(Connection::sqliteFilePath()));
 
         QVERIFY(gfDB_CONNECT());
         QVERIFY(QFile::exists(Connection::sqliteFilePath()));
         QVERIFY(!QFileInfo::exists(staging));
+        QVERIFY(!QFileInfo::exists(lock));
         // The demo machines belong to this terminal, and today's orders are waiting on them.
         QVERIFY(testenv::scalar("SELECT COUNT(*) FROM B_EQUIPMENT WHERE ipaddress = ?", {"10.0.0.7"}).toInt() > 0);
         QVERIFY(testenv::scalar("SELECT COUNT(*) FROM B_JAKUPJISI_MASTER WHERE jisi_date = ?", {"2024-03-05"}).toInt() > 0);
@@ -54,12 +59,76 @@ private slots:
                                 {"2024-03"}).toInt() > 0);
     }
 
+    // Another terminal starting at the same time builds the demo plant: this one waits for it, for a
+    // bounded time, and then says so rather than building a second one or opening half of one.
+    void aFirstStartWaitsForAnotherBuildingTheDemoPlant() {
+        testenv::Sandbox sandbox;
+        testenv::installDemoPlant();
+        QLockFile building(gPlatform.dataDir + ".lock");
+        QVERIFY(building.tryLock());
+
+        QString error;
+        QCOMPARE(embedded::provideDemoDatabase(Connection::sqliteFilePath(), std::chrono::milliseconds(300), &error),
+                 embedded::FirstStart::StillBuilding);
+        QVERIFY2(error.contains("Another process has been creating"), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(gPlatform.dataDir));
+
+        building.unlock();
+        QCOMPARE(embedded::provideDemoDatabase(Connection::sqliteFilePath(), std::chrono::milliseconds(300), &error),
+                 embedded::FirstStart::Ready);
+        QVERIFY(QFile::exists(Connection::sqliteFilePath()));
+    }
+
+    // Made in WAL mode, which the file keeps, terminals opening it need not switch it; each
+    // database carries an identity of its own, which its -wal is told by.
+    void aDatabaseIsMadeInWalModeWithAnIdentityOfItsOwn() {
+        testenv::Sandbox sandbox;
+        QByteArray headers[2];
+        for (QByteArray& header : headers) {
+            const QString path = sandbox.path("made.db");
+            QFile::remove(path);
+            QString error;
+            QVERIFY2(embedded::createDatabase(path, {"CREATE TABLE A (x INTEGER);"}, {}, &error), qPrintable(error));
+            header = testenv::readFile(path).left(100);
+            QCOMPARE(header.mid(18, 2), QByteArray("\x02\x02", 2));
+            QVERIFY(header.mid(60, 4) != QByteArray(4, '\0'));
+        }
+        QVERIFY(headers[0].mid(60, 4) != headers[1].mid(60, 4));
+    }
+
+    // A database made before databases were made in WAL mode is switched by the first terminal
+    // that opens it; switching needs a moment without writers, and a terminal that finds another
+    // one writing waits for it to end rather than fail.
+    void anOlderDatabaseIsSwitchedToWalOnceAWriterIsDone() {
+        testenv::Sandbox sandbox;
+        QVERIFY(testenv::openFixtureDatabase());
+        gCon.clear();
+        const QString path = Connection::sqliteFilePath();
+        testenv::useRollbackJournal(path);
+        // Another terminal in the middle of a save, for a little while.
+        std::promise<void> writing;
+        std::thread writer([&writing, path] {
+            sqlite3* db = nullptr;
+            sqlite3_open(QFile::encodeName(path).constData(), &db);
+            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            writing.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        });
+        writing.get_future().wait();
+
+        const bool connected = gfDB_CONNECT();
+        writer.join();
+        QVERIFY2(connected, qPrintable(msgbox::script::texts().join('\n')));
+        QCOMPARE(testenv::readFile(path).mid(18, 2), QByteArray("\x02\x02", 2));
+    }
+
     // The demo plant belongs to the very first start. A database that goes missing later is a
     // fault: a fresh demo plant would show invented orders and take the plant's bookings.
     void aDatabaseMissingFromAnExistingDataFolderIsNotRecreated() {
         testenv::Sandbox sandbox;
-        copyFolder(testenv::sourcePath("db/sqlite"), AppPath::file("db/sqlite"));
-        copyFolder(testenv::sourcePath("db/demo"), AppPath::file("db/demo"));
+        testenv::installDemoPlant();
         QVERIFY(QDir().mkpath(gPlatform.dataDir));
 
         QVERIFY(!gfDB_CONNECT());
@@ -72,8 +141,7 @@ private slots:
     // The files hold the workers' passwords.
     void theDatabaseFilesArePrivateToTheAccount() {
         testenv::Sandbox sandbox;
-        copyFolder(testenv::sourcePath("db/sqlite"), AppPath::file("db/sqlite"));
-        copyFolder(testenv::sourcePath("db/demo"), AppPath::file("db/demo"));
+        testenv::installDemoPlant();
         QVERIFY(gfDB_CONNECT());
         QVERIFY(gfEXECUTE(Statement{"DELETE FROM B_CAR WHERE car_code = ?", {"none"}}, "modes"));
 

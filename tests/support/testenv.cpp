@@ -18,7 +18,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <sqlite3.h>
 
 namespace testenv {
@@ -67,6 +69,15 @@ QString readSource(const QString& relative) {
     return QString::fromUtf8(file.readAll());
 }
 
+void installDemoPlant() {
+    for (const QString& folder : {QStringLiteral("db/sqlite"), QStringLiteral("db/demo")}) {
+        const QDir from(sourcePath(folder));
+        QVERIFY(QDir().mkpath(AppPath::file(folder)));
+        for (const QString& name : from.entryList(QDir::Files))
+            QVERIFY(QFile::copy(from.filePath(name), AppPath::file(folder + QLatin1Char('/') + name)));
+    }
+}
+
 bool openFixtureDatabase(const QStringList& fixtureSql) {
     return openDatabase(QStringList{readSource(QStringLiteral("db/sqlite/schema.sql"))} + fixtureSql);
 }
@@ -113,6 +124,52 @@ void writeFile(const QString& path, const QByteArray& data) {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     file.write(data);
+}
+
+QByteArray databaseFileOf(const QStringList& scripts) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("made.db"));
+    QString error;
+    if (!embedded::createDatabase(path, scripts, {}, &error)) qWarning("database file: %s", qPrintable(error));
+    return readFile(path);
+}
+
+void changeDatabaseFiles(const QString& fault, const QString& path, const QByteArray& another) {
+    if (fault == QLatin1String("deleted")) {
+        QVERIFY(QFile::remove(path));
+    } else if (fault == QLatin1String("renamed away")) {
+        QVERIFY(QFile::rename(path, path + QStringLiteral(".old")));
+    } else if (fault == QLatin1String("replaced by a copy")) {
+        // A restored copy takes the file's place, as a backup tool would put it back.
+        QVERIFY(QFile::copy(path, path + QStringLiteral(".copy")));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(path + QStringLiteral(".copy"), path));
+    } else if (fault == QLatin1String("replaced by another database")) {
+        writeFile(path + QStringLiteral(".other"), another);
+        QCOMPARE(std::rename(QFile::encodeName(path + QStringLiteral(".other")).constData(),
+                             QFile::encodeName(path).constData()),
+                 0);
+    } else if (fault == QLatin1String("another database copied over it")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(another), another.size());
+    } else if (fault == QLatin1String("-wal deleted")) {
+        QVERIFY(QFile::remove(path + QStringLiteral("-wal")));
+    } else if (fault == QLatin1String("-wal renamed away")) {
+        QVERIFY(QFile::rename(path + QStringLiteral("-wal"), path + QStringLiteral("-wal.old")));
+    } else if (fault == QLatin1String("-shm deleted")) {
+        QVERIFY(QFile::remove(path + QStringLiteral("-shm")));
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown change of the database files: ") + fault));
+    }
+}
+
+void useRollbackJournal(const QString& path) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    QCOMPARE(readFile(path).mid(18, 2), QByteArray("\x01\x01", 2));
 }
 
 QByteArray readFile(const QString& path) {

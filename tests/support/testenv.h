@@ -32,6 +32,10 @@ private:
 QString sourcePath(const QString& relative);
 QString readSource(const QString& relative);
 
+// The schema and the demo plant beside the sandbox's program (db/sqlite/, db/demo/), as the
+// build installs them: what a first start makes its database from.
+void installDemoPlant();
+
 // Creates a fresh database in the sandbox's data folder from the schema and the given SQL
 // texts (use readSource("tests/fixtures/x.sql") for fixture files; "{{TODAY}}"-style
 // placeholders of the demo plant are replaced) and opens it as the program's connection.
@@ -48,6 +52,20 @@ bool regainConnection();
 // Registers the dialect's functions and text collation on a connection of a test's own to an
 // embedded database file (the schema's texts need the collation).
 bool registerDialect(const QSqlDatabase& db);
+
+// The bytes of a database file made as the terminal makes one, from the SQL texts alone.
+QByteArray databaseFileOf(const QStringList& scripts);
+
+// Changes the files of the embedded database at path as a person or a program in the data folder
+// would while terminals run: "deleted", "renamed away", "replaced by a copy" (of itself),
+// "replaced by another database" (renamed over it), "another database copied over it" (the
+// same file, another's contents written into it), "-wal deleted", "-wal renamed away",
+// "-shm deleted". another: the other database's file.
+void changeDatabaseFiles(const QString& fault, const QString& path, const QByteArray& another);
+
+// Turns the closed database file at path back to the rollback journal, as databases were made
+// before they were made in WAL mode.
+void useRollbackJournal(const QString& path);
 
 // Files of a test: written whole (folders made as needed; fails the test when it cannot), and
 // read whole ("<missing>" when the file cannot be read, so a comparison shows it).

@@ -1,6 +1,7 @@
 #include "core/db/connection.h"
 
 #include "core/db/embedded_database.h"
+#include "core/db/full_disk.h"
 #include "core/db/odbc_connection_string.h"
 #include "core/db/sqlite_cause.h"
 #include "core/db/sqlite_dialect.h"
@@ -8,6 +9,7 @@
 #include "core/settings.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -15,6 +17,8 @@
 #include <QSqlQuery>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <QThread>
+#include <QUrl>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -22,7 +26,8 @@ ConnectionHolder gCon;
 
 namespace {
 
-// The command and connection time-out, in seconds.
+// The command and connection time-out, in seconds; also how long a first start waits for
+// another terminal building the demo plant, and a connection for the journal mode to switch.
 constexpr int kTimeoutSeconds = 100;
 
 QString nextConnectionName() {
@@ -112,6 +117,67 @@ sqlite3* sqliteHandle(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(handle.data());
 }
 
+bool isBusy(const DbError& error) {
+    const long primary = error.number & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// What every SQLite connection of the process relies on, done once before the first opens.
+bool prepareSqliteLibrary() {
+    static const bool prepared = [] {
+        full_disk::install();
+        return database_files::registerForEveryConnection();
+    }();
+    return prepared;
+}
+
+// The database file at path, made with its data folder at a first start. A database that goes
+// missing later is a fault: a fresh demo plant in its place would show invented orders and
+// take the plant's bookings.
+bool databaseFileAt(const QString& path, DbError* error) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        // The demo plant belongs to the very first start, before the data folder exists, of an
+        // installation that left its database settings as shipped. An installation that names its
+        // own database does not find a demo plant there.
+        if (!databaseSettingsAtDefaults()) {
+            *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 is missing.").arg(path), false,
+                             QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터베이스 설정(DBKIND, DATADIR)이 "
+                                            "기본값이 아니므로 데모 데이터베이스를 만들지 않습니다.")
+                                 .arg(path)};
+            return false;
+        }
+        QString reason;
+        switch (embedded::provideDemoDatabase(path, std::chrono::seconds(kTimeoutSeconds), &reason)) {
+        case embedded::FirstStart::Ready: break;
+        case embedded::FirstStart::StillBuilding:
+            *error = DbError{SQLITE_BUSY, reason, false, sqlite_cause::text(SQLITE_BUSY)};
+            return false;
+        case embedded::FirstStart::Failed:
+            *error = DbError{SQLITE_CANTOPEN, reason, false, sqlite_cause::text(SQLITE_CANTOPEN)};
+            return false;
+        }
+    }
+    if (QFileInfo::exists(path)) return true;
+    if (!QFileInfo(folder).isDir()) {
+        *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The data folder %1 is no folder.").arg(folder), false,
+                         sqlite_cause::text(SQLITE_CANTOPEN)};
+        return false;
+    }
+    *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 is missing.").arg(path), false,
+                     QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터 폴더가 있으므로 새 데이터베이스를 "
+                                    "만들지 않습니다.")
+                         .arg(path)};
+    return false;
+}
+
+// The file as an SQLite URI that opens it only when it exists: SQLite would otherwise create an
+// empty database at the path.
+QString existingFileUri(const QString& path) {
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=rw");
+}
+
 }  // namespace
 
 namespace {
@@ -149,6 +215,10 @@ Connection::~Connection() {
         QSqlDatabase db = database();
         if (db.isOpen()) {
             if (inTransaction_) rollback();
+            // Closing, the last connection to the database copies the -wal into the database
+            // file: not where the files are no longer those opened.
+            DbError ignored;
+            filesInPlace(&ignored);
             db.close();
         }
     }
@@ -180,36 +250,13 @@ QString Connection::sqliteFilePath() { return QDir(gPlatform.dataDir).filePath(g
 bool Connection::open(DbError* error) {
     QSqlDatabase db = database();
     if (dialect_ == Dialect::Sqlite) {
-        const QString path = sqliteFilePath();
-        if (!QFileInfo::exists(path)) {
-            // The demo plant belongs to the very first start, before the data folder exists, of an
-            // installation that left its database settings as shipped. A database that goes
-            // missing later is a fault: a fresh demo plant in its place would show invented orders
-            // and take the plant's bookings. Nor does an installation that names its own database
-            // find a demo plant there.
-            const QFileInfo folder(QFileInfo(path).absolutePath());
-            QString cause;
-            if (folder.isDir())
-                cause = QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터 폴더가 있으므로 새 데이터베이스를 만들지 "
-                                       "않습니다.")
-                            .arg(path);
-            else if (folder.exists())  // a file in the data folder's place
-                cause = sqlite_cause::text(SQLITE_CANTOPEN);
-            else if (!databaseSettingsAtDefaults())
-                cause = QStringLiteral("데이터베이스 파일이 없습니다: %1\n데이터베이스 설정(DBKIND, DATADIR)이 기본값이 "
-                                       "아니므로 데모 데이터베이스를 만들지 않습니다.")
-                            .arg(path);
-            if (!cause.isEmpty()) {
-                *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 is missing.").arg(path), false, cause};
-                return false;
-            }
-            QString reason;
-            if (!embedded::createDemoDatabase(path, &reason)) {
-                *error = DbError{SQLITE_CANTOPEN, reason, false, sqlite_cause::text(SQLITE_CANTOPEN)};
-                return false;
-            }
+        path_ = sqliteFilePath();
+        if (!prepareSqliteLibrary()) {
+            *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database could not be prepared."), false};
+            return false;
         }
-        embedded::keepPrivate(path);
+        if (!databaseFileAt(path_, error)) return false;
+        embedded::keepPrivate(path_);
         if (kind_ == Kind::Odbc && !sqlite_dialect::registerForEveryConnection()) {
             *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database could not be prepared."), false};
             return false;
@@ -228,8 +275,8 @@ bool Connection::open(DbError* error) {
         db.setDatabaseName(*connectionString);
         db.setConnectOptions(QStringLiteral("SQL_ATTR_CONNECTION_TIMEOUT=%1;SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kTimeoutSeconds));
     } else {
-        db.setDatabaseName(sqliteFilePath());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kTimeoutSeconds * 1000));
+        db.setDatabaseName(existingFileUri(path_));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(kTimeoutSeconds * 1000));
     }
     if (!db.open()) {
         *error = toDbError(db.lastError(), dialect_);
@@ -239,7 +286,8 @@ bool Connection::open(DbError* error) {
 }
 
 // The functions and the collation the dialect relies on, WAL for several terminal processes on
-// one file, and the columns' types that the dialect reads statements with.
+// one file, files that belong together, and the columns' types that the dialect reads
+// statements with.
 bool Connection::prepareSqlite(DbError* error) {
     QSqlDatabase db = database();
     sqlite3* handle = kind_ == Kind::Sqlite ? sqliteHandle(db) : nullptr;
@@ -248,16 +296,88 @@ bool Connection::prepareSqlite(DbError* error) {
         db.close();
         return false;
     }
-    // The first statement that reads the file: a corrupt, locked or read-only file shows here.
-    QSqlQuery wal(db);
-    if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
-        *error = toDbError(wal.lastError(), dialect_);
+    // Refused files are left as they are: the checks come before the switch to WAL.
+    QString journalMode;
+    if (!readJournalMode(&journalMode, error) || !checkDatabaseFile(error) || !useWal(journalMode, error)) {
         db.close();
         return false;
     }
+    companions_ = database_files::companionsOf(path_);
     if (!sqlite_dialect::readSchema(db, &schema_)) {
         *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database's tables could not be read."), false};
         db.close();
+        return false;
+    }
+    return true;
+}
+
+bool Connection::readJournalMode(QString* mode, DbError* error) {
+    // The first statement that reads the file: a corrupt, locked or read-only file shows here.
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next()) {
+        *error = toDbError(query.lastError(), dialect_);
+        return false;
+    }
+    *mode = query.value(0).toString();
+    return true;
+}
+
+bool Connection::useWal(const QString& journalMode, DbError* error) {
+    if (journalMode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) return true;
+    QSqlDatabase db = database();
+    // A database in another mode (made before databases were made in WAL mode). Switching takes
+    // the file to this connection alone for a moment: while other terminals open it at the
+    // same time, this one waits and tries again.
+    const QDeadlineTimer deadline{std::chrono::seconds(kTimeoutSeconds)};
+    for (;;) {
+        QSqlQuery wal(db);
+        if (wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && wal.next() &&
+            wal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+        *error = wal.lastError().isValid()
+                     ? toDbError(wal.lastError(), dialect_)
+                     : DbError{SQLITE_BUSY, QStringLiteral("The database stayed in journal mode %1.").arg(wal.value(0).toString()),
+                               false, sqlite_cause::text(SQLITE_BUSY)};
+        if (!isBusy(*error) || deadline.hasExpired()) return false;
+        QThread::msleep(50);
+    }
+}
+
+// The database file is a database of the terminal's, and its -wal is its own: a -wal holding
+// saves holds its database's header (database_files.h). A -wal left beside another database
+// would give its pages to that one; the terminal does not start on such a pair, nor on a
+// database without tables.
+bool Connection::checkDatabaseFile(DbError* error) {
+    QSqlDatabase db = database();
+    QSqlQuery tables(db);
+    if (!tables.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'")) || !tables.next()) {
+        *error = toDbError(tables.lastError(), dialect_);
+        return false;
+    }
+    if (tables.value(0).toInt() == 0) {
+        *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 holds no tables.").arg(path_), false,
+                         QStringLiteral("데이터베이스 파일에 테이블이 없습니다: %1\n빈 데이터베이스로는 시작하지 "
+                                        "않습니다.")
+                             .arg(path_)};
+        return false;
+    }
+    QSqlQuery identity(db);
+    if (!identity.exec(QStringLiteral("SELECT user_version, db_identity_in_file() FROM pragma_user_version")) ||
+        !identity.next()) {
+        *error = toDbError(identity.lastError(), dialect_);
+        return false;
+    }
+    identity_ = qint32(identity.value(0).toLongLong());
+    if (identity.value(1).isNull() || identity.value(1).toLongLong() != identity_) {
+        // Closing this connection must not copy the other database's pages into the file.
+        QSqlQuery(db).exec(QStringLiteral("SELECT db_leave_wal_on_close()"));
+        *error = DbError{SQLITE_CORRUPT,
+                         QStringLiteral("The -wal beside %1 belongs to another database.").arg(path_), false,
+                         QStringLiteral("데이터베이스 파일 옆의 -wal 파일이 이 데이터베이스의 것이 아닙니다: %1-wal\n"
+                                        "데이터베이스 파일이 바뀌었거나 옮겨졌습니다. 모든 터미널을 끝낸 뒤 데이터 "
+                                        "폴더의 파일을 확인하여 주십시요.")
+                             .arg(path_)};
         return false;
     }
     return true;
@@ -270,15 +390,21 @@ void Connection::useDefaultDatabase() {
     use.exec(QStringLiteral("USE [") + name.replace(QLatin1Char(']'), QLatin1String("]]")) + QLatin1Char(']'));
 }
 
-bool Connection::fileInPlace(DbError* error) const {
+bool Connection::filesInPlace(DbError* error) {
     if (dialect_ != Dialect::Sqlite) return true;
-    // Asked through the connection itself, so that either driver's SQLite connection answers. A
-    // file system that cannot tell answers "not moved"; a connection that cannot answer fails
-    // at the statement that follows.
-    QSqlQuery moved(database());
-    if (!moved.exec(QStringLiteral("SELECT db_file_moved()")) || !moved.next() || moved.value(0).toInt() == 0) return true;
+    // Asked through the connection itself, so that either driver's SQLite connection answers: is
+    // the file held open still the one at the path (a file system that cannot tell answers "not
+    // moved"), and does it still hold this database? A connection that cannot answer fails at
+    // the statement that follows.
+    QSqlDatabase db = database();
+    QSqlQuery file(db);
+    if (!file.exec(QStringLiteral("SELECT db_file_moved(), db_identity_in_file()")) || !file.next()) return true;
+    const bool replaced = file.value(0).toInt() != 0 || file.value(1).isNull() || file.value(1).toLongLong() != identity_;
+    const QString changed = replaced ? path_ : database_files::changedCompanion(path_, companions_);
+    if (changed.isEmpty()) return true;
+    QSqlQuery(db).exec(QStringLiteral("SELECT db_leave_wal_on_close()"));
     *error = DbError{SQLITE_READONLY_DBMOVED,
-                     QStringLiteral("The database file %1 was deleted or replaced after it was opened.").arg(sqliteFilePath()),
+                     QStringLiteral("The database file %1 was deleted or replaced after it was opened.").arg(changed),
                      false, sqlite_cause::text(SQLITE_READONLY_DBMOVED)};
     return false;
 }
@@ -290,13 +416,21 @@ bool Connection::begin(DbError* error) {
         *error = DbError{-2147467259L, QStringLiteral("The connection to the database is closed."), false};
         return false;
     }
-    if (!fileInPlace(error)) return false;
+    if (!filesInPlace(error)) return false;
     if (dialect_ == Dialect::Sqlite) {
         // Take the write lock at once: two terminals drawing the same number then wait for
         // each other instead of both reading the same greatest number.
         QSqlQuery q(db);
         ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
         if (!ok) *error = toDbError(q.lastError(), dialect_);
+        // Every save writes the header page, with the identity it holds, into the -wal
+        // (checkDatabaseFile).
+        QSqlQuery header(db);
+        if (ok && !header.exec(QStringLiteral("PRAGMA user_version = %1").arg(identity_))) {
+            *error = toDbError(header.lastError(), dialect_);
+            q.exec(QStringLiteral("ROLLBACK"));
+            ok = false;
+        }
     } else {
         ok = db.transaction();
         if (!ok) *error = toDbError(db.lastError(), dialect_);
@@ -306,8 +440,8 @@ bool Connection::begin(DbError* error) {
 }
 
 bool Connection::commit(DbError* error) {
-    // Checked again at the last moment: the file may have gone while the batch ran.
-    if (!fileInPlace(error)) return false;
+    // Checked again at the last moment: a file may have gone while the batch ran.
+    if (!filesInPlace(error)) return false;
     QSqlDatabase db = database();
     bool ok = false;
     if (dialect_ == Dialect::Sqlite) {

@@ -4,6 +4,7 @@
 // the dialect step first (cached per text). An installation may also reach an SQLite file
 // through an ODBC driver (the test set-up of the ODBC path): QtSql's ODBC driver with the
 // SQLite dialect.
+#include "core/db/database_files.h"
 #include "core/db/recordset.h"
 #include "core/db/sqlite_dialect.h"
 #include "core/db/statement.h"
@@ -49,7 +50,7 @@ public:
 
     void useDefaultDatabase();
 
-    // Both refuse when the embedded database file is no longer the one opened (fileInPlace).
+    // Both refuse when a file of the embedded database is no longer the one opened (filesInPlace).
     bool begin(DbError* error);
     bool commit(DbError* error);
     void rollback();
@@ -67,17 +68,25 @@ public:
     QSqlDatabase database() const;
 
 private:
-    // False, with *error filled, when the embedded database's file was deleted or replaced since
-    // it was opened: SQLite would go on writing into the lost file.
-    bool fileInPlace(DbError* error) const;
+    // False, with *error filled, when a file of the embedded database was deleted, renamed,
+    // replaced or copied over since it was opened (database_files.h). From then on the
+    // connection also leaves its -wal as it is when it closes.
+    bool filesInPlace(DbError* error);
     bool prepare(class QSqlQuery& query, const Statement& statement, DbError* error,
                  QList<sqlite_dialect::ValueType>* columns = nullptr);
 
     bool prepareSqlite(DbError* error);
+    bool readJournalMode(QString* mode, DbError* error);
+    bool checkDatabaseFile(DbError* error);
+    bool useWal(const QString& journalMode, DbError* error);
 
     Kind kind_;
     Dialect dialect_;
     QString name_;
+    // The embedded database file as opened, and what was found of it then.
+    QString path_;
+    qint32 identity_ = 0;
+    database_files::Companions companions_;
     bool inTransaction_ = false;
     sqlite_dialect::Schema schema_;
     QHash<QString, sqlite_dialect::Translation> dialectCache_;

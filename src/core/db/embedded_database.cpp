@@ -2,6 +2,7 @@
 
 #include "core/apppath.h"
 #include "core/clock.h"
+#include "core/db/database_files.h"
 #include "core/db/sqlite_dialect.h"
 #include "core/localip.h"
 #include "core/private_file.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <sqlite3.h>
 
 namespace embedded {
@@ -34,6 +36,14 @@ QString substitute(QString script, const QHash<QString, QString>& placeholders) 
     return script;
 }
 
+bool exec(sqlite3* db, const QByteArray& sql, QString* error) {
+    char* message = nullptr;
+    const bool ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message) == SQLITE_OK;
+    if (!ok) *error = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
+    sqlite3_free(message);
+    return ok;
+}
+
 // Builds the file beside its place and renames it into place once every script ran.
 bool buildFile(const QString& path, const QStringList& scripts, const QHash<QString, QString>& placeholders,
                QString* error) {
@@ -45,23 +55,36 @@ bool buildFile(const QString& path, const QStringList& scripts, const QHash<QStr
     }
     sqlite3* db = nullptr;
     bool ok = sqlite3_open(QFile::encodeName(building).constData(), &db) == SQLITE_OK;
+    if (!ok) *error = QString::fromUtf8(sqlite3_errmsg(db));
     // The schema declares its texts with the dialect's collation.
     if (ok) ok = sqlite_dialect::registerFunctions(db);
     // The file is only renamed into place once complete, so it needs no syncing while built.
-    if (ok) ok = sqlite3_exec(db, "PRAGMA synchronous = OFF; BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
-    for (qsizetype i = 0; ok && i < scripts.size(); ++i) {
-        char* message = nullptr;
-        const QByteArray sql = substitute(scripts[i], placeholders).toUtf8();
-        ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message) == SQLITE_OK;
-        if (!ok) *error = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
-        sqlite3_free(message);
-    }
-    if (ok) ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok) ok = exec(db, "PRAGMA synchronous = OFF; BEGIN", error);
+    for (qsizetype i = 0; ok && i < scripts.size(); ++i) ok = exec(db, substitute(scripts[i], placeholders).toUtf8(), error);
+    if (ok) ok = exec(db, "PRAGMA user_version = " + QByteArray::number(database_files::newIdentity()), error);
+    if (ok) ok = exec(db, "COMMIT", error);
+    // The journal mode is stored in the file: terminals that open it find WAL and need not
+    // switch to it, which takes the file for a moment to one of them alone.
+    if (ok) ok = exec(db, "PRAGMA journal_mode = WAL", error);
     if (!ok && error->isEmpty()) *error = QString::fromUtf8(sqlite3_errmsg(db));
+    // The only connection: closing it copies the -wal into the file and removes it.
     sqlite3_close(db);
     if (ok) ok = QFile::rename(building, path);
     if (!ok) QFile::remove(building);
     return ok;
+}
+
+bool createDemoDatabase(const QString& path, QString* error) {
+    QStringList scripts;
+    QString text;
+    if (!readText(AppPath::file(QStringLiteral("db/sqlite/schema.sql")), &text, error)) return false;
+    scripts << text;
+    const QDir demo(AppPath::file(QStringLiteral("db/demo")));
+    for (const QString& name : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        if (!readText(demo.filePath(name), &text, error)) return false;
+        scripts << text;
+    }
+    return createDatabase(path, scripts, demoPlaceholders(), error);
 }
 
 }  // namespace
@@ -74,7 +97,9 @@ bool createDatabase(const QString& path, const QStringList& scripts, const QHash
 
     // A missing folder appears only with its database in it: the folder's presence is what
     // tells a first start from a database gone missing, so a first start cut short must leave
-    // no folder behind. It is built under another name and renamed into place.
+    // no folder behind. It is built under another name and renamed into place; what a build
+    // cut short left under that name is removed first (several processes starting at once
+    // take turns through provideDemoDatabase).
     const QString staging = folder + QStringLiteral(".building");
     QDir(staging).removeRecursively();
     if (!(QDir().mkpath(QFileInfo(folder).absolutePath()) &&
@@ -96,17 +121,30 @@ void keepPrivate(const QString& path) {
         privatefile::restrictToOwner(path + suffix);
 }
 
-bool createDemoDatabase(const QString& path, QString* error) {
-    QStringList scripts;
-    QString text;
-    if (!readText(AppPath::file(QStringLiteral("db/sqlite/schema.sql")), &text, error)) return false;
-    scripts << text;
-    const QDir demo(AppPath::file(QStringLiteral("db/demo")));
-    for (const QString& name : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        if (!readText(demo.filePath(name), &text, error)) return false;
-        scripts << text;
+FirstStart provideDemoDatabase(const QString& path, std::chrono::milliseconds wait, QString* error) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(QFileInfo(folder).absolutePath())) {
+        *error = QStringLiteral("Cannot create the folder of %1").arg(folder);
+        return FirstStart::Failed;
     }
-    return createDatabase(path, scripts, demoPlaceholders(), error);
+    // Beside the data folder, which does not exist yet. Only a lock whose process has ended is
+    // left over; one held through a slow build is not.
+    QLockFile lock(folder + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(int(wait.count()))) {
+        if (lock.error() == QLockFile::LockFailedError) {
+            *error = QStringLiteral("Another process has been creating %1 for longer than %2 s (%3).")
+                         .arg(folder)
+                         .arg(std::chrono::duration_cast<std::chrono::seconds>(wait).count())
+                         .arg(folder + QStringLiteral(".lock"));
+            return FirstStart::StillBuilding;
+        }
+        *error = QStringLiteral("Cannot create the lock file %1.lock").arg(folder);
+        return FirstStart::Failed;
+    }
+    // Another process made it while this one waited.
+    if (QFileInfo::exists(folder)) return FirstStart::Ready;
+    return createDemoDatabase(path, error) ? FirstStart::Ready : FirstStart::Failed;
 }
 
 QHash<QString, QString> demoPlaceholders() {

@@ -8,6 +8,11 @@ QString text(int code) {
     if (code == SQLITE_READONLY_DBMOVED)
         return QStringLiteral("데이터베이스 파일이 지워졌거나 다른 파일로 바뀌었습니다. 저장하지 않았습니다. "
                               "프로그램을 다시 시작하여 주십시요.");
+    // The -wal holds less than the index the running terminals share says it does: it was
+    // removed or replaced under them.
+    if (code == SQLITE_IOERR_SHORT_READ)
+        return QStringLiteral("데이터베이스의 -wal 파일이 지워졌거나 바뀌었습니다. 모든 터미널을 끝낸 뒤 다시 "
+                              "시작하여 주십시요.");
     switch (code & 0xFF) {
     case SQLITE_READONLY:
         return QStringLiteral("데이터베이스 파일에 쓸 수 없습니다(읽기 전용). 파일과 폴더의 권한을 확인하여 주십시요.");

@@ -1,0 +1,82 @@
+#include "core/db/database_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <cstring>
+#include <limits>
+#include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace database_files {
+namespace {
+
+// The header of an SQLite database file: its magic text, and the user version at offset 60.
+constexpr int kHeaderSize = 64;
+constexpr int kUserVersionOffset = 60;
+constexpr char kMagic[] = "SQLite format 3";  // with its NUL, the first 16 bytes
+
+void identityInFile(sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_file* file = nullptr;
+    unsigned char header[kHeaderSize];
+    if (sqlite3_file_control(sqlite3_context_db_handle(context), "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
+            SQLITE_OK ||
+        file == nullptr || file->pMethods == nullptr ||
+        file->pMethods->xRead(file, header, kHeaderSize, 0) != SQLITE_OK ||
+        std::memcmp(header, kMagic, sizeof kMagic) != 0) {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_int(context, qFromBigEndian<qint32>(header + kUserVersionOffset));
+}
+
+void leaveWalOnClose(sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_db_config(sqlite3_context_db_handle(context), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_result_int(context, 1);
+}
+
+int registerOnOpen(sqlite3* db, char**, const sqlite3_api_routines*) {
+    const int rc = sqlite3_create_function_v2(db, "db_identity_in_file", 0, SQLITE_UTF8, nullptr, identityInFile,
+                                              nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    return sqlite3_create_function_v2(db, "db_leave_wal_on_close", 0, SQLITE_UTF8, nullptr, leaveWalOnClose, nullptr,
+                                      nullptr, nullptr);
+}
+
+}  // namespace
+
+FileId fileId(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {};
+    return FileId{true, quint64(status.st_dev), quint64(status.st_ino)};
+#else
+    // Elsewhere a file SQLite holds open can be neither removed nor renamed.
+    return FileId{QFileInfo::exists(path), 0, 0};
+#endif
+}
+
+qint32 newIdentity() { return qint32(QRandomGenerator::system()->bounded(1, std::numeric_limits<qint32>::max())); }
+
+Companions companionsOf(const QString& path) {
+    return Companions{fileId(path + QStringLiteral("-wal")), fileId(path + QStringLiteral("-shm"))};
+}
+
+QString changedCompanion(const QString& path, const Companions& before) {
+    const Companions now = companionsOf(path);
+    if (now.wal != before.wal) return path + QStringLiteral("-wal");
+    if (now.shm != before.shm) return path + QStringLiteral("-shm");
+    return {};
+}
+
+bool registerForEveryConnection() {
+    // SQLite takes the entry point in the type of its loadable extensions.
+    using Entry = void (*)();
+    return sqlite3_auto_extension(reinterpret_cast<Entry>(&registerOnOpen)) == SQLITE_OK;
+}
+
+}  // namespace database_files

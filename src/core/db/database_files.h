@@ -1,0 +1,54 @@
+#pragma once
+// Whether the files of an embedded database are still those a connection opened. SQLite goes on
+// writing into the file it holds open, whatever now lies at its path, and finds the file's -wal
+// and -shm companions by name alone: a file renamed, replaced, copied over or removed under a
+// running terminal would take its saves into a lost file, lose them with a companion, or mix
+// two databases page by page.
+//
+// A database the terminal creates carries an identity, a random number in its header (SQLite's
+// user version) that nothing changes afterwards, and every write of a terminal rewrites the
+// header page with it, so that a -wal holding saves always holds the header of its own
+// database too. Read through the connection, the header comes from the -wal when that holds
+// it; read from the file itself (db_identity_in_file()), from the file. The two differ when the
+// -wal is another database's, and the file's differs from the one read at the start when
+// another database was copied over the file.
+#include <QString>
+#include <QtGlobal>
+
+namespace database_files {
+
+// Where a file lies on its disk: two equal ones are the same file, whatever their contents.
+struct FileId {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+FileId fileId(const QString& path);
+
+// A fresh identity for a database being created: never 0.
+qint32 newIdentity();
+
+// The -wal and -shm of the database file at path, as they are now.
+struct Companions {
+    FileId wal;
+    FileId shm;
+};
+Companions companionsOf(const QString& path);
+
+// The companion of the database file at path that is no longer the one found before (another
+// file, or gone), or an empty text when both are.
+QString changedCompanion(const QString& path, const Companions& before);
+
+// Registers on every SQLite connection the process opens from now on, also those a database
+// driver opens behind its own interface:
+//   db_identity_in_file(): the identity in the header of the database file the connection
+//     holds open, read from the file itself; NULL when it holds no SQLite header. (The file is
+//     read through SQLite's own handle: closing a handle of one's own would give up the
+//     process's locks on the file.)
+//   db_leave_wal_on_close(): called on a connection whose files changed, it keeps that
+//     connection from copying its -wal into the database file when it closes, which could
+//     write one database's pages into another.
+bool registerForEveryConnection();
+
+}  // namespace database_files

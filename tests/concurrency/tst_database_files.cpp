@@ -1,0 +1,180 @@
+// A terminal process whose database files change under it, or whose file-size limit its save
+// crosses. The terminal says so and saves nothing, or saves and goes on; it never reports a
+// save that is not in the file, never dies at a write, and no database gets another's pages. A
+// terminal started afterwards works on a sound file or says what is wrong.
+#include "core/clock.h"
+#include "core/db/connection.h"
+#include "core/db/database.h"
+#include "open_run.h"
+#include "support/testenv.h"
+#include "terminal_process.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+#include <algorithm>
+#include <sys/resource.h>
+
+namespace {
+
+const QDateTime kNow(QDate(2024, 3, 5), QTime(17, 45, 0));
+
+const QString kSaved = QStringLiteral("저장이 완료되었습니다.");
+const QString kNotSaved = QStringLiteral("저장 실패");
+const QString kMoved = QStringLiteral(
+    "데이터베이스 파일이 지워졌거나 다른 파일로 바뀌었습니다. 저장하지 않았습니다. 프로그램을 다시 시작하여 주십시요.");
+const QString kFull = QStringLiteral("디스크가 가득 차서 데이터베이스에 쓸 수 없습니다.");
+const QString kCannotOpen = QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ");
+const QString kForeignWal = kCannotOpen + QStringLiteral(
+    "데이터베이스 파일 옆의 -wal 파일이 이 데이터베이스의 것이 아닙니다: %1-wal\n데이터베이스 파일이 바뀌었거나 "
+    "옮겨졌습니다. 모든 터미널을 끝낸 뒤 데이터 폴더의 파일을 확인하여 주십시요.");
+const QString kWalGone = kCannotOpen + QStringLiteral(
+    "데이터베이스의 -wal 파일이 지워졌거나 바뀌었습니다. 모든 터미널을 끝낸 뒤 다시 시작하여 주십시요.");
+
+// Presses the terminal's button once more and waits for what it is told.
+bool press(TerminalProcess& terminal) {
+    terminal.go();
+    terminal.flush();
+    return terminal.answered();
+}
+
+// A file-size limit on a running process (ulimit -f), as the installation or a session sets it.
+bool limitFileSize(const TerminalProcess& terminal, rlim_t bytes) {
+    const rlimit limit{bytes, RLIM_INFINITY};
+    return ::prlimit(pid_t(terminal.processId()), RLIMIT_FSIZE, &limit, nullptr) == 0;
+}
+
+}  // namespace
+
+class DatabaseFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void filesChangedUnderARunningTerminal_data();
+    void filesChangedUnderARunningTerminal();
+    void aFileSizeLimitRefusesTheSaveNotTheTerminal_data();
+    void aFileSizeLimitRefusesTheSaveNotTheTerminal();
+};
+
+void DatabaseFilesTest::filesChangedUnderARunningTerminal_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("startedMeanwhile");   // told a terminal that ends the run while the first runs
+    QTest::addColumn<QString>("startedAfterwards");  // told a terminal that starts once both ended
+    // The run in the file at the path at last (empty: as before the change), or "another plant"
+    // when that file must be the other plant's database exactly as it was put there.
+    QTest::addColumn<QString>("inTheEnd");
+
+    // The -wal keeps the saves of the database before: the new one must not get its pages.
+    QTest::newRow("replaced by another database") << "replaced by another database" << kForeignWal << kForeignWal
+                                                  << "another plant";
+    QTest::newRow("another database copied over it") << "another database copied over it" << kForeignWal
+                                                     << kForeignWal << "another plant";
+    // The terminals started since share an index of their own: the later one saves soundly.
+    QTest::newRow("-shm deleted") << "-shm deleted" << kSaved << "connected" << kEndBooked;
+    // The saves the -wal held are gone; a terminal finds the index of the running one pointing
+    // into a -wal that is not there. Once all ended, the next one starts on the file as it is.
+    QTest::newRow("-wal deleted") << "-wal deleted" << kWalGone << "connected" << QString();
+}
+
+void DatabaseFilesTest::filesChangedUnderARunningTerminal() {
+    QFETCH(QString, fault);
+    QFETCH(QString, startedMeanwhile);
+    QFETCH(QString, startedAfterwards);
+    QFETCH(QString, inTheEnd);
+
+    testenv::Sandbox sandbox;
+    Clock::pin(kNow);
+    QVERIFY(testenv::openFixtureDatabase(openRunFixture()));
+    const QString path = Connection::sqliteFilePath();
+    const QString dataDir = QFileInfo(path).absolutePath();
+    const QString before = testenv::scalar(kRunState).toString();
+    const QByteArray another =
+        testenv::databaseFileOf({testenv::readSource(QStringLiteral("db/sqlite/schema.sql"))});
+
+    TerminalProcess running(dataDir, QStringLiteral("end"));
+    QVERIFY2(running.ready(), qPrintable(running.errors()));
+    // A save, so that the -wal holds saves when the files change.
+    QVERIFY(gfEXECUTE(Statement{QStringLiteral("DELETE FROM B_CAR WHERE car_code = ?"), {QStringLiteral("none")}},
+                      QStringLiteral("before")));
+    gCon.clear();
+    testenv::changeDatabaseFiles(fault, path, another);
+    if (QTest::currentTestFailed()) return;
+
+    QVERIFY(press(running));
+    // What the run screen reads after the refusal comes from whatever the file holds now.
+    const QString told = running.outcome();
+    QVERIFY2(told.startsWith(kNotSaved) && told.endsWith(QStringLiteral(" / ") + kMoved), qPrintable(told));
+
+    TerminalProcess meanwhile(dataDir, QStringLiteral("end"));
+    if (meanwhile.ready()) QVERIFY(press(meanwhile));
+    QCOMPARE(meanwhile.outcome(), QString(startedMeanwhile).replace(QStringLiteral("%1"), path));
+    QVERIFY2(running.finished(), qPrintable(running.errors()));
+    QCOMPARE(meanwhile.exitCode(), startedMeanwhile == kSaved ? 0 : 3);
+
+    TerminalProcess afterwards(dataDir, QStringLiteral("connect"));
+    QVERIFY2(afterwards.ready(), qPrintable(afterwards.errors()));
+    QVERIFY(press(afterwards));
+    QVERIFY2(afterwards.finished(), qPrintable(afterwards.errors()));
+    QCOMPARE(afterwards.outcome(), QString(startedAfterwards).replace(QStringLiteral("%1"), path));
+
+    if (inTheEnd == QLatin1String("another plant")) {
+        QCOMPARE(testenv::readFile(path), another);
+    } else {
+        QVERIFY(gfDB_CONNECT());
+        QCOMPARE(testenv::scalar(kRunState).toString(), inTheEnd.isEmpty() ? before : inTheEnd);
+    }
+}
+
+void DatabaseFilesTest::aFileSizeLimitRefusesTheSaveNotTheTerminal_data() {
+    QTest::addColumn<bool>("checkpointDue");  // the save brings the -wal to the size SQLite copies it back at
+    QTest::addColumn<QStringList>("told");    // per press of 작업종료; the limit is lifted after the first
+    // The -wal cannot grow: nothing is written, and the end works once the limit is lifted.
+    QTest::newRow("the save crosses the limit") << false << QStringList{kNotSaved + " / " + kFull, kSaved};
+    // The save fits into the -wal; copying it back into the database file does not.
+    QTest::newRow("the checkpoint after the save crosses the limit") << true << QStringList{kSaved};
+}
+
+void DatabaseFilesTest::aFileSizeLimitRefusesTheSaveNotTheTerminal() {
+    QFETCH(bool, checkpointDue);
+    QFETCH(QStringList, told);
+
+    testenv::Sandbox sandbox;
+    Clock::pin(kNow);
+    QVERIFY(testenv::openFixtureDatabase(openRunFixture()));
+    const QString path = Connection::sqliteFilePath();
+    const QString before = testenv::scalar(kRunState).toString();
+    if (checkpointDue) {
+        // 8 MB in the file, then over 1000 pages more in the -wal alone, where SQLite copies the
+        // -wal back after the next save; the copy writes far beyond the limit.
+        testenv::exec(QStringLiteral("CREATE TABLE pad (x BLOB)"));
+        testenv::exec(QStringLiteral("INSERT INTO pad VALUES (zeroblob(8000000))"));
+        testenv::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        testenv::exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+        testenv::exec(QStringLiteral("INSERT INTO pad VALUES (zeroblob(4200000))"));
+    } else {
+        testenv::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+
+    TerminalProcess terminal(QFileInfo(path).absolutePath(), QStringLiteral("end"));
+    QVERIFY2(terminal.ready(), qPrintable(terminal.errors()));
+    // Room for the end's save in the -wal only where a checkpoint is due.
+    const qint64 wal = QFileInfo(path + QStringLiteral("-wal")).size();
+    QVERIFY(limitFileSize(terminal, rlim_t(checkpointDue ? wal + (1 << 20) : std::max<qint64>(wal, 4096))));
+
+    for (qsizetype i = 0; i < told.size(); ++i) {
+        if (i > 0) {
+            QCOMPARE(testenv::scalar(kRunState).toString(), before);
+            QVERIFY(limitFileSize(terminal, RLIM_INFINITY));
+        }
+        QVERIFY2(press(terminal), qPrintable(terminal.errors()));
+    }
+    // The terminal was not ended by the limit.
+    QVERIFY2(terminal.finished(), qPrintable(terminal.errors()));
+    QCOMPARE(terminal.outcome(), told.join(QStringLiteral(" / ")));
+    QCOMPARE(testenv::scalar(kRunState).toString(), kEndBooked);
+    // Without the limit the -wal goes into the file whole.
+    QCOMPARE(testenv::rows(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).value(0).value(0).toInt(), 0);
+    QCOMPARE(testenv::scalar(kRunState).toString(), kEndBooked);
+}
+
+QTEST_GUILESS_MAIN(DatabaseFilesTest)
+#include "tst_database_files.moc"
