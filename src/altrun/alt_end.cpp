@@ -6,12 +6,12 @@
 #include "core/clock.h"
 #include "core/settings.h"
 #include "dialogs/frm_MSG_001.h"
+#include "dialogs/screen_widgets.h"
 #include "run/end_captions.h"
 #include "run/end_of_run.h"
 #include "run/run_counters.h"
 #include "run/run_guard.h"
 #include "run/run_lot_number.h"
-#include "run/run_widgets.h"
 #include "run/stock_move.h"
 
 #include <QLabel>

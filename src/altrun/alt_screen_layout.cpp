@@ -3,10 +3,10 @@
 // run area with the lot bar and the input grid, the action bar, the machine band.
 #include "altrun/frm_S_dayReport_QRM.h"
 
+#include "dialogs/fill_color.h"
 #include "dialogs/look.h"
+#include "dialogs/screen_widgets.h"
 #include "platform/vbcolor.h"
-#include "run/fill_color.h"
-#include "run/run_widgets.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -3,13 +3,13 @@
 #include "altrun/older_lots.h"
 #include "core/clock.h"
 #include "core/db/database.h"
+#include "dialogs/fill_color.h"
 #include "dialogs/look.h"
+#include "dialogs/screen_widgets.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "run/fill_color.h"
 #include "run/run_screen.h"
-#include "run/run_widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // Run screen: its controls, their places on the touch screen, and the wiring of their events.
 #include "run/frm_S_dayReport.h"
 
+#include "dialogs/fill_color.h"
 #include "dialogs/look.h"
 #include "dialogs/navigation_bar.h"
+#include "dialogs/screen_widgets.h"
 #include "grid/clsSpread.h"
-#include "run/fill_color.h"
-#include "run/run_widgets.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "run/time_dialog.h"
 
+#include "dialogs/click_label.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/vbcolor.h"
-#include "run/click_label.h"
 #include "run/run_screen.h"
 #include "run/time_entry.h"
 

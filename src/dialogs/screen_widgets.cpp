@@ -1,4 +1,4 @@
-#include "run/run_widgets.h"
+#include "dialogs/screen_widgets.h"
 
 #include "dialogs/look.h"
 
