@@ -22,9 +22,9 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 }  // namespace
 
 void frm_S_dayReport_QRM::buildEndAndTicketControls() {
-    btnGongJung_Last = runwidgets::button(this, "btnGongJung_Last", QStringLiteral("공정이동표 출력(잔여)"));
-    cmdRowCopy = runwidgets::button(this, "cmdRowCopy", QStringLiteral("LOT 추가"));
-    CmdCancel = runwidgets::button(this, "CmdCancel", QStringLiteral("추가 취소"));
+    btnGongJung_Last = screenwidgets::button(this, "btnGongJung_Last", QStringLiteral("공정이동표 출력(잔여)"));
+    cmdRowCopy = screenwidgets::button(this, "cmdRowCopy", QStringLiteral("LOT 추가"));
+    CmdCancel = screenwidgets::button(this, "CmdCancel", QStringLiteral("추가 취소"));
     cmdRowCopy->setVisible(false);
     CmdCancel->setVisible(false);
 

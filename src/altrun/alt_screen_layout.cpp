@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-using runwidgets::place;
+using screenwidgets::place;
 
 namespace {
 
@@ -90,7 +90,7 @@ void frm_S_dayReport_QRM::buildLayout() {
     buildEndAndTicketControls();
     resize(look::twips(QRect(0, 0, kWidth, kBandTop + kBandHeight)).size());
     setFillColor(this, kFormGrey);
-    lblUnit_Code = runwidgets::label<QLabel>(this, "lblUnit_Code");
+    lblUnit_Code = screenwidgets::label<QLabel>(this, "lblUnit_Code");
 
     // Navigation bar with the clock at its right.
     showValue(lblDate, QRect(14500, 60, 2600, 780), 16);
@@ -149,7 +149,7 @@ void frm_S_dayReport_QRM::buildLayout() {
     // The machine band: two rows of seven, hidden until filled.
     const int bandPitch = kWidth / 7;
     for (int i = 0; i < kMachineButtons; ++i) {
-        QPushButton* button = runwidgets::button(this, "btnEquipment2", QStringLiteral("설비명2"));
+        QPushButton* button = screenwidgets::button(this, "btnEquipment2", QStringLiteral("설비명2"));
         place(button, QRect((i % 7) * bandPitch + 60, kBandTop + 60 + (i / 7) * 760, bandPitch - 120, 700));
         button->setVisible(false);
         btnEquipment2[size_t(i)] = button;

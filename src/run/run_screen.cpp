@@ -16,8 +16,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
-using runwidgets::button;
-using runwidgets::label;
+using screenwidgets::button;
+using screenwidgets::label;
 
 namespace {
 
