@@ -6,12 +6,12 @@
 #include "core/clock.h"
 #include "core/settings.h"
 #include "dialogs/frm_MSG_001.h"
+#include "dialogs/screen_widgets.h"
 #include "run/end_captions.h"
 #include "run/end_of_run.h"
 #include "run/run_counters.h"
 #include "run/run_guard.h"
 #include "run/run_lot_number.h"
-#include "run/run_widgets.h"
 #include "run/stock_move.h"
 
 #include <QLabel>
@@ -22,9 +22,9 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 }  // namespace
 
 void frm_S_dayReport_QRM::buildEndAndTicketControls() {
-    btnGongJung_Last = runwidgets::button(this, "btnGongJung_Last", QStringLiteral("공정이동표 출력(잔여)"));
-    cmdRowCopy = runwidgets::button(this, "cmdRowCopy", QStringLiteral("LOT 추가"));
-    CmdCancel = runwidgets::button(this, "CmdCancel", QStringLiteral("추가 취소"));
+    btnGongJung_Last = screenwidgets::button(this, "btnGongJung_Last", QStringLiteral("공정이동표 출력(잔여)"));
+    cmdRowCopy = screenwidgets::button(this, "cmdRowCopy", QStringLiteral("LOT 추가"));
+    CmdCancel = screenwidgets::button(this, "CmdCancel", QStringLiteral("추가 취소"));
     cmdRowCopy->setVisible(false);
     CmdCancel->setVisible(false);
 

@@ -3,10 +3,10 @@
 // run area with the lot bar and the input grid, the action bar, the machine band.
 #include "altrun/frm_S_dayReport_QRM.h"
 
+#include "dialogs/fill_color.h"
 #include "dialogs/look.h"
+#include "dialogs/screen_widgets.h"
 #include "platform/vbcolor.h"
-#include "run/fill_color.h"
-#include "run/run_widgets.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-using runwidgets::place;
+using screenwidgets::place;
 
 namespace {
 
@@ -90,7 +90,7 @@ void frm_S_dayReport_QRM::buildLayout() {
     buildEndAndTicketControls();
     resize(look::twips(QRect(0, 0, kWidth, kBandTop + kBandHeight)).size());
     setFillColor(this, kFormGrey);
-    lblUnit_Code = runwidgets::label<QLabel>(this, "lblUnit_Code");
+    lblUnit_Code = screenwidgets::label<QLabel>(this, "lblUnit_Code");
 
     // Navigation bar with the clock at its right.
     showValue(lblDate, QRect(14500, 60, 2600, 780), 16);
@@ -149,7 +149,7 @@ void frm_S_dayReport_QRM::buildLayout() {
     // The machine band: two rows of seven, hidden until filled.
     const int bandPitch = kWidth / 7;
     for (int i = 0; i < kMachineButtons; ++i) {
-        QPushButton* button = runwidgets::button(this, "btnEquipment2", QStringLiteral("설비명2"));
+        QPushButton* button = screenwidgets::button(this, "btnEquipment2", QStringLiteral("설비명2"));
         place(button, QRect((i % 7) * bandPitch + 60, kBandTop + 60 + (i / 7) * 760, bandPitch - 120, 700));
         button->setVisible(false);
         btnEquipment2[size_t(i)] = button;

@@ -3,13 +3,13 @@
 #include "altrun/older_lots.h"
 #include "core/clock.h"
 #include "core/db/database.h"
+#include "dialogs/fill_color.h"
 #include "dialogs/look.h"
+#include "dialogs/screen_widgets.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "run/fill_color.h"
 #include "run/run_screen.h"
-#include "run/run_widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,10 +24,10 @@ frm_S_lot_select::frm_S_lot_select()
     setFillColor(Label3, 0x8000);
     Label3->setStyleSheet(QStringLiteral("color: yellow;"));
 
-    lblProduct_code = runwidgets::label<QLabel>(this, "lblProduct_code");
-    lbl_lot_no = runwidgets::label<QLabel>(this, "lbl_lot_no");
-    lblSProduct_code = runwidgets::label<QLabel>(this, "lblSProduct_code");
-    lblOp_seq_sub = runwidgets::label<QLabel>(this, "lblOp_seq_sub");
+    lblProduct_code = screenwidgets::label<QLabel>(this, "lblProduct_code");
+    lbl_lot_no = screenwidgets::label<QLabel>(this, "lbl_lot_no");
+    lblSProduct_code = screenwidgets::label<QLabel>(this, "lblSProduct_code");
+    lblOp_seq_sub = screenwidgets::label<QLabel>(this, "lblOp_seq_sub");
     lblSProduct_code->setText(run_.lblProduct_code->text());
     lblOp_seq_sub->setText(run_.lblOp_seq_sub->text());
 

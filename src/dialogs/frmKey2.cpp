@@ -1,13 +1,10 @@
 #include "dialogs/frmKey2.h"
 
 #include "dialogs/entry_refusal.h"
-#include "dialogs/key_family.h"
 #include "platform/forms.h"
 #include "platform/modal.h"
-#include "platform/vbcolor.h"
 
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 
 namespace {
@@ -17,16 +14,11 @@ constexpr int kColumnLefts[] = {240, 2520, 4800, 7080};
 QRect keyRect(int row, int column) { return QRect(kColumnLefts[column], kRowTops[row], 2100, 1500); }
 }  // namespace
 
-frmKey2::frmKey2() : KeypadForm(QRect(795, 3000, 9615, 9000)) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, vb::color(0xE39613));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
+frmKey2::frmKey2() : KeypadForm({QSize(9615, 9000), QPoint(795, 3000)}) {
     Text2 = entryBox(QRect(240, 600, 9015, 975));
     // 1 2 3 / 4 5 6 / 7 8 9 in the first three columns, 0 below 7.
-    addKeyFamily(
-        this, QStringLiteral("1234567890"),
+    keyFamily(
+        QStringLiteral("1234567890"),
         [](qsizetype i) { return i < 9 ? keyRect(int(i / 3), int(i % 3)) : keyRect(3, 0); }, look::faces::key(),
         [this](QChar d) { cmdDigit_Click(d); });
     cmdCrea = key(QStringLiteral("cmdCrea"), QStringLiteral("C"), keyRect(0, 3), look::faces::clear(),
@@ -65,16 +57,8 @@ void frmKey2::cmdBackSpace_Click() {
     showEntry();
 }
 
-void frmKey2::Command13_Click() {
-    const std::optional<QString> value = entry_.confirm();
-    if (!value) return;
-    lsValue = *value;
-    Forms::unload(this);
-}
+void frmKey2::Command13_Click() { answerEntry(lsValue, entry_.confirm()); }
 
-void frmKey2::Command14_Click() {
-    lsValue.clear();
-    Forms::unload(this);
-}
+void frmKey2::Command14_Click() { answerNothing(lsValue); }
 
 void frmKey2::showEntry() { Text2->setText(entry_.text()); }

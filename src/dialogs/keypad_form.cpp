@@ -1,19 +1,29 @@
 #include "dialogs/keypad_form.h"
 
-#include "platform/vbcolor.h"
+#include "platform/forms.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
-KeypadForm::KeypadForm(const QRect& windowTwips) : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
-    setFixedSize(vb::px(windowTwips.width()), vb::px(windowTwips.height()));
-    move(vb::px(windowTwips.x()), vb::px(windowTwips.y()));
+KeypadForm::KeypadForm(const Window& window)
+    : QWidget(nullptr, window.frame == Frame::Dialog ? Qt::WindowFlags(Qt::Dialog) : Qt::Dialog | Qt::FramelessWindowHint),
+      frame_(window.frame) {
+    look::shapeWindow(*this, window.sizeTwips, window.placeTwips);
 }
 
 void KeypadForm::closeEvent(QCloseEvent* event) {
     event->accept();
     Command14_Click();
+}
+
+void KeypadForm::keyPressEvent(QKeyEvent* event) {
+    if (frame_ == Frame::Dialog && event->matches(QKeySequence::Cancel)) {
+        Command14_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QLineEdit* KeypadForm::entryBox(const QRect& rectTwips) {
@@ -31,4 +41,26 @@ QPushButton* KeypadForm::key(const QString& name, const QString& word, const QRe
     QPushButton* b = look::button(this, name, word, rectTwips, face);
     if (onClick) connect(b, &QPushButton::clicked, this, onClick);
     return b;
+}
+
+QList<QPushButton*> KeypadForm::keyFamily(const QString& chars, const std::function<QRect(qsizetype index)>& rectTwips,
+                                          const look::Face& face, const std::function<void(QChar)>& onKey,
+                                          const QString& namePrefix) {
+    QList<QPushButton*> keys;
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        const QChar c = chars[i];
+        keys << key(namePrefix + c.toLower(), QString(c), rectTwips(i), face, [onKey, c] { onKey(c); });
+    }
+    return keys;
+}
+
+void KeypadForm::answerEntry(QString& answer, const std::optional<QString>& value) {
+    if (!value) return;
+    answer = *value;
+    Forms::unload(this);
+}
+
+void KeypadForm::answerNothing(QString& answer) {
+    answer.clear();
+    Forms::unload(this);
 }

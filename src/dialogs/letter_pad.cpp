@@ -1,6 +1,5 @@
 #include "dialogs/letter_pad.h"
 
-#include "dialogs/key_family.h"
 #include "platform/forms.h"
 
 #include <QLineEdit>
@@ -17,17 +16,18 @@ QRect cell(int top, int column, int height = kKeyHeight) {
 }
 }  // namespace
 
-LetterPad::LetterPad(const Layout& layout) : KeypadForm(layout.windowTwips) {
+LetterPad::LetterPad(const Layout& layout)
+    : KeypadForm({layout.windowTwips.size(), layout.windowTwips.topLeft()}) {
     Text2 = entryBox(kEntryTwips);
     if (layout.digits) {
-        addKeyFamily(
-            this, QStringLiteral("1234567890"), [](qsizetype i) { return QRect(120 + 1200 * int(i), 1920, 900, 1000); },
+        keyFamily(
+            QStringLiteral("1234567890"), [](qsizetype i) { return QRect(120 + 1200 * int(i), 1920, 900, 1000); },
             look::faces::key(), [this](QChar d) { cmdDigit_Click(d); });
     }
     const int top = layout.letterTop;
     const auto letterRect = [top](qsizetype i) { return cell(top + kRowPitch * int(i / 9), int(i % 9)); };
-    addKeyFamily(this, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), letterRect, look::faces::letter(),
-                 [this](QChar c) { cmdLetter_Click(c); });
+    keyFamily(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), letterRect, look::faces::letter(),
+              [this](QChar c) { cmdLetter_Click(c); });
     cmdBackSpace = key(QStringLiteral("cmdBackSpace"), QStringLiteral("←"), letterRect(26), look::faces::back(),
                        [this] { cmdBackSpace_Click(); });
 

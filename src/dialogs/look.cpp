@@ -1,9 +1,12 @@
 #include "dialogs/look.h"
 
+#include "dialogs/fill_color.h"
 #include "platform/vbcolor.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <QWidget>
 
 namespace look {
 
@@ -17,6 +20,15 @@ QFont gulim(qreal points, bool bold) {
 }
 
 QRect twips(const QRect& r) { return QRect(vb::px(r.x()), vb::px(r.y()), vb::px(r.width()), vb::px(r.height())); }
+
+void shapeWindow(QWidget& window, const QSize& sizeTwips, std::optional<QPoint> placeTwips) {
+    window.setFixedSize(vb::px(sizeTwips.width()), vb::px(sizeTwips.height()));
+    setFillColor(&window, kBlue);
+    if (placeTwips)
+        window.move(vb::px(placeTwips->x()), vb::px(placeTwips->y()));
+    else
+        window.move(window.screen()->availableGeometry().center() - window.rect().center());
+}
 
 namespace faces {
 Face confirm() { return {QColor(0x8A, 0x2B, 0xE2), Qt::white, 22}; }

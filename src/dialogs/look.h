@@ -4,8 +4,11 @@
 // touch screen's picture buttons).
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
+#include <optional>
 
 class QPushButton;
 class QWidget;
@@ -17,6 +20,13 @@ QFont gulim(qreal points, bool bold = true);
 
 // A rectangle given in twips, in pixels.
 QRect twips(const QRect& rectTwips);
+
+// The background of the keypads and pickers (0x00BBGGRR).
+constexpr quint32 kBlue = 0xE39613;
+
+// A keypad's or picker's window: its client area at its design size, in kBlue, at its design
+// place or, without one, over the middle of the screen (in front of the screen that opened it).
+void shapeWindow(QWidget& window, const QSize& sizeTwips, std::optional<QPoint> placeTwips);
 
 struct Face {
     QColor background;

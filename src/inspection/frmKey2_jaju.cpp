@@ -2,14 +2,10 @@
 
 #include "core/db/column_sizes.h"
 #include "dialogs/entry_refusal.h"
-#include "dialogs/key_family.h"
-#include "dialogs/look.h"
 #include "platform/forms.h"
 #include "platform/modal.h"
-#include "platform/vbcolor.h"
 
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 
 namespace {
@@ -24,43 +20,28 @@ TextColumn readingColumn() {
 }
 }  // namespace
 
-frmKey2_jaju::frmKey2_jaju() : entry_(readingColumn().size) {
+frmKey2_jaju::frmKey2_jaju()
+    : KeypadForm({QSize(9615, 8100), QPoint(795, 3000), Frame::Dialog}), entry_(readingColumn().size) {
     setWindowTitle(QStringLiteral("검사값 입력"));
-    setFixedSize(vb::px(9615), vb::px(8100));
-    move(vb::px(795), vb::px(3000));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, vb::color(0xE39613));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(look::twips(QRect(240, 360, 9015, 975)));
-    Text2->setFont(look::gulim(36));
-    Text2->setReadOnly(true);
-    Text2->setFocusPolicy(Qt::NoFocus);
-
-    const auto key = [this](const char* name, const QString& word, const QRect& rect, const look::Face& face,
-                            void (frmKey2_jaju::*handler)()) {
-        QPushButton* b = look::button(this, QLatin1String(name), word, rect, face);
-        connect(b, &QPushButton::clicked, this, handler);
-        return b;
-    };
+    Text2 = entryBox(QRect(240, 360, 9015, 975));
     // 7 8 9 / 4 5 6 / 1 2 3 in the first three columns, then 0, the point, 등록 and 닫기 below;
     // back space, OK and NG down the last column.
-    addKeyFamily(
-        this, QStringLiteral("7894561230"),
+    keyFamily(
+        QStringLiteral("7894561230"),
         [](qsizetype i) { return i < 9 ? keyRect(int(i / 3), int(i % 3)) : keyRect(3, 0); }, look::faces::key(),
         [this](QChar d) { cmdDigit_Click(d); });
-    Command3 = key("Command3", QStringLiteral("."), keyRect(3, 1), look::faces::key(), &frmKey2_jaju::Command3_Click);
-    cmdBackSpace = key("cmdBackSpace", QStringLiteral("←"), keyRect(0, 3), look::faces::back(),
-                       &frmKey2_jaju::cmdBackSpace_Click);
-    cmdOK = key("cmdOK", QStringLiteral("OK"), keyRect(1, 3), look::faces::back(), &frmKey2_jaju::cmdOK_Click);
-    cmd_NG = key("cmd_NG", QStringLiteral("NG"), keyRect(2, 3), look::faces::clear(), &frmKey2_jaju::cmd_NG_Click);
-    Command13 = key("Command13", QStringLiteral("등록"), keyRect(3, 2), look::faces::enter(),
-                    &frmKey2_jaju::Command13_Click);
-    Command14 = key("Command14", QStringLiteral("닫기"), keyRect(3, 3), look::faces::cancel(),
-                    &frmKey2_jaju::Command14_Click);
+    Command3 = key(QStringLiteral("Command3"), QStringLiteral("."), keyRect(3, 1), look::faces::key(),
+                   [this] { Command3_Click(); });
+    cmdBackSpace = key(QStringLiteral("cmdBackSpace"), QStringLiteral("←"), keyRect(0, 3), look::faces::back(),
+                       [this] { cmdBackSpace_Click(); });
+    cmdOK = key(QStringLiteral("cmdOK"), QStringLiteral("OK"), keyRect(1, 3), look::faces::back(),
+                [this] { cmdOK_Click(); });
+    cmd_NG = key(QStringLiteral("cmd_NG"), QStringLiteral("NG"), keyRect(2, 3), look::faces::clear(),
+                 [this] { cmd_NG_Click(); });
+    Command13 = key(QStringLiteral("Command13"), QStringLiteral("등록"), keyRect(3, 2), look::faces::enter(),
+                    [this] { Command13_Click(); });
+    Command14 = key(QStringLiteral("Command14"), QStringLiteral("닫기"), keyRect(3, 3), look::faces::cancel(),
+                    [this] { Command14_Click(); });
 }
 
 QString frmKey2_jaju::ask() {
@@ -93,23 +74,13 @@ void frmKey2_jaju::cmd_NG_Click() {
     showEntry();
 }
 
-void frmKey2_jaju::Command13_Click() {
-    const std::optional<QString> value = entry_.confirm();
-    if (!value) return;
-    lsValue = *value;
-    Forms::unload(this);
-}
+void frmKey2_jaju::Command13_Click() { answerEntry(lsValue, entry_.confirm()); }
 
-void frmKey2_jaju::Command14_Click() {
-    lsValue.clear();
-    Forms::unload(this);
-}
-
-void frmKey2_jaju::reject() { Command14_Click(); }
+void frmKey2_jaju::Command14_Click() { answerNothing(lsValue); }
 
 void frmKey2_jaju::showEvent(QShowEvent* event) {
     lsClearText();
-    QDialog::showEvent(event);
+    KeypadForm::showEvent(event);
 }
 
 void frmKey2_jaju::lsClearText() {

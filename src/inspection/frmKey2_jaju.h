@@ -4,18 +4,18 @@
 //
 //   modal::show(Forms::get<frmKey2_jaju>());
 //   frmKey2_jaju::lsValue  -> the typed text after 등록 (never empty), or the empty text after
-//                             닫기 or the window's close box
+//                             닫기, the window's close box or Escape
 // or frmKey2_jaju::ask(), which shows it and returns lsValue. Showing the keypad does not reset
 // lsValue; only those keys do.
+#include "dialogs/keypad_form.h"
 #include "inspection/inspection_value_entry.h"
 
-#include <QDialog>
 #include <QString>
 
 class QLineEdit;
 class QPushButton;
 
-class frmKey2_jaju : public QDialog {
+class frmKey2_jaju : public KeypadForm {
     Q_OBJECT
 public:
     frmKey2_jaju();
@@ -39,10 +39,7 @@ public:
     void cmdOK_Click();
     void cmd_NG_Click();
     void Command13_Click();
-    void Command14_Click();
-
-    // The close box and Escape answer as 닫기 does.
-    void reject() override;
+    void Command14_Click() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,11 +2,11 @@
 
 #include "core/db/database.h"
 #include "core/settings.h"
+#include "dialogs/click_label.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
 #include "platform/navigator.h"
 #include "platform/vbcolor.h"
-#include "run/click_label.h"
 
 #include <QPalette>
 

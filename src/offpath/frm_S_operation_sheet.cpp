@@ -2,13 +2,13 @@
 
 #include "core/apppath.h"
 #include "core/clock.h"
+#include "dialogs/fill_color.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/look.h"
 #include "offpath/operation_sheet.h"
 #include "platform/forms.h"
 #include "platform/pointer.h"
 #include "platform/vbcolor.h"
-#include "run/fill_color.h"
 #include "run/frm_S_dayReport.h"
 
 #include <QGuiApplication>

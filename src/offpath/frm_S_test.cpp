@@ -1,10 +1,10 @@
 #include "offpath/frm_S_test.h"
 
 #include "core/db/database.h"
+#include "dialogs/click_label.h"
 #include "dialogs/frm_MSG_001.h"
 #include "inspection/frmKey2_jaju.h"
 #include "platform/forms.h"
-#include "run/click_label.h"
 #include "run/frm_S_dayReport.h"
 
 #include <QDate>

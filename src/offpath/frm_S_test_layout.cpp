@@ -2,10 +2,10 @@
 // own top left corner).
 #include "offpath/frm_S_test.h"
 
+#include "dialogs/click_label.h"
+#include "dialogs/fill_color.h"
 #include "dialogs/look.h"
 #include "platform/vbcolor.h"
-#include "run/click_label.h"
-#include "run/fill_color.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,17 +1,10 @@
 #include "offpath/letter_keyboard.h"
 
-#include "platform/vbcolor.h"
-
-#include <QPalette>
 #include <QPushButton>
 
 LetterKeyboard::LetterKeyboard(const Layout& layout, const QString& caption, QString& answer)
     : LetterPad(layout), answer_(answer) {
     setWindowTitle(caption);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, vb::color(0xE39613));
-    setPalette(pal);
-    setAutoFillBackground(true);
     // The Shift key takes no presses: the keyboards type capitals.
     cmdshift->setEnabled(false);
 }

@@ -1,12 +1,12 @@
 #include "run/frm_MSG_GongJung_JunPyo.h"
 
+#include "dialogs/click_label.h"
 #include "dialogs/frmKey2.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
 #include "platform/modal.h"
 #include "platform/vbcolor.h"
-#include "run/click_label.h"
 #include "run/run_screen.h"
 
 #include <QCloseEvent>

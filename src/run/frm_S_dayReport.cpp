@@ -1,9 +1,9 @@
 #include "run/frm_S_dayReport.h"
 
 #include "core/db/database.h"
+#include "dialogs/fill_color.h"
 #include "dialogs/frm_MSG_001.h"
 #include "grid/clsSpread.h"
-#include "run/fill_color.h"
 #include "run/mold_check.h"
 #include "run/run_columns.h"
 

@@ -1,14 +1,14 @@
 #include "run/run_screen.h"
 
 #include "core/db/database.h"
+#include "dialogs/fill_color.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/look.h"
 #include "dialogs/navigation_bar.h"
+#include "dialogs/screen_widgets.h"
 #include "grid/clsSpread.h"
-#include "run/fill_color.h"
 #include "platform/layout_keeper.h"
 #include "run/run_counters.h"
-#include "run/run_widgets.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -16,8 +16,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
-using runwidgets::button;
-using runwidgets::label;
+using screenwidgets::button;
+using screenwidgets::label;
 
 namespace {
 

@@ -18,8 +18,8 @@
 // through loadDialog or showForRun of the screen that opens it; while it loads, dialogOpener()
 // is that screen, and the dialog reads and writes that screen's run only.
 #include "core/db/statement.h"
+#include "dialogs/click_label.h"
 #include "platform/forms.h"
-#include "run/click_label.h"
 #include "run/component_grid.h"
 #include "run/run_guard.h"
 

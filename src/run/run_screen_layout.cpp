@@ -1,11 +1,11 @@
 // Run screen: its controls, their places on the touch screen, and the wiring of their events.
 #include "run/frm_S_dayReport.h"
 
+#include "dialogs/fill_color.h"
 #include "dialogs/look.h"
 #include "dialogs/navigation_bar.h"
+#include "dialogs/screen_widgets.h"
 #include "grid/clsSpread.h"
-#include "run/fill_color.h"
-#include "run/run_widgets.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -50,8 +50,8 @@ void placeCaption(QWidget* form, const QString& caption, const QRect& twips) {
 }
 
 QPushButton* makeButton(QWidget* form, const char* name, const QString& caption, const QRect& twips) {
-    QPushButton* button = runwidgets::button(form, name, caption);
-    runwidgets::place(button, twips);
+    QPushButton* button = screenwidgets::button(form, name, caption);
+    screenwidgets::place(button, twips);
     return button;
 }
 
@@ -68,18 +68,18 @@ void frm_S_dayReport::buildLayout() {
     resize(look::twips(QRect(0, 0, kScreenWidth, kScreenHeight)).size());
 
     // Run context of this screen only.
-    lblProd_no = runwidgets::label<QLabel>(this, "lblProd_no");
-    lblMold_chk = runwidgets::label<QLabel>(this, "lblMold_chk");
-    lblMold_cnt = runwidgets::label<QLabel>(this, "lblMold_cnt");
+    lblProd_no = screenwidgets::label<QLabel>(this, "lblProd_no");
+    lblMold_chk = screenwidgets::label<QLabel>(this, "lblMold_chk");
+    lblMold_cnt = screenwidgets::label<QLabel>(this, "lblMold_cnt");
 
     // Title row: process and machine, the clock, the connection lamp and its buttons.
     placeValue(lblWC_name, QRect(0, kTop, 7200, kRowHeight), 18);
     placeValue(lblDate, QRect(7300, kTop, 2400, kRowHeight), 14);
     placeValue(lblTime, QRect(9800, kTop, 1900, kRowHeight), 14);
-    runwidgets::place(Shape4, QRect(11960, kTop + 160, 480, 480));
-    runwidgets::place(CmdCN, QRect(12700, kTop, 2100, kRowHeight));
-    runwidgets::place(CmdST, QRect(14900, kTop, 2100, kRowHeight));
-    runwidgets::place(CmdChange, QRect(17100, kTop, 2100, kRowHeight));
+    screenwidgets::place(Shape4, QRect(11960, kTop + 160, 480, 480));
+    screenwidgets::place(CmdCN, QRect(12700, kTop, 2100, kRowHeight));
+    screenwidgets::place(CmdST, QRect(14900, kTop, 2100, kRowHeight));
+    screenwidgets::place(CmdChange, QRect(17100, kTop, 2100, kRowHeight));
 
     // The context table: four caption and value pairs a row; the product name takes two.
     struct Cell {
@@ -113,11 +113,11 @@ void frm_S_dayReport::buildLayout() {
     const int buttonWidth = buttonPitch - 100;
     int slot = 0;
     const auto nextSlot = [&] { return QRect(slot++ * buttonPitch, buttonsTop, buttonWidth, kButtonHeight); };
-    runwidgets::place(btnProcess_test, nextSlot());
-    runwidgets::place(btnBigadong, nextSlot());
+    screenwidgets::place(btnProcess_test, nextSlot());
+    screenwidgets::place(btnBigadong, nextSlot());
     btnEmpolyee = makeButton(this, "btnEmpolyee", QStringLiteral("작업자"), nextSlot());
-    runwidgets::place(btnGongJung, nextSlot());
-    runwidgets::place(btnEnd, nextSlot());
+    screenwidgets::place(btnGongJung, nextSlot());
+    screenwidgets::place(btnEnd, nextSlot());
     btnCancel = makeButton(this, "btnCancel", QStringLiteral("작업취소"), nextSlot());
     bnt_compulsion = makeButton(this, "bnt_compulsion", QStringLiteral("종     료"), nextSlot());
     bnt_compulsion->setVisible(false);
@@ -127,7 +127,7 @@ void frm_S_dayReport::buildLayout() {
     placeCaption(this, QStringLiteral("투입 LOT 선택"), QRect(0, gridTop, 3000, kRowHeight));
     cmdRowCopy = makeButton(this, "cmdRowCopy", QStringLiteral("코일추가"), QRect(14700, gridTop, 2150, kRowHeight));
     CmdCancel = makeButton(this, "CmdCancel", QStringLiteral("추가 취소"), QRect(17050, gridTop, 2150, kRowHeight));
-    runwidgets::place(ss, QRect(0, gridTop + kRowPitch, kScreenWidth, kScreenHeight - gridTop - kRowPitch));
+    screenwidgets::place(ss, QRect(0, gridTop + kRowPitch, kScreenWidth, kScreenHeight - gridTop - kRowPitch));
     ss2 = makeGrid(this, "ss2");
     ss2->setVisible(false);
     ss3 = makeGrid(this, "ss3");

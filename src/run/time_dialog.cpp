@@ -1,21 +1,17 @@
 #include "run/time_dialog.h"
 
+#include "dialogs/click_label.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "platform/vbcolor.h"
-#include "run/click_label.h"
 #include "run/run_screen.h"
 #include "run/time_entry.h"
 
 #include <QLabel>
-#include <QPalette>
-#include <QScreen>
 #include <QPushButton>
 
 namespace {
 
-constexpr quint32 kBlue = 0xE39613;
 constexpr int kKeyWidth = 1440;
 constexpr int kKeyHeight = 1100;
 constexpr int kLefts[] = {240, 1860, 3480};
@@ -31,15 +27,7 @@ QRect digitRect(int digit) {
 }  // namespace
 
 TimeDialog::TimeDialog(const char* entryName, const QString& caption, const QString& refusal)
-    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), run_(RunScreen::dialogOpener()), refusal_(refusal) {
-    setFixedSize(vb::px(5160), vb::px(8280));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, vb::color(kBlue));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    // Over the middle of the screen, in front of the run screen.
-    move(screen()->availableGeometry().center() - rect().center());
-
+    : KeypadForm({QSize(5160, 8280)}), run_(RunScreen::dialogOpener()), refusal_(refusal) {
     auto* title = new QLabel(caption, this);
     title->setGeometry(look::twips(QRect(240, 240, 4680, 500)));
     title->setFont(look::gulim(16));
@@ -52,21 +40,16 @@ TimeDialog::TimeDialog(const char* entryName, const QString& caption, const QStr
     entry_->setAlignment(Qt::AlignCenter);
     entry_->setStyleSheet(QStringLiteral("QLabel { background-color: white; }"));
 
-    for (int digit = 0; digit <= 9; ++digit) {
-        QPushButton* key = look::button(this, QStringLiteral("cmdNum%1").arg(digit), QString::number(digit),
-                                        digitRect(digit), look::faces::key());
-        connect(key, &QPushButton::clicked, this, [this, digit] { cmdNum_Click(digit); });
-        cmdNum << key;
-    }
-    cmdBackSpace = look::button(this, QStringLiteral("cmdBackSpace"), QStringLiteral("←"),
-                                QRect(kLefts[1], kTops[3], kKeyWidth * 2 + 180, kKeyHeight), look::faces::back());
-    cmdSave = look::button(this, QStringLiteral("cmdSave"), QStringLiteral("등록"), QRect(240, 6840, 2220, 1200),
-                           look::faces::enter());
-    Command14 = look::button(this, QStringLiteral("Command14"), QStringLiteral("닫기"), QRect(2700, 6840, 2220, 1200),
-                             look::faces::cancel());
-    connect(cmdBackSpace, &QPushButton::clicked, this, &TimeDialog::cmdBackSpace_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &TimeDialog::cmdSave_Click);
-    connect(Command14, &QPushButton::clicked, this, &TimeDialog::Command14_Click);
+    cmdNum = keyFamily(
+        QStringLiteral("0123456789"), [](qsizetype digit) { return digitRect(int(digit)); }, look::faces::key(),
+        [this](QChar digit) { cmdNum_Click(digit.digitValue()); }, QStringLiteral("cmdNum"));
+    cmdBackSpace = key(QStringLiteral("cmdBackSpace"), QStringLiteral("←"),
+                       QRect(kLefts[1], kTops[3], kKeyWidth * 2 + 180, kKeyHeight), look::faces::back(),
+                       [this] { cmdBackSpace_Click(); });
+    cmdSave = key(QStringLiteral("cmdSave"), QStringLiteral("등록"), QRect(240, 6840, 2220, 1200), look::faces::enter(),
+                  [this] { cmdSave_Click(); });
+    Command14 = key(QStringLiteral("Command14"), QStringLiteral("닫기"), QRect(2700, 6840, 2220, 1200),
+                    look::faces::cancel(), [this] { Command14_Click(); });
 }
 
 void TimeDialog::cmdNum_Click(int index) { entry_->setText(timeentry::withDigit(entry_->text(), index)); }

@@ -4,16 +4,17 @@
 // the dialog. Each dialog names its entry label, its caption, its refusal message and the run
 // screen's label it sets. Nothing is written to the database: the times reach it when the run
 // ends.
+#include "dialogs/keypad_form.h"
+
 #include <QList>
 #include <QString>
-#include <QWidget>
 
 class ClickLabel;
 class QLabel;
 class RunScreen;
 class QPushButton;
 
-class TimeDialog : public QWidget {
+class TimeDialog : public KeypadForm {
     Q_OBJECT
 public:
     QList<QPushButton*> cmdNum;  // index = digit
@@ -26,7 +27,7 @@ public:
     // A valid entry goes to the run screen, a wrong one is refused with the message; the
     // dialog closes either way.
     void cmdSave_Click();
-    void Command14_Click();
+    void Command14_Click() override;
 
 protected:
     TimeDialog(const char* entryName, const QString& caption, const QString& refusal);

@@ -5,11 +5,11 @@
 #include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "core/localip.h"
+#include "dialogs/fill_color.h"
 #include "grid/clsSpread.h"
 #include "platform/backcolor.h"
 #include "platform/program.h"
 #include "platform/vbcolor.h"
-#include "run/fill_color.h"
 #include "tst_alt_screen_steps.h"
 
 #include <QLabel>

@@ -3,12 +3,12 @@
 // its failures, the good-count and headcount entries, the inspection button, work change, and
 // the run's dialogs acting on the run of the screen that opened them.
 #include "core/db/database.h"
+#include "dialogs/fill_color.h"
 #include "dialogs/frmKey2.h"
 #include "dialogs/frmKey2_EngNum_login.h"
 #include "grid/clsSpread.h"
 #include "inspection/frm_S_jajutest.h"
 #include "platform/messagebox.h"
-#include "run/fill_color.h"
 #include "run/frm_S_badqty.h"
 #include "run/frm_S_bigadong2.h"
 #include "run/frm_S_employee.h"

@@ -23,7 +23,8 @@ class TestValueKeypad : public QObject {
 private slots:
     void keys_data();
     void keys();
-    void closeBoxAnswersEmpty();
+    void closeBoxOrEscapeAnswersEmpty_data();
+    void closeBoxOrEscapeAnswersEmpty();
     void secondShowingStartsEmpty();
 };
 
@@ -84,12 +85,22 @@ void TestValueKeypad::keys() {
     QCOMPARE(Forms::isLoaded<frmKey2_jaju>(), !closed);
 }
 
-void TestValueKeypad::closeBoxAnswersEmpty() {
+void TestValueKeypad::closeBoxOrEscapeAnswersEmpty_data() {
+    QTest::addColumn<bool>("escape");  // else the window's close box
+    QTest::newRow("close box") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestValueKeypad::closeBoxOrEscapeAnswersEmpty() {
+    QFETCH(bool, escape);
     testenv::Sandbox sandbox;
     frmKey2_jaju::lsValue = QStringLiteral("previous");
-    modal::script::onNext([](QWidget& form) {
+    modal::script::onNext([escape](QWidget& form) {
         clicks::press(form, QStringLiteral("cmd9"));
-        QVERIFY(form.close());
+        if (escape)
+            QTest::keyClick(&form, Qt::Key_Escape);
+        else
+            QVERIFY(form.close());
     });
     QCOMPARE(frmKey2_jaju::ask(), QString());
     QVERIFY(!Forms::isLoaded<frmKey2_jaju>());

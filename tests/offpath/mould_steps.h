@@ -2,12 +2,12 @@
 // What the moulding-condition tests do: put a run on the run screen as the board would, open
 // the screen, type values on the inspection keypad by clicking a cell, and read the record.
 #include "core/clock.h"
+#include "dialogs/click_label.h"
 #include "dialogs/clicks.h"
 #include "dialogs/frm_MSG_001.h"
 #include "offpath/frm_S_test.h"
 #include "platform/forms.h"
 #include "platform/modal.h"
-#include "run/click_label.h"
 #include "run/frm_S_dayReport.h"
 #include "support/testenv.h"
 

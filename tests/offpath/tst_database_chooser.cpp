@@ -4,10 +4,10 @@
 #include "core/db/connection.h"
 #include "core/db/database.h"
 #include "core/settings.h"
+#include "dialogs/click_label.h"
 #include "offpath/frm_S_Login.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "run/click_label.h"
 #include "support/testenv.h"
 
 #include <QDir>

@@ -4,11 +4,11 @@
 // change) is tested against both screens in tests/altrun/tst_alt_screen_shared.cpp.
 #include "core/db/connection.h"
 #include "core/db/database.h"
+#include "dialogs/fill_color.h"
 #include "grid/clsSpread.h"
 #include "platform/backcolor.h"
 #include "platform/messagebox.h"
 #include "platform/vbcolor.h"
-#include "run/fill_color.h"
 #include "dialog_steps.h"
 
 #include <QFrame>

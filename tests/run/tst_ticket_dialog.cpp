@@ -1,10 +1,10 @@
 // The ticket dialog: its look and place, the copy count on the keypad, and the answers it
 // leaves for the ticket.
+#include "dialogs/click_label.h"
 #include "dialogs/clicks.h"
 #include "dialogs/frm_MSG_001.h"
 #include "platform/forms.h"
 #include "platform/modal.h"
-#include "run/click_label.h"
 #include "run/frm_MSG_GongJung_JunPyo.h"
 #include "run/frm_S_dayReport.h"
 #include "support/testenv.h"

@@ -15,7 +15,8 @@ namespace {
 enum class Which { Start, End };
 
 // Opens the dialog from its run-screen label and presses the keys: digits "0".."9", "<" for
-// erase, then "save" or "close". Returns the entry as it stood before the last key.
+// erase, then "save" or "close", or closes the window ("window"). Returns the entry as it stood
+// before the last key.
 QString press(frm_S_dayReport& run, Which which, const QString& digits, const QString& last) {
     QString entry;
     modal::script::onNext([&](QWidget& form) {
@@ -29,7 +30,10 @@ QString press(frm_S_dayReport& run, Which which, const QString& digits, const QS
         entry = form.findChild<QLabel*>(which == Which::Start ? QStringLiteral("lblStarttime")
                                                                : QStringLiteral("lblEndtime"))
                     ->text();
-        (last == QStringLiteral("save") ? d.cmdSave : d.Command14)->click();
+        if (last == QStringLiteral("window"))
+            QVERIFY(form.close());
+        else
+            (last == QStringLiteral("save") ? d.cmdSave : d.Command14)->click();
     });
     if (which == Which::Start)
         run.lblStTime_Click();
@@ -68,6 +72,7 @@ void TestTimeDialogs::entry_data() {
         row("erase then complete") << which << "123<<45" << "save" << "12:45" << "12:45";
         row("sixth digit ignored") << which << "08307" << "save" << "08:30" << "08:30";
         row("close never copies") << which << "0830" << "close" << "08:30" << "";
+        row("closed by the window never copies") << which << "0830" << "window" << "08:30" << "";
     }
 }
 
@@ -92,7 +97,7 @@ void TestTimeDialogs::entry() {
     QVERIFY(!Forms::isLoaded<frm_S_starttime>());
     QVERIFY(!Forms::isLoaded<frm_S_endtime>());
     const QList<msgbox::Shown> shown = msgbox::script::shown();
-    if (!copied.isEmpty() || last == QStringLiteral("close")) {
+    if (!copied.isEmpty() || last != QStringLiteral("save")) {
         QCOMPARE(shown.size(), 0);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// A caption label that reports clicks and caption assignments. The run screen's count, crew
-// and time labels open their entry on a click, and the good count keeps the progress in step
-// with every caption written into it.
+// A caption label that reports clicks and caption assignments. Screens open an entry when one is
+// clicked (the run screen's counts, crew and times, the moulding values, the login's site); the
+// run screen's good count keeps the progress in step with every caption written into it.
 //
 // setText hides QLabel::setText: write the caption through a ClickLabel pointer (the screen's
 // members are declared as such) so that `changed` is emitted.

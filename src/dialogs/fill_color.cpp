@@ -1,4 +1,4 @@
-#include "run/fill_color.h"
+#include "dialogs/fill_color.h"
 
 #include "platform/vbcolor.h"
 

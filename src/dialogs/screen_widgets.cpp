@@ -1,10 +1,10 @@
-#include "run/run_widgets.h"
+#include "dialogs/screen_widgets.h"
 
 #include "dialogs/look.h"
 
 #include <QPushButton>
 
-namespace runwidgets {
+namespace screenwidgets {
 
 QPushButton* button(QWidget* form, const char* name, const QString& caption) {
     auto* created = new QPushButton(caption, form);
@@ -16,4 +16,4 @@ QPushButton* button(QWidget* form, const char* name, const QString& caption) {
 
 void place(QWidget* widget, const QRect& twips) { widget->setGeometry(look::twips(twips)); }
 
-}  // namespace runwidgets
+}  // namespace screenwidgets

@@ -1,6 +1,6 @@
 #pragma once
-// Controls of the run screens as their layouts make them: context labels hidden until placed,
-// touch buttons without keyboard focus, places in twips.
+// Controls as the screens' layouts make them: labels hidden until placed, touch buttons without
+// keyboard focus, places in twips.
 #include <QRect>
 #include <QString>
 
@@ -8,9 +8,9 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-namespace runwidgets {
+namespace screenwidgets {
 
-// A context label; it stays hidden until the layout places and shows it.
+// A label that stays hidden until the layout places and shows it.
 template <class Label>
 Label* label(QWidget* form, const char* name);
 
@@ -19,12 +19,12 @@ QPushButton* button(QWidget* form, const char* name, const QString& caption);
 // Sets the widget's place, given in twips.
 void place(QWidget* widget, const QRect& twips);
 
-}  // namespace runwidgets
+}  // namespace screenwidgets
 
 #include <QLabel>
 
 template <class Label>
-Label* runwidgets::label(QWidget* form, const char* name) {
+Label* screenwidgets::label(QWidget* form, const char* name) {
     auto* created = new Label(form);
     created->setObjectName(QLatin1String(name));
     created->setVisible(false);

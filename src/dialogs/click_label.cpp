@@ -1,4 +1,4 @@
-#include "run/click_label.h"
+#include "dialogs/click_label.h"
 
 #include <QMouseEvent>
 
