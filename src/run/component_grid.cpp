@@ -2,7 +2,7 @@
 
 #include "core/db/database.h"
 #include "grid/clsSpread.h"
-#include "run/bom_rules.h"
+#include "run/logic/bom_rules.h"
 #include "run/fifo_allocation.h"
 
 #include <QSet>

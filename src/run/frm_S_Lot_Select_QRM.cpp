@@ -7,7 +7,7 @@
 #include "dialogs/look.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
-#include "run/bom_rules.h"
+#include "run/logic/bom_rules.h"
 #include "run/component_grid.h"
 #include "run/lot_scan.h"
 #include "run/lot_source.h"

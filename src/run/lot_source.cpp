@@ -1,6 +1,6 @@
 #include "run/lot_source.h"
 
-#include "run/bom_rules.h"
+#include "run/logic/bom_rules.h"
 
 namespace lotsource {
 

@@ -7,7 +7,7 @@
 #include "core/db/database.h"
 #include "dialogs/frm_MSG_001.h"
 #include "grid/clsSpread.h"
-#include "run/bom_rules.h"
+#include "run/logic/bom_rules.h"
 #include "run/component_grid.h"
 #include "run/input_quantity.h"
 

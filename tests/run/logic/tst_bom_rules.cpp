@@ -1,5 +1,5 @@
 // Which components each process lists, and where the lots are allocated first in, first out.
-#include "run/bom_rules.h"
+#include "run/logic/bom_rules.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "run/bom_rules.h"
+#include "run/logic/bom_rules.h"
 
 namespace bom {
 
