@@ -6,7 +6,7 @@
 #include "core/clock.h"
 #include "core/db/database.h"
 #include "run/end_of_run.h"
-#include "run/stock_move.h"
+#include "run/logic/stock_move.h"
 #include "support/testenv.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 
 #include "grid/clsSpread.h"
 #include "run/component_grid.h"
-#include "run/component_statements.h"
+#include "run/logic/component_statements.h"
 
 #include <QLabel>
 

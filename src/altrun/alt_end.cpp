@@ -9,10 +9,10 @@
 #include "dialogs/screen_widgets.h"
 #include "run/end_captions.h"
 #include "run/end_of_run.h"
-#include "run/run_counters.h"
+#include "run/logic/run_counters.h"
+#include "run/logic/run_lot_number.h"
+#include "run/logic/stock_move.h"
 #include "run/run_guard.h"
-#include "run/run_lot_number.h"
-#include "run/stock_move.h"
 
 #include <QLabel>
 #include <QPushButton>

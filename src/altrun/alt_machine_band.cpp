@@ -2,12 +2,12 @@
 // process; a button brings up the run of its machine.
 #include "altrun/frm_S_dayReport_QRM.h"
 
-#include "altrun/alt_statements.h"
 #include "core/db/database.h"
 #include "core/localip.h"
 #include "grid/clsSpread.h"
 #include "platform/backcolor.h"
 #include "platform/vbcolor.h"
+#include "run/logic/alt_statements.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "altrun/alt_ticket.h"
 
-#include "run/run_lot_number.h"
+#include "run/logic/run_lot_number.h"
 
 namespace altticket {
 

@@ -1,8 +1,8 @@
 #include "altrun/frm_S_dayReport_QRM.h"
 
-#include "altrun/alt_statements.h"
 #include "core/db/database.h"
 #include "grid/clsSpread.h"
+#include "run/logic/alt_statements.h"
 
 #include <QLabel>
 

@@ -1,6 +1,5 @@
 #include "altrun/frm_S_lot_select.h"
 
-#include "altrun/older_lots.h"
 #include "core/clock.h"
 #include "core/db/database.h"
 #include "dialogs/fill_color.h"
@@ -9,6 +8,7 @@
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "run/logic/older_lots.h"
 #include "run/run_screen.h"
 
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "core/db/database.h"
 #include "grid/clsSpread.h"
 #include "run/component_grid.h"
-#include "run/fifo_allocation.h"
-#include "run/input_quantity.h"
+#include "run/logic/fifo_allocation.h"
+#include "run/logic/input_quantity.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // quantities against the production count. The lots of a component's product come from one
 // stock ledger: first every lot whose number contains "선진행재고" (pre-progress stock), then
 // the others, each group in lot-number order.
-#include "run/lot_source.h"
+#include "run/logic/lot_source.h"
 
 #include <QDate>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "dialogs/look.h"
 #include "platform/forms.h"
 #include "platform/vbcolor.h"
-#include "run/entered_number.h"
+#include "run/logic/entered_number.h"
 #include "run/run_guard.h"
 #include "run/run_screen.h"
 

@@ -7,7 +7,7 @@
 #include "core/db/statement.h"
 #include "dialogs/entry_refusal.h"
 #include "grid/clsSpread.h"
-#include "run/code_quantities.h"
+#include "run/logic/code_quantities.h"
 
 #include <QList>
 #include <QRect>

@@ -2,9 +2,9 @@
 
 #include "grid/clsSpread.h"
 #include "run/component_grid.h"
-#include "run/entered_number.h"
-#include "run/run_clock.h"
-#include "run/run_counters.h"
+#include "run/logic/entered_number.h"
+#include "run/logic/run_clock.h"
+#include "run/logic/run_counters.h"
 #include "run/run_guard.h"
 
 namespace endrun {

@@ -3,7 +3,7 @@
 // values the end books, the input grid read into consumed inputs, and the statements of the
 // run's and the work order's results.
 #include "core/db/statement.h"
-#include "run/stock_move.h"
+#include "run/logic/stock_move.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -7,10 +7,10 @@
 #include "dialogs/look.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
-#include "run/logic/bom_rules.h"
 #include "run/component_grid.h"
-#include "run/lot_scan.h"
-#include "run/lot_source.h"
+#include "run/logic/bom_rules.h"
+#include "run/logic/lot_scan.h"
+#include "run/logic/lot_source.h"
 #include "run/run_screen.h"
 
 #include <QLabel>

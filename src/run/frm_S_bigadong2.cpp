@@ -2,8 +2,8 @@
 
 #include "core/settings.h"
 #include "dialogs/look.h"
+#include "run/logic/run_counters.h"
 #include "run/run_screen.h"
-#include "run/run_counters.h"
 
 #include <QLabel>
 

@@ -4,8 +4,8 @@
 #include "dialogs/fill_color.h"
 #include "dialogs/frm_MSG_001.h"
 #include "grid/clsSpread.h"
-#include "run/mold_check.h"
-#include "run/run_columns.h"
+#include "run/logic/mold_check.h"
+#include "run/logic/run_columns.h"
 
 #include <QLabel>
 

@@ -7,9 +7,9 @@
 #include "core/db/database.h"
 #include "dialogs/frm_MSG_001.h"
 #include "grid/clsSpread.h"
-#include "run/logic/bom_rules.h"
 #include "run/component_grid.h"
-#include "run/input_quantity.h"
+#include "run/logic/bom_rules.h"
+#include "run/logic/input_quantity.h"
 
 #include <QLabel>
 

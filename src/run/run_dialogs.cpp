@@ -8,7 +8,7 @@
 #include "run/frm_S_employee.h"
 #include "run/frm_S_endtime.h"
 #include "run/frm_S_starttime.h"
-#include "run/run_counters.h"
+#include "run/logic/run_counters.h"
 
 template <class Dialog>
 bool RunScreen::showForRun() {

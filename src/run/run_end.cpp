@@ -13,12 +13,12 @@
 #include "run/end_of_run.h"
 #include "run/frm_MSG_GongJung_JunPyo.h"
 #include "run/frm_S_dayReport.h"
-#include "run/mold_check.h"
+#include "run/logic/mold_check.h"
+#include "run/logic/run_counters.h"
+#include "run/logic/run_lot_number.h"
+#include "run/logic/stock_move.h"
 #include "run/process_move_ticket.h"
-#include "run/run_counters.h"
 #include "run/run_guard.h"
-#include "run/run_lot_number.h"
-#include "run/stock_move.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -7,7 +7,7 @@
 #include "inspection/frm_S_jajutest.h"
 #include "platform/forms.h"
 #include "platform/navigator.h"
-#include "run/run_counters.h"
+#include "run/logic/run_counters.h"
 
 #include <QRadioButton>
 

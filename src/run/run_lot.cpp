@@ -7,11 +7,11 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/modal.h"
-#include "run/logic/bom_rules.h"
 #include "run/component_grid.h"
 #include "run/frm_S_Lot_Select_QRM.h"
 #include "run/frm_S_dayReport.h"
-#include "run/input_quantity.h"
+#include "run/logic/bom_rules.h"
+#include "run/logic/input_quantity.h"
 
 #include <QLabel>
 

@@ -9,9 +9,9 @@
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/frm_MSG_004.h"
 #include "platform/messagebox.h"
-#include "run/entered_number.h"
-#include "run/run_clock.h"
-#include "run/run_counters.h"
+#include "run/logic/entered_number.h"
+#include "run/logic/run_clock.h"
+#include "run/logic/run_counters.h"
 #include "run/run_guard.h"
 
 #include <QCloseEvent>

@@ -8,7 +8,7 @@
 #include "dialogs/screen_widgets.h"
 #include "grid/clsSpread.h"
 #include "platform/layout_keeper.h"
-#include "run/run_counters.h"
+#include "run/logic/run_counters.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "dialogs/look.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "run/logic/time_entry.h"
 #include "run/run_screen.h"
-#include "run/time_entry.h"
 
 #include <QLabel>
 #include <QPushButton>

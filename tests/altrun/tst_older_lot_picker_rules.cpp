@@ -1,10 +1,10 @@
 // The older lot picker's rules: reading a "lot/product" label, the lot list of the
 // work-in-process store, the first-in-first-out question and the check of a scanned lot, the
 // statements run on a fixture store.
-#include "altrun/older_lots.h"
 #include "core/clock.h"
 #include "core/db/database.h"
 #include "platform/messagebox.h"
+#include "run/logic/older_lots.h"
 #include "run/lot_steps.h"
 #include "support/testenv.h"
 

@@ -1,8 +1,8 @@
 // Reading a scanned process-move ticket back as lot, product and quantity, and the round trip
 // from the barcode text the ticket prints.
-#include "run/lot_scan.h"
+#include "run/logic/lot_scan.h"
+#include "run/logic/run_lot_number.h"
 #include "run/process_move_ticket.h"
-#include "run/run_lot_number.h"
 
 #include <QTest>
 

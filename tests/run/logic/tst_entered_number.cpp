@@ -1,5 +1,5 @@
 // The one check every number an operator types or a scanner reads on the run screens passes.
-#include "run/entered_number.h"
+#include "run/logic/entered_number.h"
 
 #include <QTest>
 

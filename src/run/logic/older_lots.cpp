@@ -1,7 +1,7 @@
-#include "altrun/older_lots.h"
+#include "run/logic/older_lots.h"
 
 #include "core/db/database.h"
-#include "run/lot_scan.h"
+#include "run/logic/lot_scan.h"
 
 namespace olderlots {
 

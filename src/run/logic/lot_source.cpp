@@ -1,4 +1,4 @@
-#include "run/lot_source.h"
+#include "run/logic/lot_source.h"
 
 #include "run/logic/bom_rules.h"
 

@@ -1,4 +1,4 @@
-#include "altrun/alt_rows.h"
+#include "run/logic/alt_rows.h"
 
 namespace altrows {
 

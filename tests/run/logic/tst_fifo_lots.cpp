@@ -2,7 +2,7 @@
 // to today, lot "0" left out, in lot-number order.
 #include "core/clock.h"
 #include "core/db/database.h"
-#include "run/component_statements.h"
+#include "run/logic/component_statements.h"
 #include "support/testenv.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "run/mold_check.h"
+#include "run/logic/mold_check.h"
 
-#include "run/run_counters.h"
+#include "run/logic/run_counters.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // The plain rules behind the run's dialogs: the "HH:MM" entry of the time pads, and the
 // quantity cells, totals and row statements of the defect and downtime lists.
-#include "run/code_quantities.h"
-#include "run/time_entry.h"
+#include "run/logic/code_quantities.h"
+#include "run/logic/time_entry.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "run/component_statements.h"
+#include "run/logic/component_statements.h"
 
 namespace components {
 

@@ -1,4 +1,4 @@
-#include "run/time_entry.h"
+#include "run/logic/time_entry.h"
 
 namespace timeentry {
 

@@ -1,4 +1,4 @@
-#include "run/entered_number.h"
+#include "run/logic/entered_number.h"
 
 #include <cmath>
 

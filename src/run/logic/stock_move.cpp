@@ -1,7 +1,7 @@
-#include "run/stock_move.h"
+#include "run/logic/stock_move.h"
 
 #include "core/db/ledger.h"
-#include "run/run_lot_number.h"
+#include "run/logic/run_lot_number.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "run/code_quantities.h"
+#include "run/logic/code_quantities.h"
 
-#include "run/entered_number.h"
+#include "run/logic/entered_number.h"
 
 namespace codeqty {
 

@@ -1,7 +1,7 @@
 // The rules of a run's stock movements that need no database: the consumed quantity of an
 // input row, the ledger of a process, and the run's lot number.
-#include "run/run_lot_number.h"
-#include "run/stock_move.h"
+#include "run/logic/run_lot_number.h"
+#include "run/logic/stock_move.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "run/input_quantity.h"
+#include "run/logic/input_quantity.h"
 
 #include <algorithm>
 #include <cmath>

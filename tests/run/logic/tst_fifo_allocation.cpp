@@ -1,5 +1,5 @@
 // First-in-first-out allocation of one component's need over its lots.
-#include "run/fifo_allocation.h"
+#include "run/logic/fifo_allocation.h"
 
 #include <QTest>
 

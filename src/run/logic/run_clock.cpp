@@ -1,4 +1,4 @@
-#include "run/run_clock.h"
+#include "run/logic/run_clock.h"
 
 namespace runclock {
 

@@ -3,7 +3,7 @@
 // the part of a row's input its lot cannot give, and the cancel of a component row with its
 // lot-history entry.
 #include "core/db/statement.h"
-#include "run/input_quantity.h"
+#include "run/logic/input_quantity.h"
 
 #include <QString>
 #include <QStringList>

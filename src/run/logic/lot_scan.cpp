@@ -1,6 +1,6 @@
-#include "run/lot_scan.h"
+#include "run/logic/lot_scan.h"
 
-#include "run/entered_number.h"
+#include "run/logic/entered_number.h"
 
 #include <QRegularExpression>
 

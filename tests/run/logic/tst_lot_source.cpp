@@ -1,5 +1,5 @@
 // Which stock ledger the lot picker lists a component's lots from.
-#include "run/lot_source.h"
+#include "run/logic/lot_source.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The run screen's pure rules: counts, the clock's counting rule, progress, elapsed minutes by
 // shift, and the mold warning.
-#include "run/mold_check.h"
-#include "run/run_clock.h"
-#include "run/run_counters.h"
+#include "run/logic/mold_check.h"
+#include "run/logic/run_clock.h"
+#include "run/logic/run_counters.h"
 
 #include <QTest>
 

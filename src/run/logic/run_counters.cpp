@@ -1,6 +1,6 @@
-#include "run/run_counters.h"
+#include "run/logic/run_counters.h"
 
-#include "run/entered_number.h"
+#include "run/logic/entered_number.h"
 
 #include <algorithm>
 #include <cmath>

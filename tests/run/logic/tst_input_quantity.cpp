@@ -1,5 +1,5 @@
 // Input quantities from a component's usage and the quantity worked since the run was loaded.
-#include "run/input_quantity.h"
+#include "run/logic/input_quantity.h"
 
 #include <QTest>
 

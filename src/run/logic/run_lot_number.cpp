@@ -1,4 +1,4 @@
-#include "run/run_lot_number.h"
+#include "run/logic/run_lot_number.h"
 
 namespace runlot {
 

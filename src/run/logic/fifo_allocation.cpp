@@ -1,6 +1,6 @@
-#include "run/fifo_allocation.h"
+#include "run/logic/fifo_allocation.h"
 
-#include "run/input_quantity.h"
+#include "run/logic/input_quantity.h"
 
 #include <algorithm>
 

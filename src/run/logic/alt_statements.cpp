@@ -1,6 +1,6 @@
-#include "altrun/alt_statements.h"
+#include "run/logic/alt_statements.h"
 
-#include "run/run_columns.h"
+#include "run/logic/run_columns.h"
 
 namespace altrun {
 
