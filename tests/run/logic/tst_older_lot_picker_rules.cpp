@@ -4,8 +4,8 @@
 #include "core/clock.h"
 #include "core/db/database.h"
 #include "platform/messagebox.h"
+#include "run/logic/lot_fixture.h"
 #include "run/logic/older_lots.h"
-#include "run/lot_steps.h"
 #include "support/testenv.h"
 
 #include <QTest>
