@@ -5,7 +5,7 @@
 // ledgers' dates, as a run ends today: no later-dated rows have to be shifted.
 #include "core/clock.h"
 #include "core/db/database.h"
-#include "run/end_of_run.h"
+#include "run/logic/end_of_run.h"
 #include "run/logic/stock_move.h"
 #include "support/testenv.h"
 

@@ -8,11 +8,12 @@
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/screen_widgets.h"
 #include "run/end_captions.h"
-#include "run/end_of_run.h"
+#include "run/input_rows.h"
+#include "run/logic/end_of_run.h"
 #include "run/logic/run_counters.h"
+#include "run/logic/run_guard.h"
 #include "run/logic/run_lot_number.h"
 #include "run/logic/stock_move.h"
-#include "run/run_guard.h"
 
 #include <QLabel>
 #include <QPushButton>

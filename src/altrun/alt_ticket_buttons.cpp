@@ -1,8 +1,8 @@
 // Multi-machine run screen: the two ticket buttons, through the run screen's ticket printing.
-#include "altrun/alt_ticket.h"
 #include "altrun/frm_S_dayReport_QRM.h"
 #include "core/clock.h"
 #include "run/frm_MSG_GongJung_JunPyo.h"
+#include "run/logic/alt_ticket.h"
 #include "run/process_move_ticket.h"
 
 #include <QLabel>

@@ -9,7 +9,8 @@
 #include "platform/forms.h"
 #include "platform/vbcolor.h"
 #include "run/logic/entered_number.h"
-#include "run/run_guard.h"
+#include "run/logic/run_guard.h"
+#include "run/run_guard_tell.h"
 #include "run/run_screen.h"
 
 #include <QPalette>

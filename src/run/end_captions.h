@@ -1,6 +1,6 @@
 #pragma once
 // The captions of a run screen that its end reads, for both run screens.
-#include "run/end_of_run.h"
+#include "run/logic/end_of_run.h"
 
 class RunScreen;
 

@@ -12,7 +12,6 @@
 //   run_cancel.cpp       btnCancel_Click, bnt_compulsion_Click
 //   run_dialogs.cpp      btnEmpolyee_Click
 #include "core/db/statement.h"
-#include "run/auto_allocation.h"
 #include "run/run_screen.h"
 
 #include <QString>

@@ -7,6 +7,7 @@
 #include "dialogs/look.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
+#include "run/run_guard_tell.h"
 #include "run/run_screen.h"
 
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/frm_MSG_004.h"
 #include "grid/clsSpread.h"
-#include "run/run_guard.h"
+#include "run/logic/run_guard.h"
 
 #include <QLabel>
 

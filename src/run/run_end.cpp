@@ -10,15 +10,17 @@
 #include "platform/navigator.h"
 #include "platform/pointer.h"
 #include "run/end_captions.h"
-#include "run/end_of_run.h"
 #include "run/frm_MSG_GongJung_JunPyo.h"
 #include "run/frm_S_dayReport.h"
+#include "run/input_rows.h"
+#include "run/logic/end_of_run.h"
 #include "run/logic/mold_check.h"
 #include "run/logic/run_counters.h"
+#include "run/logic/run_guard.h"
 #include "run/logic/run_lot_number.h"
 #include "run/logic/stock_move.h"
 #include "run/process_move_ticket.h"
-#include "run/run_guard.h"
+#include "run/run_guard_tell.h"
 
 #include <QLabel>
 #include <QTimer>

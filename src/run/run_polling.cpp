@@ -12,7 +12,8 @@
 #include "run/logic/entered_number.h"
 #include "run/logic/run_clock.h"
 #include "run/logic/run_counters.h"
-#include "run/run_guard.h"
+#include "run/logic/run_guard.h"
+#include "run/run_guard_tell.h"
 
 #include <QCloseEvent>
 #include <QTimer>

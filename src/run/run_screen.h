@@ -20,8 +20,9 @@
 #include "core/db/statement.h"
 #include "dialogs/click_label.h"
 #include "platform/forms.h"
+#include "run/auto_allocation_grid.h"
 #include "run/component_grid.h"
-#include "run/run_guard.h"
+#include "run/logic/run_guard.h"
 
 #include <QPointer>
 #include <QString>

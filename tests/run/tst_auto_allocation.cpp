@@ -2,7 +2,7 @@
 // onto the next lot) and the check of the input quantities against the production count.
 #include "core/clock.h"
 #include "grid/clsSpread.h"
-#include "run/auto_allocation.h"
+#include "run/auto_allocation_grid.h"
 #include "platform/forms.h"
 #include "run/component_grid.h"
 #include "run/frm_S_dayReport.h"

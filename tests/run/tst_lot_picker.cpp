@@ -13,8 +13,8 @@
 #include "run/frm_S_Lot_Select_QRM.h"
 #include "run/frm_S_dayReport.h"
 #include "run/logic/run_lot_number.h"
+#include "run/logic/ticket_text.h"
 #include "run/lot_steps.h"
-#include "run/process_move_ticket.h"
 #include "support/testenv.h"
 
 #include <QLabel>

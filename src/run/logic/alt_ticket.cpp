@@ -1,4 +1,4 @@
-#include "altrun/alt_ticket.h"
+#include "run/logic/alt_ticket.h"
 
 #include "run/logic/run_lot_number.h"
 

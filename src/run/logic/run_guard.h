@@ -42,10 +42,8 @@ enum class Outcome { Saved, NotRunning, Failed };
 
 // Runs the batch in one transaction (gfEXECUTE_BATCH) and, when it fails, tells a run closed
 // elsewhere (NotRunning) from any other failure (Failed; a failing statement has shown its
-// error). Nothing is shown for NotRunning: the caller says it in its own words.
+// error). Nothing is shown for NotRunning: the caller says it in its own words
+// (run/run_guard_tell.h says it in the message dialog).
 Outcome save(const Batch& batch, const Run& run, const QString& location);
-
-// As save, and for NotRunning the message dialog tells "저장 실패" and why.
-Outcome saveOrTell(const Batch& batch, const Run& run, const QString& location);
 
 }  // namespace runguard

@@ -1,11 +1,9 @@
-#include "run/end_of_run.h"
+#include "run/logic/end_of_run.h"
 
-#include "grid/clsSpread.h"
-#include "run/component_grid.h"
 #include "run/logic/entered_number.h"
 #include "run/logic/run_clock.h"
 #include "run/logic/run_counters.h"
-#include "run/run_guard.h"
+#include "run/logic/run_guard.h"
 
 namespace endrun {
 
@@ -155,24 +153,6 @@ QList<Statement> resultStatements(const Result& r) {
                           r.userId}};
     }
     return out;
-}
-
-std::optional<QList<stockmove::ConsumedInput>> gridInputs(const clsSpread& grid,
-                                                          const std::function<QString(const QString& type)>& ledgerOf,
-                                                          QString* failure) {
-    QList<stockmove::ConsumedInput> inputs;
-    for (int row = 1; row <= grid.MaxRows(); ++row) {
-        const QVariant cell = grid.ValueWithColID(componentgrid::kInput, row);
-        const std::optional<qint64> quantity = stockmove::consumedQuantity(cell);
-        if (!quantity) {
-            if (failure) *failure = QStringLiteral("%1행의 투입수량을 읽을 수 없습니다: \"%2\"").arg(row).arg(cell.toString());
-            return std::nullopt;
-        }
-        inputs << stockmove::ConsumedInput{grid.TextWithColID(componentgrid::kProductCode, row).toString(),
-                                           grid.TextWithColID(componentgrid::kLotNo, row).toString(), *quantity,
-                                           ledgerOf(grid.TextWithColID(componentgrid::kType, row).toString())};
-    }
-    return inputs;
 }
 
 }  // namespace endrun

@@ -1,7 +1,6 @@
-#include "run/run_guard.h"
+#include "run/logic/run_guard.h"
 
 #include "core/db/database.h"
-#include "dialogs/frm_MSG_001.h"
 
 namespace runguard {
 
@@ -39,12 +38,6 @@ bool closedElsewhere(const Run& run, const QString& location) {
 Outcome save(const Batch& batch, const Run& run, const QString& location) {
     if (gfEXECUTE_BATCH(batch, location)) return Outcome::Saved;
     return closedElsewhere(run, location) ? Outcome::NotRunning : Outcome::Failed;
-}
-
-Outcome saveOrTell(const Batch& batch, const Run& run, const QString& location) {
-    const Outcome outcome = save(batch, run, location);
-    if (outcome == Outcome::NotRunning) frm_MSG_001::showMessage(QStringLiteral("저장 실패\n") + kNotRunning);
-    return outcome;
 }
 
 }  // namespace runguard

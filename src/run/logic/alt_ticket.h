@@ -1,7 +1,7 @@
 #pragma once
 // The multi-machine run screen's process-move ticket: the run's part, process and date, the
 // box quantity when the product has one, and a barcode naming the lot and the product.
-#include "run/process_move_ticket.h"
+#include "run/logic/ticket_text.h"
 
 #include <QDate>
 #include <QList>

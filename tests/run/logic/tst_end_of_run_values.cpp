@@ -1,8 +1,8 @@
 // The values the end of a run reads from the run screen's captions: the end time, the elapsed
 // minutes, the counts, which caption stops the end when it cannot be read, and the times that
 // cannot be booked.
-#include "run/end_of_run.h"
-#include "run/end_of_run_steps.h"
+#include "run/logic/end_messages.h"
+#include "run/logic/end_of_run.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // from the barcode text the ticket prints.
 #include "run/logic/lot_scan.h"
 #include "run/logic/run_lot_number.h"
-#include "run/process_move_ticket.h"
+#include "run/logic/ticket_text.h"
 
 #include <QTest>
 
