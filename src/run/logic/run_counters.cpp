@@ -16,7 +16,24 @@ std::optional<qint32> inRange(qint64 value) {
     return qint32(value);
 }
 
+// A caption read as a 32-bit count, as a count.
+Count captionCount(const QString& text) {
+    const std::optional<qint32> count = toCount(text);
+    return count ? Count(*count) : std::nullopt;
+}
+
 }  // namespace
+
+QString countText(const Count& count) { return count ? QString::number(*count) : QString(); }
+
+Count countOf(const QVariant& field) {
+    const std::optional<double> value = toNumber(field.toString());
+    if (!value) return std::nullopt;
+    const double whole = std::nearbyint(*value);
+    // 2^63 is the first double beyond 64 bits.
+    if (whole < -9223372036854775808.0 || whole >= 9223372036854775808.0) return std::nullopt;
+    return qint64(whole);
+}
 
 std::optional<double> toNumber(const QString& text) {
     bool ok = false;
@@ -32,35 +49,54 @@ std::optional<qint32> toCount(const QString& text) {
     return qint32(*value);
 }
 
-std::optional<qint32> production(const QString& good, const QString& defects) {
+std::optional<qint32> toCount(const Count& count) { return count ? inRange(*count) : std::nullopt; }
+
+std::optional<qint32> production(const Count& good, const Count& defects) {
     const std::optional<qint32> g = toCount(good);
     const std::optional<qint32> d = toCount(defects);
     if (!g || !d) return std::nullopt;
     return inRange(qint64(*g) + qint64(*d));
 }
 
-qint64 largestBeside(const QString& otherCount) {
+std::optional<qint32> production(const QString& good, const QString& defects) {
+    return production(captionCount(good), captionCount(defects));
+}
+
+qint64 largestBeside(const Count& otherCount) {
     const qint64 other = toCount(otherCount).value_or(0);
     return entered::kCount.most - std::clamp<qint64>(other, 0, entered::kCount.most);
 }
 
-std::optional<qint32> goodFromProduction(const QString& production, const QString& defects) {
+qint64 largestBeside(const QString& otherCount) { return largestBeside(captionCount(otherCount)); }
+
+std::optional<qint32> goodFromProduction(const Count& production, const Count& defects) {
     const std::optional<qint32> p = toCount(production);
     const std::optional<qint32> d = toCount(defects);
     if (!p || !d) return std::nullopt;
     return inRange(qint64(*p) - qint64(*d));
 }
 
-std::optional<CountUpdate> countingRule(bool connected, const QString& good, const QString& defects,
-                                        const QString& productionText) {
+std::optional<CountUpdate> countingRule(bool connected, const Count& good, const Count& defects,
+                                        const Count& productionCount) {
     if (connected) {
-        const std::optional<qint32> g = goodFromProduction(productionText, defects);
+        const std::optional<qint32> g = goodFromProduction(productionCount, defects);
         if (!g) return std::nullopt;
         return CountUpdate{CountUpdate::Target::Good, *g};
     }
     const std::optional<qint32> p = production(good, defects);
     if (!p) return std::nullopt;
     return CountUpdate{CountUpdate::Target::Production, *p};
+}
+
+std::optional<CountUpdate> countingRule(bool connected, const QString& good, const QString& defects,
+                                        const QString& productionText) {
+    return countingRule(connected, captionCount(good), captionCount(defects),
+                        captionCount(productionText));
+}
+
+QString progressText(const Count& good, const Count& planned) {
+    if (!good || !planned || *planned == 0) return QStringLiteral("0%");
+    return numberText(std::trunc(double(*good) / double(*planned) * 100.0)) + QLatin1Char('%');
 }
 
 QString progressText(const QString& good, const QString& planned) {
