@@ -10,6 +10,7 @@
 #include "run/component_grid.h"
 #include "run/logic/bom_rules.h"
 #include "run/logic/input_quantity.h"
+#include "run/logic/run_statements.h"
 
 #include <QLabel>
 
@@ -46,11 +47,8 @@ void RunScreen::lsDeleteTempDB() {
     // The scratch table is a server-wide temporary table of SQL Server; the embedded database
     // has no such tables, so there is nothing to clear there.
     if (gCon->dialect() != Connection::Dialect::SqlServer) return;
-    const Statement clear{QStringLiteral("IF OBJECT_ID(N'TEMPDB..##TEMP_REAL_LOT', N'U') IS NOT NULL\n"
-                                         "DELETE ##TEMP_REAL_LOT\n"
-                                         "WHERE op_seq_sub = ?\n"),
-                          {lblOp_seq_sub->text()}};
-    if (!gfEXECUTE(clear, kLocation)) frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
+    if (!gfEXECUTE(runstatements::clearScratchLots(lblOp_seq_sub->text()), kLocation))
+        frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
 }
 
 autolot::RunCounts RunScreen::countsSinceLoad() const {

@@ -7,6 +7,7 @@
 #include "inspection/frm_S_jajutest.h"
 #include "platform/forms.h"
 #include "platform/navigator.h"
+#include "run/logic/inspection_start.h"
 #include "run/logic/run_counters.h"
 
 #include <QRadioButton>
@@ -19,27 +20,13 @@ void RunScreen::btnProcess_test_Click() {
     if (textOf(lblseq).isEmpty()) return;
 
     const QString product = textOf(lblProduct_code);
-    const QString standard =
-        gfGET_VALUE(Statement{QStringLiteral("select process_test_num from Q_CHOJUNGJONGTEST_STD\n"
-                                             "where product_code = ?\n"
-                                             "and reg_yn = ?"),
-                              {product, QStringLiteral("1")}},
-                    kLocation)
-            .toString();
+    const QString standard = gfGET_VALUE(inspectionstart::standardOf(product), kLocation).toString();
     if (standard.isEmpty()) {
         frm_MSG_001::showMessage(QStringLiteral("기준서 등록이 되어있지 않는 품번입니다."));
         return;
     }
 
-    // The record of the work order, whatever the shift.
-    const QString recordCondition = QStringLiteral("where product_code = ?\n"
-                                                   "AND SEQ = ? ");
-    const QVariantList recordParams{product, textOf(lblseq)};
-    const QString record =
-        gfGET_VALUE(Statement{QStringLiteral("select process_num from Q_CHOJUNGJONGTEST_RESULT\n") + recordCondition,
-                              recordParams},
-                    kLocation)
-            .toString();
+    const QString record = gfGET_VALUE(inspectionstart::recordOf(product, textOf(lblseq)), kLocation).toString();
 
     auto& inspection = Forms::get<frm_S_jajutest>();
     const auto number = [](const QLabel* label) { return runcount::toNumber(label->text()).value_or(0); };
@@ -58,16 +45,9 @@ void RunScreen::btnProcess_test_Click() {
     inspection.lbl_jaju_num->setText(record);
 
     bool failed = false;
-    if (!record.isEmpty()) {
-        const QString result =
-            gfGET_VALUE(Statement{QStringLiteral("select process_test_result from Q_CHOJUNGJONGTEST_RESULT\n") +
-                                      recordCondition,
-                                  recordParams},
-                        kLocation)
-                .toString();
-        const std::optional<double> value = runcount::toNumber(result);
-        failed = value && *value == 0.0;
-    }
+    if (!record.isEmpty())
+        failed = inspectionstart::resultFailed(
+            gfGET_VALUE(inspectionstart::resultOf(product, textOf(lblseq)), kLocation).toString());
     if (failed)
         inspection.optNotpass->setChecked(true);
     else

@@ -13,6 +13,7 @@
 #include "run/logic/run_clock.h"
 #include "run/logic/run_counters.h"
 #include "run/logic/run_guard.h"
+#include "run/logic/run_statements.h"
 #include "run/run_guard_tell.h"
 
 #include <QCloseEvent>
@@ -72,12 +73,7 @@ void RunScreen::Timer2_Timer() {
     if (pollBusy_) return;
     const FlagGuard busy(pollBusy_);
 
-    const Statement totals{QStringLiteral("SELECT ISNULL(sum(isnull(qty,0)),0) as qty, "
-                                          "ISNULL(sum(isnull(bad_qty,0)),0) as bad_qty\n"
-                                          "FROM P_sangsan_master P_SM\n"
-                                          "WHERE seq = ?"),
-                           {workOrder}};
-    if (gfOPEN_RS(totals, false, kLocation)) {
+    if (gfOPEN_RS(runstatements::orderTotals(workOrder), false, kLocation)) {
         const std::optional<qint32> good = runcount::toCount(gRs[QStringLiteral("qty")].toString());
         const std::optional<qint32> defects = runcount::toCount(gRs[QStringLiteral("bad_qty")].toString());
         gRs.close();
@@ -152,12 +148,6 @@ void RunScreen::lblJakupsu_Click() {
     lblJakupsu->setText(typed);
 
     const runguard::Run run = heldRun();
-    Batch batch = runguard::forRun(run);
-    batch << Statement{QStringLiteral("UPDATE P_SangSan_Master\n"
-                                      "SET employee_su = ?\n"
-                                      "WHERE op_seq_sub = ?"),
-                       {*headcount, run.key},
-                       1};
-    if (runguard::saveOrTell(batch, run, kLocation) == runguard::Outcome::Failed)
+    if (runguard::saveOrTell(runstatements::headcount(run, *headcount), run, kLocation) == runguard::Outcome::Failed)
         frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
 }
