@@ -15,6 +15,7 @@
 #include "run/input_rows.h"
 #include "run/logic/end_of_run.h"
 #include "run/logic/mold_check.h"
+#include "run/logic/run_context.h"
 #include "run/logic/run_counters.h"
 #include "run/logic/run_guard.h"
 #include "run/logic/run_lot_number.h"
@@ -51,14 +52,7 @@ std::optional<int> askTicket(frm_S_dayReport& f) {
 
 // Prints the tickets of the run's output lot; says what failed when it cannot.
 bool printTicket(const frm_S_dayReport& f, int copies, const QDate& day) {
-    const ticket::Fields fields{f.lblCar_name->text(),
-                                f.lblPumbun->text(),
-                                f.lblProduct_name->text(),
-                                f.lblWC_name->text(),
-                                runlot::number(day, f.lblWC_code->text()),
-                                f.lblOk_Cnt->text(),
-                                f.lblProduct_code->text(),
-                                day};
+    const ticket::Fields fields = runcontext::ticketFields(f.run(), day);
     return ticket::printOnTerminal(ticket::cells(fields),
                                    ticket::barcodeText(fields.lot, fields.productCode, fields.goodQuantity), copies);
 }

@@ -86,6 +86,45 @@ void RunScreen::createSharedControls(const QString& title) {
     lblLotno = label<QLabel>(this, "lblLotno");
     lblCar_code = label<QLabel>(this, "lblCar_code");
 
+    labels_.runKey = lblOp_seq_sub;
+    labels_.orderSeq = lblseq;
+    labels_.orderNumber = lbl_jakupjisi_num;
+    labels_.boardProcessCode = lblProcess_code;
+    labels_.processCode = lblWC_code;
+    labels_.processMachine = lblWC_name;
+    labels_.machineCode = lblequipment_code;
+    labels_.boardStatus = lblEnd_Yn;
+    labels_.moldNo = lblMold_No;
+    labels_.workOrderDate = lblJakupdate;
+    labels_.shift = lbl_juya;
+    labels_.productCode = lblProduct_code;
+    labels_.partNumber = lblPumbun;
+    labels_.productName = lblProduct_name;
+    labels_.carName = lblCar_name;
+    labels_.carCode = lblCar_code;
+    labels_.standard = lblStandard;
+    labels_.productType = lblProduct_Gubun;
+    labels_.productTypeCode = lblProduct_type_code;
+    labels_.boxQuantity = lblBox_Ea;
+    labels_.remaining = lblJisi_Cnt;
+    labels_.production = lblJakup_Cnt;
+    labels_.good = lblOk_Cnt;
+    labels_.goodAtLoad = lblOk_Cnt2;
+    labels_.defects = lblBad_Cnt;
+    labels_.defectsAtLoad = lblBad_Cnt2;
+    labels_.orderGood = lbl_okcnt2;
+    labels_.orderDefects = lbl_badcnt2;
+    labels_.headcount = lblJakupsu;
+    labels_.progress = lblProgress;
+    labels_.workerName = lblEmployee_name;
+    labels_.workerNo = lblemployee_no;
+    labels_.startDate = lblStDate;
+    labels_.startTime = lblStTime;
+    labels_.endTime = lblEdTime;
+    labels_.elapsed = lblMin;
+    labels_.clockDate = lblDate;
+    labels_.lot = lblLotno;
+
     ss = new QTableWidget(this);
     ss->setObjectName(QStringLiteral("ss"));
     clsSS = new clsSpread(this);
@@ -179,7 +218,65 @@ void RunScreen::btnJakupJisi_Click() { navigationBar->btnJakupJisi_Click(); }
 
 void RunScreen::btnExit_Click() { navigationBar->btnExit_Click(); }
 
-runguard::Run RunScreen::heldRun() const { return {lbl_jakupjisi_num->text(), lblOp_seq_sub->text()}; }
+RunContext RunScreen::run() const {
+    const auto text = [](const QLabel* label) { return label ? label->text() : QString(); };
+    const auto count = [&text](const QLabel* label) { return runcount::countOf(text(label)); };
+    // A count shown otherwise than as its number was typed so.
+    const auto typed = [&text, &count](const QLabel* label) {
+        return runcount::countText(count(label)) == text(label) ? QString() : text(label);
+    };
+    const RunLabels& l = labels_;
+    RunContext r;
+    r.runKey = text(l.runKey);
+    r.orderSeq = text(l.orderSeq);
+    r.orderNumber = text(l.orderNumber);
+    r.prodNo = text(l.prodNo);
+    r.boardProcessCode = text(l.boardProcessCode);
+    r.processCode = text(l.processCode);
+    r.processMachine = text(l.processMachine);
+    r.machineCode = text(l.machineCode);
+    r.boardStatus = text(l.boardStatus);
+    r.moldNo = text(l.moldNo);
+    r.moldAllowedShots = count(l.moldAllowedShots);
+    r.moldShots = count(l.moldShots);
+    r.workOrderDate = text(l.workOrderDate);
+    r.shift = text(l.shift);
+    r.productCode = text(l.productCode);
+    r.partNumber = text(l.partNumber);
+    r.productName = text(l.productName);
+    r.carName = text(l.carName);
+    r.carCode = text(l.carCode);
+    r.standard = text(l.standard);
+    r.productType = text(l.productType);
+    r.productTypeCode = text(l.productTypeCode);
+    r.boxQuantity = text(l.boxQuantity);
+    r.unitCode = text(l.unitCode);
+    r.remaining = count(l.remaining);
+    r.production = count(l.production);
+    r.good = count(l.good);
+    r.goodAsTyped = typed(l.good);
+    r.goodAtLoad = count(l.goodAtLoad);
+    r.defects = count(l.defects);
+    r.defectsAtLoad = count(l.defectsAtLoad);
+    r.orderGood = count(l.orderGood);
+    r.orderDefects = count(l.orderDefects);
+    r.headcount = count(l.headcount);
+    r.headcountAsTyped = typed(l.headcount);
+    r.progress = text(l.progress);
+    r.workerName = text(l.workerName);
+    r.workerNo = text(l.workerNo);
+    r.startDate = text(l.startDate);
+    r.startTime = text(l.startTime);
+    r.endTime = text(l.endTime);
+    r.elapsed = text(l.elapsed);
+    r.clockDate = text(l.clockDate);
+    r.lot = text(l.lot);
+    return r;
+}
+
+void RunScreen::setRun(const RunContext& run) { showRun(run, labels_); }
+
+runguard::Run RunScreen::heldRun() const { return runcontext::held(run()); }
 
 bool RunScreen::openRun(const Statement& run) {
     if (gRs.isOpen()) gRs.close();

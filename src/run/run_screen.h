@@ -23,6 +23,7 @@
 #include "run/auto_allocation_grid.h"
 #include "run/component_grid.h"
 #include "run/logic/run_guard.h"
+#include "run/run_labels.h"
 
 #include <QPointer>
 #include <QString>
@@ -110,6 +111,9 @@ public:
     QTimer* Timer2;
 
     // ---- Run context and its loading ----
+    // The run the screen carries, and the run to carry (its labels show it).
+    RunContext run() const;
+    void setRun(const RunContext& run);
     virtual void lsQuery() = 0;
     // The run the context holds: its work order and run key.
     runguard::Run heldRun() const;
@@ -236,6 +240,10 @@ protected:
     void loadForm();
     // Binds the grids the screen keeps besides the input grid; none unless it overrides this.
     virtual void bindOwnGrids() {}
+
+    // The labels that show the run: the shared ones from createSharedControls, the screen's
+    // own added by its layout.
+    RunLabels labels_;
 
     // The run statement opened on gRs: with a row, the shared context labels take its fields
     // (screenFields then reads what only this screen shows), the totals are polled once and

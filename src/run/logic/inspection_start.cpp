@@ -33,4 +33,8 @@ bool resultFailed(const QString& result) {
     return value && *value == 0.0;
 }
 
+qint64 intake(const RunContext& run) {
+    return run.orderGood.value_or(0) + run.remaining.value_or(0) + run.orderDefects.value_or(0);
+}
+
 }  // namespace inspectionstart

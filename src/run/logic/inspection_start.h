@@ -1,7 +1,9 @@
 #pragma once
 // What the run screen reads before it hands its run to the self-inspection screen: the product's
-// registered inspection standard, the work order's inspection record and its stored result.
+// registered inspection standard, the work order's inspection record and its stored result, and
+// the quantity the inspection takes in.
 #include "core/db/statement.h"
+#include "run/logic/run_context.h"
 
 #include <QString>
 
@@ -18,5 +20,9 @@ Statement resultOf(const QString& productCode, const QString& orderSeq);
 
 // Whether a stored result says the inspection did not pass: the number 0.
 bool resultFailed(const QString& result);
+
+// The work order's quantity as the inspection takes it in: its good and defect totals and the
+// quantity still to make (none counting 0).
+qint64 intake(const RunContext& run);
 
 }  // namespace inspectionstart
