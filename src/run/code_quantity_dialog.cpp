@@ -11,7 +11,6 @@
 #include "run/logic/entered_number.h"
 #include "run/logic/run_guard.h"
 #include "run/run_guard_tell.h"
-#include "run/run_screen.h"
 
 #include <QPalette>
 #include <QScreen>
@@ -26,10 +25,11 @@ constexpr int kButtonHeight = 1500;
 constexpr int kTextLength = 60;
 }  // namespace
 
-CodeQuantityDialog::CodeQuantityDialog(const Layout& layout, const QString& quantityColumn, const QString& location)
+CodeQuantityDialog::CodeQuantityDialog(const RunContext& run, const Layout& layout, const QString& quantityColumn,
+                                       const QString& location)
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
       location_(location),
-      run_(RunScreen::dialogOpener()),
+      run_(run),
       quantityColumn_(quantityColumn) {
     setFixedSize(vb::px(layout.client.width()), vb::px(layout.client.height()));
     QPalette pal = palette();
@@ -119,7 +119,7 @@ void CodeQuantityDialog::cmdSave_Click() {
     if (!entered::textsFit(texts)) return;
 
     // Nothing is written for a run that another terminal has ended or cancelled meanwhile.
-    const runguard::Run run = run_.heldRun();
+    const runguard::Run run = runcontext::held(run_);
     Batch batch = runguard::forRun(run);
     for (int row = 1; row <= clsSS->MaxRows(); ++row) {
         const qint32 q = quantities[row - 1];

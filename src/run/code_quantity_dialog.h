@@ -3,11 +3,12 @@
 // quantity per code, the quantity entered on the numeric keypad by clicking its cell, and one
 // transaction that saves every row of the list (insert, update or delete by the row's state).
 // Each dialog gives its window's measures, its columns and list, and its row statements, and
-// acts on the run of the screen that opened it.
+// acts on the run it was handed when it was made.
 #include "core/db/statement.h"
 #include "dialogs/entry_refusal.h"
 #include "grid/clsSpread.h"
 #include "run/logic/code_quantities.h"
+#include "run/logic/run_context.h"
 
 #include <QList>
 #include <QRect>
@@ -17,7 +18,6 @@
 #include <QWidget>
 
 class QPushButton;
-class RunScreen;
 class QTableWidget;
 
 class CodeQuantityDialog : public QWidget {
@@ -65,7 +65,8 @@ protected:
         bool locked;
     };
 
-    CodeQuantityDialog(const Layout& layout, const QString& quantityColumn, const QString& location);
+    CodeQuantityDialog(const RunContext& run, const Layout& layout, const QString& quantityColumn,
+                       const QString& location);
 
     // The standard set-up for the columns: no rows, row height 40, font size 16.
     void setUpGrid(const QList<Column>& columns);
@@ -97,8 +98,8 @@ protected:
     static QString timeNow();
 
     const QString location_;
-    // The run screen that opened the dialog: its run is the one listed and saved.
-    RunScreen& run_;
+    // The run as it stood when the dialog was opened: the one listed and saved.
+    const RunContext run_;
 
 private:
     // Whether a row the list showed as saved is no longer in the database; false when that

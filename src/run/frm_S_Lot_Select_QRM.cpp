@@ -8,17 +8,19 @@
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "run/component_grid.h"
+#include "run/frm_S_dayReport.h"
 #include "run/logic/bom_rules.h"
 #include "run/logic/lot_scan.h"
 #include "run/logic/lot_source.h"
-#include "run/run_screen.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM()
-    : LotPickerBase(kLocation, QStringLiteral("txtBar_Code"), QRect(2880, 120, 6000, 900)), txtBar_Code(scanBox_) {
+frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM() : frm_S_Lot_Select_QRM(Forms::get<frm_S_dayReport>().lotTarget()) {}
+
+frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM(const lotpick::Target& target)
+    : LotPickerBase(target, kLocation, QStringLiteral("txtBar_Code"), QRect(2880, 120, 6000, 900)), txtBar_Code(scanBox_) {
     Label28 = new QLabel(this);
     Label28->setObjectName(QStringLiteral("Label28"));
     Label28->setGeometry(look::twips(QRect(120, 120, 2700, 900)));
@@ -72,7 +74,7 @@ void frm_S_Lot_Select_QRM::cmdSave_Click() {
     if (row < 1) return;
     const QString lotNo = clsSS->TextWithColID(kListLot, row).toString();
     if (!lsChkDupLot(productCode_, lotNo) && writeLot(lotNo, clsSS->ValueWithColID(kListStock, row).toDouble()))
-        run_.lsChk_Lot();
+        target_.splitActiveRow();
     Forms::unload(this);
 }
 
@@ -119,16 +121,16 @@ void frm_S_Lot_Select_QRM::txtBar_Code_KeyPress(int keyAscii) {
     if (!lsChkDupLot(ticket.product, lotNo) && writeLot(lotNo, stock)) {
         if (bom::isMaterial(lblType->text())) {
             // A material is taken whole as the ticket names it: the row is not split.
-            componentgrid::setInputQuantity(*run_.clsSS, run_.clsSS->ActiveRow(), ticket.quantity);
+            componentgrid::setInputQuantity(*target_.grid, target_.grid->ActiveRow(), ticket.quantity);
         } else {
-            run_.lsChk_Lot();
+            target_.splitActiveRow();
         }
     }
     Forms::unload(this);
 }
 
 bool frm_S_Lot_Select_QRM::lsChkDupLot(const QString& productCode, const QString& lotNo) const {
-    const clsSpread& run = *run_.clsSS;
+    const clsSpread& run = *target_.grid;
     for (int row = 1; row <= run.MaxRows(); ++row) {
         if (run.TextWithColID(componentgrid::kProductCode, row).toString() == productCode &&
             run.TextWithColID(componentgrid::kLotNo, row).toString() == lotNo) {
@@ -140,7 +142,7 @@ bool frm_S_Lot_Select_QRM::lsChkDupLot(const QString& productCode, const QString
 }
 
 bool frm_S_Lot_Select_QRM::writeLot(const QString& lotNo, double stock) const {
-    const int row = run_.clsSS->ActiveRow();
+    const int row = target_.grid->ActiveRow();
     if (row < 1) return false;
     putLot(row, lotNo, stock);
     return true;

@@ -2,12 +2,11 @@
 // The component lot picker: the operator names the lot that one row of a run screen's input
 // grid consumes, by choosing it from the component's lots that have stock or by scanning the
 // process-move ticket that travels with the lot. The choice goes into the active row of the
-// input grid of the run screen that opened the picker; the picker writes nothing to the
-// database.
+// input grid the picker was handed; the picker writes nothing to the database.
 //
-// Opening (a run screen's lot click): load it through the screen's loadDialog, set lblType
-// and lblProcess_code, call lsProductCode, then show the picker modally. It unloads itself at
-// its first close.
+// Opening (a run screen's lot click): load it with the screen's lot target (Forms::load), set
+// lblType and lblProcess_code, call lsProductCode, then show the picker modally. It unloads
+// itself at its first close. Made without a target, it serves the run screen.
 #include "run/lot_picker_base.h"
 
 class QLabel;
@@ -16,6 +15,7 @@ class frm_S_Lot_Select_QRM : public LotPickerBase {
     Q_OBJECT
 public:
     frm_S_Lot_Select_QRM();
+    explicit frm_S_Lot_Select_QRM(const lotpick::Target& target);
 
     static inline const QString kLocation = QStringLiteral("frm_S_Lot_Select_QRM");
 

@@ -3,8 +3,9 @@
 #include "core/settings.h"
 #include "dialogs/look.h"
 #include "platform/vbcolor.h"
+#include "platform/forms.h"
+#include "platform/modal.h"
 #include "run/logic/run_counters.h"
-#include "run/run_screen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,8 +73,8 @@ void setTextColor(QLineEdit* box, quint32 bbggrr) {
 
 }  // namespace
 
-frm_S_badqty::frm_S_badqty()
-    : CodeQuantityDialog({QSize(13335, 9060), QRect(120, 240, 12840, 6840), 7440, 6720, 9120}, kQuantity, kLocation) {
+frm_S_badqty::frm_S_badqty(const RunContext& run)
+    : CodeQuantityDialog(run, {QSize(13335, 9060), QRect(120, 240, 12840, 6840), 7440, 6720, 9120}, kQuantity, kLocation) {
     caption(this, QStringLiteral("미입력 불량"), QPoint(120, 7365));
     caption(this, QStringLiteral("입력 불량"), QPoint(1920, 7365));
     txtBad_cnt = totalBox(this, "txtBad_cnt", QPoint(120, 8040));
@@ -81,15 +82,20 @@ frm_S_badqty::frm_S_badqty()
     Form_Load();
 }
 
+std::optional<qint32> frm_S_badqty::ask(const RunContext& run) {
+    savedTotal_.reset();
+    modal::show(Forms::load<frm_S_badqty>(run));
+    return savedTotal_;
+}
+
 void frm_S_badqty::Form_Load() {
     lsGridInit();
     lsQuery();
 
-    const QString runCount = run_.lblBad_Cnt->text();
     // The boxes show the figures as they are, however large the list's total.
     qint64 listed = 0;
     for (int row = 1; row <= clsSS->MaxRows(); ++row) listed += quantity(row).value_or(0);
-    const qint64 remaining = qint64(runcount::toCount(runCount).value_or(0)) - listed;
+    const qint64 remaining = qint64(runcount::toCount(run_.defects).value_or(0)) - listed;
     txtBad_Total_cnt->setText(QString::number(listed));
     txtBad_cnt->setText(QString::number(remaining));
     setTextColor(txtBad_cnt, remaining < 0 ? kRed : kBlack);
@@ -111,9 +117,8 @@ void frm_S_badqty::lsGridInit() {
 }
 
 void frm_S_badqty::lsQuery() {
-    runKey_ = run_.lblOp_seq_sub->text();
-    const QString process = run_.lblWC_code->text();
-    bindList({kList, {text(runKey_), text(process), text(run_.lblProduct_code->text()), runKey_, process}});
+    const QString process = run_.processCode;
+    bindList({kList, {text(run_.runKey), text(process), text(run_.productCode), run_.runKey, process}});
 }
 
 Statement frm_S_badqty::rowStatement(int row, codeqty::RowAction action, qint32 quantity) const {
@@ -142,7 +147,7 @@ Statement frm_S_badqty::lsInsertBad(int row, qint32 quantity) const {
                            "    '', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?\n"
                            ")"),
             {text(run.left(11)), text(run), text(cell(kCode, row)), quantity, text(cell(kProcess, row)),
-             text(run_.lblequipment_code->text()), text(cell(kRemark, row)),
+             text(run_.machineCode), text(cell(kRemark, row)),
              text(cell(kProduct, row)), text(gsUserID), today(), timeNow(), text(gsUserID)}};
 }
 
@@ -178,12 +183,10 @@ void frm_S_badqty::appendAfterRows(Batch& batch, qint32 total) const {
                                       "FROM P_SANGSAN_MASTER P_SM\n"
                                       "WHERE\n"
                                       "    P_SM.Op_seq_sub=?"),
-                       {total, runKey_},
+                       {total, run_.runKey},
                        1};
 }
 
-qint64 frm_S_badqty::largestTotal() const { return runcount::largestBeside(run_.lblOk_Cnt->text()); }
+qint64 frm_S_badqty::largestTotal() const { return runcount::largestBeside(run_.good); }
 
-void frm_S_badqty::afterSave(qint32 total) {
-    run_.lblBad_Cnt->setText(QString::number(total));
-}
+void frm_S_badqty::afterSave(qint32 total) { savedTotal_ = total; }

@@ -2,8 +2,9 @@
 
 #include "core/settings.h"
 #include "dialogs/look.h"
+#include "platform/forms.h"
+#include "platform/modal.h"
 #include "run/logic/run_counters.h"
-#include "run/run_screen.h"
 
 #include <QLabel>
 
@@ -38,16 +39,18 @@ QLabel* contextLabel(QWidget* form, const char* name, int left) {
 
 }  // namespace
 
-frm_S_bigadong2::frm_S_bigadong2()
-    : CodeQuantityDialog({QSize(7815, 9060), QRect(120, 240, 7560, 6840), 7320, 3000, 5400}, kMinutes, kLocation) {
+frm_S_bigadong2::frm_S_bigadong2(const RunContext& run)
+    : CodeQuantityDialog(run, {QSize(7815, 9060), QRect(120, 240, 7560, 6840), 7320, 3000, 5400}, kMinutes, kLocation) {
     lblequipment_code = contextLabel(this, "lblequipment_code", 120);
     lblEmployee_su = contextLabel(this, "lblEmployee_su", 1500);
     Form_Load();
 }
 
+void frm_S_bigadong2::open(const RunContext& run) { modal::show(Forms::load<frm_S_bigadong2>(run)); }
+
 void frm_S_bigadong2::Form_Load() {
-    lblequipment_code->setText(run_.lblequipment_code->text());
-    lblEmployee_su->setText(run_.lblJakupsu->text());
+    lblequipment_code->setText(run_.machineCode);
+    lblEmployee_su->setText(runcontext::shownHeadcount(run_));
     lsGridInit();
     lsQuery();
 }
@@ -66,8 +69,7 @@ void frm_S_bigadong2::lsGridInit() {
 }
 
 void frm_S_bigadong2::lsQuery() {
-    const QString runKey = run_.lblOp_seq_sub->text();
-    bindList({kList, {text(runKey), text(run_.lblProduct_code->text()), runKey}});
+    bindList({kList, {text(run_.runKey), text(run_.productCode), run_.runKey}});
 }
 
 // The headcount label holds the run's whole number; anything else counts as nobody.

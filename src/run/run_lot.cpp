@@ -9,7 +9,6 @@
 #include "platform/modal.h"
 #include "run/component_grid.h"
 #include "run/frm_S_Lot_Select_QRM.h"
-#include "run/frm_S_dayReport.h"
 #include "run/logic/bom_rules.h"
 #include "run/logic/input_quantity.h"
 
@@ -21,7 +20,9 @@ namespace {
 const QString kCountsFirst = QStringLiteral("양품수량이나 불량수량을 먼저 입력 하십시오.");
 }  // namespace
 
-RunScreen& RunScreen::lotPickerOpener() { return opening_ ? *opening_ : Forms::get<frm_S_dayReport>(); }
+lotpick::Target RunScreen::lotTarget() {
+    return {clsSS, run(), [this] { lsChk_Lot(); }};
+}
 
 void RunScreen::ss_Click(int col, int row) {
     if (col < 1 || row < 1 || row > clsSS->MaxRows()) return;
@@ -53,7 +54,7 @@ void RunScreen::ss_Click(int col, int row) {
         } else if (clsSS->TextWithColID(kLotNo, row).toString() != QLatin1String("0")) {
             frm_MSG_001::showMessage(QStringLiteral("등록한 LOT NO는 변경할 수 없습니다."));
         } else {
-            auto& picker = loadDialog<frm_S_Lot_Select_QRM>();
+            auto& picker = Forms::load<frm_S_Lot_Select_QRM>(lotTarget());
             picker.lblType->setText(clsSS->TextWithColID(kType, row).toString());
             // The run screen's lots come from the ledger of its process; the multi-machine
             // screen gives none.

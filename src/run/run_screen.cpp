@@ -30,11 +30,6 @@ RunScreen::RunScreen(const Differences& differences) : kLocation(differences.loc
 
 RunScreen::~RunScreen() = default;
 
-RunScreen& RunScreen::dialogOpener() {
-    Q_ASSERT_X(opening_, "RunScreen::dialogOpener", "a run dialog is loaded through its screen's loadDialog");
-    return *opening_;
-}
-
 void RunScreen::createSharedControls(const QString& title) {
     setObjectName(kLocation);
     setWindowTitle(title);

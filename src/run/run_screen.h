@@ -14,18 +14,18 @@
 //                       lblEmployee_name_Click, btnBigadong_Click
 //   run_inspection.cpp  btnProcess_test_Click
 //
-// A dialog of the run (defects, worker, downtime, start and end time, lot pickers) is loaded
-// through loadDialog or showForRun of the screen that opens it; while it loads, dialogOpener()
-// is that screen, and the dialog reads and writes that screen's run only.
+// A dialog of the run (defects, worker, downtime, start and end time, lot pickers) is handed
+// the run, or what it edits of it, when it is made, and answers what it changed; the screen
+// takes the answer into its run.
 #include "core/db/statement.h"
 #include "dialogs/click_label.h"
 #include "platform/forms.h"
 #include "run/auto_allocation_grid.h"
 #include "run/component_grid.h"
 #include "run/logic/run_guard.h"
+#include "run/lot_target.h"
 #include "run/run_labels.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -145,20 +145,6 @@ public:
     void lblEmployee_name_Click();
     void btnBigadong_Click();
 
-    // Loads a dialog of the run for this screen; a dialog still loaded for another opening is
-    // unloaded first, so that it never acts on another run.
-    template <class Dialog>
-    Dialog& loadDialog() {
-        if (Forms::isLoaded<Dialog>()) Forms::unload<Dialog>();
-        const QPointer<RunScreen> previous = opening_;
-        opening_ = this;
-        Dialog& dialog = Forms::get<Dialog>();
-        opening_ = previous;
-        return dialog;
-    }
-    // The screen whose dialog is loading: the dialog's constructor binds to it.
-    static RunScreen& dialogOpener();
-
     // ---- Component grid, input quantities and lots ----
     // What the screen's input grid is; everything else about the grid is shared
     // (run_components.cpp, run_lot.cpp).
@@ -177,9 +163,8 @@ public:
     // loaded; lsAutoLotCopy walks the component's lots from one call to the next.
     void lsAutoLot(int row);
     void lsAutoLotCopy(int row);
-    // The screen whose lot picker is loading: the screen that loads it through loadDialog,
-    // else the run screen, which the older lot picker was made for.
-    static RunScreen& lotPickerOpener();
+    // What a lot picker opened from this screen works on: its input grid and run.
+    lotpick::Target lotTarget();
 
 protected:
     // Each row's input and computed quantity from the counts since the run was loaded (a
@@ -260,9 +245,15 @@ protected:
     // number stay.
     void clearNoRun();
 
-    // Opens a dialog of the run modally while a run is loaded; false without a run.
-    template <class Dialog>
-    bool showForRun();
+    // Changes the run the screen carries: change edits it, the labels then show it.
+    template <class Change>
+    void editRun(Change change) {
+        RunContext r = run();
+        change(r);
+        setRun(r);
+    }
+    // The worker dialog for the run; the worker it answers becomes the run's.
+    void chooseWorker();
 
 private:
     bool openRun(const Statement& run);
@@ -271,7 +262,6 @@ private:
     void onPollTick();
 
     const Differences differences_;
-    static inline QPointer<RunScreen> opening_;
 
     // A poll is running (its messages may be open): ticks meanwhile are skipped.
     bool pollBusy_ = false;

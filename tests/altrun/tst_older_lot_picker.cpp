@@ -49,7 +49,7 @@ RunScreen& screenWithRow(Screen which, const QString& component, int rows = 1) {
 }
 
 frm_S_lot_select& pickerFor(RunScreen& screen, const QString& component) {
-    auto& picker = screen.loadDialog<frm_S_lot_select>();
+    auto& picker = Forms::load<frm_S_lot_select>(screen.lotTarget());
     picker.lsProductCode(component, "0", "OL-RUN", "M1");
     return picker;
 }
