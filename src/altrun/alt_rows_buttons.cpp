@@ -31,7 +31,7 @@ void frm_S_dayReport_QRM::CmdCancel_Click() {
     if (altrows::otherRowOfProduct(products, active) == 0) return;
 
     Batch batch;
-    batch << altrows::historyDelete(products.at(active - 1), lblProduct_code->text(),
+    batch << altrows::historyDelete(products.at(active - 1), run_.productCode,
                                     clsSS->TextWithColID(componentgrid::kLotNo, active).toString());
     // The row stays while its lot-history entry does.
     if (!gfEXECUTE_BATCH(batch, kLocation)) {

@@ -14,14 +14,12 @@ namespace {
 constexpr quint32 kRed = 0xFF;
 constexpr quint32 kWhite = 0xFFFFFF;
 
-QString text(const QLabel* label) { return label->text(); }
-
 const QString kRunStatusRunning = QStringLiteral("2");
 
 }  // namespace
 
 frm_S_dayReport::frm_S_dayReport()
-    : RunScreen({QStringLiteral("frm_S_dayReport"), Differences::EndTimeDay::Today, true}) {
+    : RunScreen({QStringLiteral("frm_S_dayReport"), runcontext::EndTimeDay::Today, true}) {
     buildLayout();
     connectHandlers();
     loadForm();
@@ -35,42 +33,44 @@ void frm_S_dayReport::bindOwnGrids() {
 }
 
 void frm_S_dayReport::lsQuery() {
-    const Statement run = runstatements::runOfMachine(kRunStatusRunning, text(lblequipment_code), text(lblOp_seq_sub));
+    const Statement run = runstatements::runOfMachine(kRunStatusRunning, run_.machineCode, run_.runKey);
     loadRunContext(run, [this] {
-        lblWC_name->setText(gRs[QStringLiteral("공정명")].toString() + QLatin1Char('/') +
-                            gRs[QStringLiteral("설비명")].toString());
+        run_.processMachine = gRs[QStringLiteral("공정명")].toString() + QLatin1Char('/') +
+                              gRs[QStringLiteral("설비명")].toString();
     });
 
-    if (!text(lblMold_No).isEmpty()) applyMoldRule();
+    if (!run_.moldNo.isEmpty()) applyMoldRule();
 
     lsBottomQuery();
     lsTuip_Sum();
 }
 
 void frm_S_dayReport::applyMoldRule() {
-    const QString mold = text(lblMold_No);
-    const QString product = text(lblProduct_code);
+    const QString mold = run_.moldNo;
+    const QString product = run_.productCode;
 
     QString repairDate;
+    runcount::Count allowed = 0;
     if (gfOPEN_RS(moldrule::interval(mold, product), false, kLocation)) {
-        lblMold_chk->setText(gRs[QStringLiteral("점검타수")].toString());
+        allowed = runcount::countOf(gRs[QStringLiteral("점검타수")]);
         repairDate = gRs[QStringLiteral("수리날짜")].toString();
-    } else {
-        lblMold_chk->setText(QStringLiteral("0"));
     }
     if (gRs.isOpen()) gRs.close();
 
+    runcount::Count shots = 0;
     if (gfOPEN_RS(moldrule::shots(mold, product, repairDate), false, kLocation))
-        lblMold_cnt->setText(gRs[QStringLiteral("누적타수")].toString());
-    else
-        lblMold_cnt->setText(QStringLiteral("0"));
+        shots = runcount::countOf(gRs[QStringLiteral("누적타수")]);
     if (gRs.isOpen()) gRs.close();
 
-    setFillColor(lblMold_cnt, moldInspectionDue(text(lblMold_chk), text(lblMold_cnt)) ? kRed : kWhite);
+    editRun([&allowed, &shots](RunContext& r) {
+        r.moldAllowedShots = allowed;
+        r.moldShots = shots;
+    });
+    setFillColor(lblMold_cnt, moldInspectionDue(allowed, shots) ? kRed : kWhite);
 }
 
 void frm_S_dayReport::cmdRowCopy_Click() {
-    if (text(lblProcess_code) != QLatin1String("003")) {
+    if (run_.boardProcessCode != QLatin1String("003")) {
         frm_MSG_001::showMessage(QStringLiteral("코일이 아닙니다."));
         return;
     }

@@ -9,7 +9,6 @@
 #include "run/logic/run_cancel_statements.h"
 #include "run/logic/run_guard.h"
 
-#include <QLabel>
 
 void frm_S_dayReport::btnCancel_Click() {
     // A run cancel has nothing to do with an inspection: the answer is not handed to the
@@ -19,7 +18,7 @@ void frm_S_dayReport::btnCancel_Click() {
 
     // No run loaded, a run already gone or a work order that is not there rolls the cancel
     // back as a whole.
-    const runguard::Run run{lbl_jakupjisi_num->text(), lblOp_seq_sub->text()};
+    const runguard::Run run = runcontext::held(run_);
     const runguard::Outcome outcome = runguard::save(runcancel::cancelBatch(run), run, kLocation);
     if (outcome == runguard::Outcome::Saved) {
         frm_MSG_001::showMessage(QStringLiteral("작업취소가 완료되었습니다."));
@@ -31,9 +30,9 @@ void frm_S_dayReport::btnCancel_Click() {
 }
 
 void frm_S_dayReport::bnt_compulsion_Click() {
-    if (lblseq->text().isEmpty()) return;
+    if (run_.orderSeq.isEmpty()) return;
 
-    const runguard::Run run{lblseq->text(), lblOp_seq_sub->text()};
+    const runguard::Run run{run_.orderSeq, run_.runKey};
     const runguard::Outcome outcome = runguard::save(runcancel::forcedCompletionBatch(run), run, kLocation);
     // A failing statement has been reported by the database function; the run is taken off
     // the screen either way.
@@ -42,6 +41,5 @@ void frm_S_dayReport::bnt_compulsion_Click() {
     else if (outcome == runguard::Outcome::NotRunning)
         frm_MSG_001::showMessage(runguard::kNotRunning);
 
-    clearEndedRun();
-    lbl_badcnt2->setText(QString());
+    clearEndedRun(runcontext::clearForced);
 }

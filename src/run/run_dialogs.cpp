@@ -8,41 +8,35 @@
 #include "run/frm_S_employee.h"
 #include "run/frm_S_endtime.h"
 #include "run/frm_S_starttime.h"
-#include "run/logic/run_counters.h"
 
 void RunScreen::lblBad_Cnt_Click() {
-    const RunContext opened = run();
-    if (!runcontext::hasRun(opened)) return;
-    if (const std::optional<qint32> total = frm_S_badqty::ask(opened))
+    if (!runcontext::hasRun(run_)) return;
+    if (const std::optional<qint32> total = frm_S_badqty::ask(run_))
         editRun([&total](RunContext& r) { r.defects = *total; });
     // Saved or not, the totals are polled again and polling stays on: a defect entry counts
     // the good quantity from production minus defects.
     Timer2_Timer();
     setPolling(true);
-    editRun([](RunContext& r) {
-        // A sum outside the 32-bit range leaves the production as it was, as the clock does.
-        if (const auto total = runcount::production(r.good, r.defects)) r.production = *total;
-    });
+    editRun(runcontext::countProduction);
     lsBottomQuery();
     lsTuip_Sum();
 }
 
 void RunScreen::lblStTime_Click() {
-    if (!runcontext::hasRun(run())) return;
+    if (!runcontext::hasRun(run_)) return;
     if (const std::optional<QString> time = frm_S_starttime::ask())
         editRun([&time](RunContext& r) { r.startTime = *time; });
 }
 
 void RunScreen::lblEdTime_Click() {
-    if (!runcontext::hasRun(run())) return;
+    if (!runcontext::hasRun(run_)) return;
     if (const std::optional<QString> time = frm_S_endtime::ask())
         editRun([&time](RunContext& r) { r.endTime = *time; });
 }
 
 void RunScreen::chooseWorker() {
-    const RunContext opened = run();
-    if (!runcontext::hasRun(opened)) return;
-    if (const auto worker = frm_S_employee::ask(runcontext::held(opened)))
+    if (!runcontext::hasRun(run_)) return;
+    if (const auto worker = frm_S_employee::ask(runcontext::held(run_)))
         editRun([&worker](RunContext& r) {
             r.workerName = worker->name;
             r.workerNo = worker->number;
@@ -52,8 +46,7 @@ void RunScreen::chooseWorker() {
 void RunScreen::lblEmployee_name_Click() { chooseWorker(); }
 
 void RunScreen::btnBigadong_Click() {
-    const RunContext opened = run();
-    if (runcontext::hasRun(opened)) frm_S_bigadong2::open(opened);
+    if (runcontext::hasRun(run_)) frm_S_bigadong2::open(run_);
 }
 
 void frm_S_dayReport::btnEmpolyee_Click() { chooseWorker(); }

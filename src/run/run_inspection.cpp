@@ -13,7 +13,7 @@
 #include <QRadioButton>
 
 void RunScreen::btnProcess_test_Click() {
-    const RunContext r = run();
+    const RunContext& r = run_;
     if (r.orderSeq.isEmpty()) return;
 
     const QString product = r.productCode;

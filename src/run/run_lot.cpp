@@ -21,15 +21,14 @@ const QString kCountsFirst = QStringLiteral("양품수량이나 불량수량을 
 }  // namespace
 
 lotpick::Target RunScreen::lotTarget() {
-    return {clsSS, run(), [this] { lsChk_Lot(); }};
+    return {clsSS, run_, [this] { lsChk_Lot(); }};
 }
 
 void RunScreen::ss_Click(int col, int row) {
     if (col < 1 || row < 1 || row > clsSS->MaxRows()) return;
     const Kind& kind = gridKind();
     const QString column = clsSS->GetColID(col);
-    const bool nothingCounted =
-        quantity::number(lblOk_Cnt->text()) == 0 && quantity::number(lblBad_Cnt->text()) == 0;
+    const bool nothingCounted = run_.good.value_or(0) == 0 && run_.defects.value_or(0) == 0;
 
     if (column == kCoilRolls) {
         const QString rolls = frmKey2::ask();
@@ -46,7 +45,7 @@ void RunScreen::ss_Click(int col, int row) {
         const QString input = frmKey2::ask();
         if (!input.isEmpty()) clsSS->SetValueWithColID(kInput, row, input.toDouble());
     } else if (column == kLotNo) {
-        if (kind.processRules && !bom::lotsPickedByHand(lblProcess_code->text())) {
+        if (kind.processRules && !bom::lotsPickedByHand(run_.boardProcessCode)) {
             // Every other process takes its lots first in, first out.
             frm_MSG_001::showMessage(QStringLiteral("PRESS 외 공정은\r\n선입선출 입니다."));
         } else if (nothingCounted) {
@@ -58,10 +57,9 @@ void RunScreen::ss_Click(int col, int row) {
             picker.lblType->setText(clsSS->TextWithColID(kType, row).toString());
             // The run screen's lots come from the ledger of its process; the multi-machine
             // screen gives none.
-            if (kind.processRules) picker.lblProcess_code->setText(lblProcess_code->text());
+            if (kind.processRules) picker.lblProcess_code->setText(run_.boardProcessCode);
             picker.lsProductCode(clsSS->TextWithColID(kProductCode, row).toString(),
-                                 clsSS->TextWithColID(kLotNo, row).toString(), lblOp_seq_sub->text(),
-                                 lblequipment_code->text());
+                                 clsSS->TextWithColID(kLotNo, row).toString(), run_.runKey, run_.machineCode);
             modal::show(picker);
         }
     }

@@ -8,7 +8,6 @@
 #include "dialogs/screen_widgets.h"
 #include "grid/clsSpread.h"
 #include "platform/layout_keeper.h"
-#include "run/logic/run_counters.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -161,7 +160,6 @@ void RunScreen::connectSharedHandlers() {
     onLabel(lblStTime, &RunScreen::lblStTime_Click);
     onLabel(lblEdTime, &RunScreen::lblEdTime_Click);
     onLabel(lblEmployee_name, &RunScreen::lblEmployee_name_Click);
-    connect(lblOk_Cnt, &ClickLabel::changed, this, &RunScreen::lblOk_Cnt_Change);
 
     connect(clsSS, &clsSpread::clicked, this, &RunScreen::ss_Click);
     connect(Timer1, &QTimer::timeout, this, &RunScreen::Timer1_Timer);
@@ -205,7 +203,7 @@ void RunScreen::CmdCN_Click() { setConnected(true); }
 void RunScreen::CmdST_Click() { setConnected(false); }
 
 void RunScreen::CmdChange_Click() {
-    if (lblWC_code->text() != QLatin1String("1000"))
+    if (run_.processCode != QLatin1String("1000"))
         frm_MSG_001::showMessage(QStringLiteral("작업전환은\n프레스작업만 가능합니다."));
 }
 
@@ -213,65 +211,12 @@ void RunScreen::btnJakupJisi_Click() { navigationBar->btnJakupJisi_Click(); }
 
 void RunScreen::btnExit_Click() { navigationBar->btnExit_Click(); }
 
-RunContext RunScreen::run() const {
-    const auto text = [](const QLabel* label) { return label ? label->text() : QString(); };
-    const auto count = [&text](const QLabel* label) { return runcount::countOf(text(label)); };
-    // A count shown otherwise than as its number was typed so.
-    const auto typed = [&text, &count](const QLabel* label) {
-        return runcount::countText(count(label)) == text(label) ? QString() : text(label);
-    };
-    const RunLabels& l = labels_;
-    RunContext r;
-    r.runKey = text(l.runKey);
-    r.orderSeq = text(l.orderSeq);
-    r.orderNumber = text(l.orderNumber);
-    r.prodNo = text(l.prodNo);
-    r.boardProcessCode = text(l.boardProcessCode);
-    r.processCode = text(l.processCode);
-    r.processMachine = text(l.processMachine);
-    r.machineCode = text(l.machineCode);
-    r.boardStatus = text(l.boardStatus);
-    r.moldNo = text(l.moldNo);
-    r.moldAllowedShots = count(l.moldAllowedShots);
-    r.moldShots = count(l.moldShots);
-    r.workOrderDate = text(l.workOrderDate);
-    r.shift = text(l.shift);
-    r.productCode = text(l.productCode);
-    r.partNumber = text(l.partNumber);
-    r.productName = text(l.productName);
-    r.carName = text(l.carName);
-    r.carCode = text(l.carCode);
-    r.standard = text(l.standard);
-    r.productType = text(l.productType);
-    r.productTypeCode = text(l.productTypeCode);
-    r.boxQuantity = text(l.boxQuantity);
-    r.unitCode = text(l.unitCode);
-    r.remaining = count(l.remaining);
-    r.production = count(l.production);
-    r.good = count(l.good);
-    r.goodAsTyped = typed(l.good);
-    r.goodAtLoad = count(l.goodAtLoad);
-    r.defects = count(l.defects);
-    r.defectsAtLoad = count(l.defectsAtLoad);
-    r.orderGood = count(l.orderGood);
-    r.orderDefects = count(l.orderDefects);
-    r.headcount = count(l.headcount);
-    r.headcountAsTyped = typed(l.headcount);
-    r.progress = text(l.progress);
-    r.workerName = text(l.workerName);
-    r.workerNo = text(l.workerNo);
-    r.startDate = text(l.startDate);
-    r.startTime = text(l.startTime);
-    r.endTime = text(l.endTime);
-    r.elapsed = text(l.elapsed);
-    r.clockDate = text(l.clockDate);
-    r.lot = text(l.lot);
-    return r;
+void RunScreen::setRun(const RunContext& run) {
+    run_ = run;
+    showRun();
 }
 
-void RunScreen::setRun(const RunContext& run) { showRun(run, labels_); }
-
-runguard::Run RunScreen::heldRun() const { return runcontext::held(run()); }
+void RunScreen::showRun() const { ::showRun(run_, labels_); }
 
 bool RunScreen::openRun(const Statement& run) {
     if (gRs.isOpen()) gRs.close();
@@ -279,71 +224,19 @@ bool RunScreen::openRun(const Statement& run) {
 }
 
 void RunScreen::fillRunContext() {
-    const auto field = [](const char* alias) { return gRs[QString::fromUtf8(alias)].toString(); };
-    lblJakupdate->setText(field("지시일자"));
-    lbl_juya->setText(field("주야구분"));
-    lblEmployee_name->setText(field("작업자"));
-    lblJakupsu->setText(field("작업인원"));
-    lbl_jakupjisi_num->setText(field("작업지시번호"));
-    lblseq->setText(field("작업지시번호"));
-    lblOp_seq_sub->setText(field("생산실적번호"));
-    lblWC_code->setText(field("공정코드"));
-    lblequipment_code->setText(field("설비코드"));
-    lblProduct_code->setText(field("제품코드"));
-    lblPumbun->setText(field("품번"));
-    lblProduct_name->setText(field("품명"));
-    lblCar_name->setText(field("차종명"));
-    lblStandard->setText(field("규격"));
-    // The remaining quantity before the good count: the good count's caption recomputes the
-    // progress from it.
-    lblJisi_Cnt->setText(field("지시수량"));
-    lblOk_Cnt->setText(field("양품수량"));
-    lblOk_Cnt2->setText(field("양품수량"));
-    lblBad_Cnt->setText(field("불량수량"));
-    lblBad_Cnt2->setText(field("불량수량"));
-    lblStDate->setText(field("시작일자"));
-    lblStTime->setText(field("시작시간"));
-    lblEdTime->setText(field("종료시간"));
-    lblJakup_Cnt->setText(runcount::numberText(runcount::toNumber(lblBad_Cnt->text()).value_or(0) +
-                                               runcount::toNumber(lblOk_Cnt->text()).value_or(0)));
-    lblProduct_Gubun->setText(field("제품구분"));
-    lblProduct_type_code->setText(field("제품유형코드"));
-    lblemployee_no->setText(field("작업자사번"));
+    runcontext::load(run_, [](const QString& alias) { return gRs[alias]; });
 }
 
 void RunScreen::finishRunQuery(bool found) {
     if (found) {
         gRs.close();
+        showRun();
         Timer2_Timer();
         setPolling(true);
         return;
     }
-    clearNoRun();
+    runcontext::clearNoRun(run_);
+    showRun();
     if (gRs.isOpen()) gRs.close();
     setPolling(false);
-}
-
-void RunScreen::clearNoRun() {
-    for (QLabel* label : {static_cast<QLabel*>(lblJakupdate), lbl_juya, static_cast<QLabel*>(lblEmployee_name),
-                          static_cast<QLabel*>(lblJakupsu), lbl_jakupjisi_num, lblOp_seq_sub, lblWC_code,
-                          lblProduct_code, lblPumbun, lblProduct_name, lblCar_name, lblStandard})
-        label->setText(QString());
-    lblJisi_Cnt->setText(QStringLiteral("0"));
-    lblJakup_Cnt->setText(QStringLiteral("0"));
-    lblBad_Cnt->setText(QStringLiteral("0"));
-    lblOk_Cnt->setText(QStringLiteral("0"));
-    lblBad_Cnt2->setText(QStringLiteral("0"));
-    lblOk_Cnt2->setText(QStringLiteral("0"));
-    lbl_okcnt2->setText(QStringLiteral("0"));
-    lbl_badcnt2->setText(QStringLiteral("0"));
-    lblProgress->setText(QString());
-    lblStDate->setText(QString());
-    lblStTime->setText(QString());
-    lblMin->setText(QString());
-    lblCar_code->setText(QString());
-    lblLotno->setText(QString());
-    lblProduct_Gubun->setText(QString());
-    lblEdTime->setText(QString());
-    lblProduct_type_code->setText(QString());
-    lblseq->setText(QString());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the two run screens share: the run context in the captions of their labels, the input
+// What the two run screens share: the run context they carry (their labels show it), the input
 // grid, the counters with the clock and the work order's totals polling, connect and
 // disconnect, the run's dialogs, the inspection hand-over, work change and the navigation.
 // The run screen (one machine, handed a run by the board) and the multi-machine run screen
@@ -8,8 +8,8 @@
 // The shared handlers are implemented in several files, one group each:
 //   run_screen.cpp      the shared controls, their wiring, loading a run into the context,
 //                       connect / disconnect, VIGLO_Chk, work change, navigation and exit
-//   run_polling.cpp     Timer1_Timer, Timer2_Timer, lblOk_Cnt_Click, lblOk_Cnt_Change,
-//                       lblJakupsu_Click, unsaved counts and the close box
+//   run_polling.cpp     Timer1_Timer, Timer2_Timer, lblOk_Cnt_Click, lblJakupsu_Click,
+//                       unsaved counts and the close box
 //   run_dialogs.cpp     lblBad_Cnt_Click, lblStTime_Click, lblEdTime_Click,
 //                       lblEmployee_name_Click, btnBigadong_Click
 //   run_inspection.cpp  btnProcess_test_Click
@@ -46,7 +46,7 @@ public:
     // Location text of every database call of the screen (it reaches only the error log).
     const QString kLocation;
 
-    // ---- Run context: the labels' captions ----
+    // ---- The labels that show the run context ----
     QLabel* lblOp_seq_sub;         // run key P_SANGSAN_MASTER.op_seq_sub; empty = no run
     QLabel* lblseq;                // work-order seq
     QLabel* lbl_jakupjisi_num;     // 작업번호: work-order seq
@@ -68,7 +68,7 @@ public:
     QLabel* lblBox_Ea;             // quantity per box
     QLabel* lblJisi_Cnt;           // 지시 수량: quantity still to make
     QLabel* lblJakup_Cnt;          // 생산 수량: good + defects
-    ClickLabel* lblOk_Cnt;         // 양품 수량 (click: keypad; every caption set: progress)
+    ClickLabel* lblOk_Cnt;         // 양품 수량 (click: keypad)
     QLabel* lblOk_Cnt2;            // good quantity as loaded
     ClickLabel* lblBad_Cnt;        // 불량 수량 (click: defect dialog)
     QLabel* lblBad_Cnt2;           // defect quantity as loaded
@@ -112,11 +112,9 @@ public:
 
     // ---- Run context and its loading ----
     // The run the screen carries, and the run to carry (its labels show it).
-    RunContext run() const;
+    const RunContext& run() const { return run_; }
     void setRun(const RunContext& run);
     virtual void lsQuery() = 0;
-    // The run the context holds: its work order and run key.
-    runguard::Run heldRun() const;
     void VIGLO_Chk();
     void btnProcess_test_Click();
     void CmdChange_Click();
@@ -135,7 +133,6 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
     void lblOk_Cnt_Click();
-    void lblOk_Cnt_Change();
     void lblJakupsu_Click();
 
     // ---- Dialogs of the run ----
@@ -173,7 +170,6 @@ protected:
     void computeInputs(clsSpread* list);
 
 private:
-    autolot::RunCounts countsSinceLoad() const;
     // The lot position of lsAutoLotCopy, kept from one call to the next.
     autolot::LotWalker lotWalker_;
 
@@ -186,9 +182,9 @@ protected:
     // The close box unloads the screen and its run, after asking when counts would be lost.
     void closeEvent(QCloseEvent* event) override;
 
-    // Empties the run context after the run was ended or forced to an end (the callers set the
-    // totals labels) and the input grid.
-    void clearEndedRun();
+    // Empties the run context by clear (runcontext's clears after an end or a forced end) and
+    // the input grid.
+    void clearEndedRun(void (*clear)(RunContext&));
     // Back to the work-order board, refreshed, once the run is ended or cancelled; the screen
     // unloads itself.
     void returnToBoard();
@@ -206,9 +202,8 @@ protected:
     struct Differences {
         // Location text of the screen's database calls.
         QString location;
-        // The day an end time is taken on for the elapsed minutes: the clock's date or the
-        // run's start date.
-        enum class EndTimeDay { Today, StartDate } endTimeDay;
+        // The day an end time is taken on for the elapsed minutes.
+        runcontext::EndTimeDay endTimeDay;
         // A failed totals poll is told in a message box (once per outage) or only logged.
         bool tellPollFailure;
     };
@@ -226,14 +221,19 @@ protected:
     // Binds the grids the screen keeps besides the input grid; none unless it overrides this.
     virtual void bindOwnGrids() {}
 
+    // The run the screen carries. Whatever changes it shows it (showRun) before control goes
+    // back to the operator or to a dialog.
+    RunContext run_;
     // The labels that show the run: the shared ones from createSharedControls, the screen's
     // own added by its layout.
     RunLabels labels_;
+    // The labels show the run as it stands.
+    void showRun() const;
 
-    // The run statement opened on gRs: with a row, the shared context labels take its fields
+    // The run statement opened on gRs: with a row, the run context takes its fields
     // (screenFields then reads what only this screen shows), the totals are polled once and
     // polling is switched on; without one, the context is cleared and polling switched off.
-    // Returns whether a run was found.
+    // The labels show the run either way. Returns whether a run was found.
     template <class ScreenFields>
     bool loadRunContext(const Statement& run, ScreenFields screenFields);
 
@@ -241,16 +241,11 @@ protected:
     void setPolling(bool on);
     // Polling switch with the lamp and the two buttons, as the connect and disconnect buttons do.
     void setConnected(bool on);
-    // The context after a query without a run; the machine, its caption and the worker's
-    // number stay.
-    void clearNoRun();
-
     // Changes the run the screen carries: change edits it, the labels then show it.
     template <class Change>
     void editRun(Change change) {
-        RunContext r = run();
-        change(r);
-        setRun(r);
+        change(run_);
+        showRun();
     }
     // The worker dialog for the run; the worker it answers becomes the run's.
     void chooseWorker();

@@ -162,7 +162,7 @@ void TestAltRows::rowCancel() {
                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END;")}
                                    : QStringList());
     auto& f = Forms::get<frm_S_dayReport_QRM>();
-    f.lblProduct_code->setText(QStringLiteral("ER-SF"));
+    steps::editRun(f, [](RunContext& r) { r.productCode = QStringLiteral("ER-SF"); });
     altsteps::setInputs(f, grid);
     if (added > 0) {
         f.clsSS->SetFocus(1, added);

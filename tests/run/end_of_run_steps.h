@@ -14,6 +14,7 @@
 #include "platform/modal.h"
 #include "platform/spreadsheet.h"
 #include "run/component_grid.h"
+#include "run/edit_run.h"
 #include "run/frm_MSG_GongJung_JunPyo.h"
 #include "run/frm_S_dayReport.h"
 #include "run/logic/end_messages.h"
@@ -68,11 +69,13 @@ struct ScriptedSpreadsheet {
 inline frm_S_dayReport& openRun(const QString& runKey, const QString& machine, const QString& boardProcess,
                                 const QString& mold = {}) {
     auto& f = Forms::get<frm_S_dayReport>();
-    f.lblProcess_code->setText(boardProcess);
-    f.lblMold_No->setText(mold);
-    f.lblEnd_Yn->setText(QStringLiteral("진행중"));
-    f.lblOp_seq_sub->setText(runKey);
-    f.lblequipment_code->setText(machine);
+    steps::editRun(f, [&](RunContext& r) {
+        r.boardProcessCode = boardProcess;
+        r.moldNo = mold;
+        r.boardStatus = QStringLiteral("진행중");
+        r.runKey = runKey;
+        r.machineCode = machine;
+    });
     f.lsQuery();
     return f;
 }

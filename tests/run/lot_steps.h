@@ -3,6 +3,7 @@
 // touching a grid cell, reading a grid back as text, and choosing or scanning in a picker.
 #include "grid/clsSpread.h"
 #include "run/logic/lot_fixture.h"
+#include "run/edit_run.h"
 #include "run/lot_picker_base.h"
 #include "run/run_screen.h"
 

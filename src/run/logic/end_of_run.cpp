@@ -4,14 +4,21 @@
 #include "run/logic/run_clock.h"
 #include "run/logic/run_counters.h"
 #include "run/logic/run_guard.h"
+#include "run/logic/run_lot_number.h"
 
 namespace endrun {
 
 namespace {
 
-std::nullopt_t fail(QString* failure, const QString& what, const QString& caption) {
-    if (failure) *failure = QStringLiteral("%1: \"%2\"").arg(what, caption);
+std::nullopt_t fail(QString* failure, const QString& what, const QString& shown) {
+    if (failure) *failure = QStringLiteral("%1: \"%2\"").arg(what, shown);
     return std::nullopt;
+}
+
+// The count when it lies within range.
+std::optional<qint64> within(const runcount::Count& count, entered::Range range) {
+    if (!count || *count < range.least || *count > range.most) return std::nullopt;
+    return *count;
 }
 
 }  // namespace
@@ -35,12 +42,12 @@ std::optional<qint32> minutes(const QString& caption) {
 
 QDate endDate(const QString& caption) { return QDate::fromString(caption, QStringLiteral("yyyy-MM-dd")); }
 
-std::optional<QString> timesRefusal(const Captions& c, const QTime& now) {
-    const std::optional<qint32> elapsed = minutes(c.minutes);
+std::optional<QString> timesRefusal(const RunContext& run, const EndMoment& moment) {
+    const std::optional<qint32> elapsed = minutes(run.elapsed);
     if (!elapsed) return std::nullopt;
-    const QString end = endTime(c.endTime, now);
-    const QDateTime startMoment = runclock::moment(c.startDate, c.startTime);
-    const QDateTime endMoment = runclock::moment(c.endDate, end);
+    const QString end = endTime(moment.time, moment.now);
+    const QDateTime startMoment = runclock::moment(run.startDate, run.startTime);
+    const QDateTime endMoment = runclock::moment(moment.date, end);
     const bool endsBeforeStart = startMoment.isValid() && endMoment.isValid() && endMoment < startMoment;
     if (!endsBeforeStart && *elapsed >= 0) return std::nullopt;
     return QStringLiteral("시작시간과 종료시간이 맞지 않습니다.\n"
@@ -48,50 +55,75 @@ std::optional<QString> timesRefusal(const Captions& c, const QTime& now) {
                           "종료: %3 %4\n"
                           "경과시간: %5분\n"
                           "시작시간이나 종료시간을 바르게 입력하여 주십시요.")
-        .arg(c.startDate, c.startTime, c.endDate, end)
+        .arg(run.startDate, run.startTime, moment.date, end)
         .arg(*elapsed);
 }
 
-std::optional<Values> read(const Captions& c, const QTime& now, QString* failure) {
+std::optional<Values> read(const RunContext& run, const EndMoment& moment, QString* failure) {
+    using runcount::countText;
     Values v;
-    v.workOrderKey = c.workOrderKey;
-    v.runKey = c.runKey;
-    v.processCode = c.processCode;
-    v.productCode = c.productCode;
-    v.productType = c.productType;
-    v.worker = c.worker;
-    v.moldNo = c.moldNo;
-    v.workOrderDate = c.workOrderDate;
-    v.startTime = c.startTime;
-    v.endTime = endTime(c.endTime, now);
+    v.workOrderKey = run.orderNumber;
+    v.runKey = run.runKey;
+    v.processCode = run.processCode;
+    v.productCode = run.productCode;
+    v.productType = run.productType;
+    v.worker = run.workerNo;
+    v.moldNo = moment.withMold ? run.moldNo : QString();
+    v.workOrderDate = run.workOrderDate;
+    v.startTime = run.startTime;
+    v.endTime = endTime(moment.time, moment.now);
 
-    const std::optional<qint64> good = entered::wholeNumber(c.good, entered::kCount);
-    if (!good) return fail(failure, QStringLiteral("양품수량을 읽을 수 없습니다"), c.good);
-    const std::optional<qint32> goodAtLoad = runcount::toCount(c.goodAtLoad);
+    const QString good = runcontext::shownGood(run);
+    const std::optional<qint64> goodCount = within(run.good, entered::kCount);
+    if (!goodCount) return fail(failure, QStringLiteral("양품수량을 읽을 수 없습니다"), good);
+    const std::optional<qint32> goodAtLoad = runcount::toCount(run.goodAtLoad);
     if (!goodAtLoad)
-        return fail(failure, QStringLiteral("불러온 양품수량을 읽을 수 없습니다"), c.goodAtLoad);
-    const std::optional<qint64> defects = entered::wholeNumber(c.defects, entered::kCount);
-    if (!defects) return fail(failure, QStringLiteral("불량수량을 읽을 수 없습니다"), c.defects);
+        return fail(failure, QStringLiteral("불러온 양품수량을 읽을 수 없습니다"), countText(run.goodAtLoad));
+    const std::optional<qint64> defects = within(run.defects, entered::kCount);
+    if (!defects) return fail(failure, QStringLiteral("불량수량을 읽을 수 없습니다"), countText(run.defects));
     // The mold shots are good + defects in a 32-bit column.
-    if (!entered::fits(double(*good + *defects), entered::kCount))
-        return fail(failure, QStringLiteral("양품수량과 불량수량의 합이 너무 큽니다"), c.good + QStringLiteral(" + ") + c.defects);
-    const std::optional<qint64> headcount = entered::wholeNumber(c.headcount, entered::kHeadcount);
-    if (!headcount) return fail(failure, QStringLiteral("작업인원을 읽을 수 없습니다"), c.headcount);
-    const std::optional<qint32> elapsed = minutes(c.minutes);
-    if (!elapsed) return fail(failure, QStringLiteral("경과시간을 읽을 수 없습니다"), c.minutes);
-    v.endDate = endDate(c.endDate);
-    if (!v.endDate.isValid()) return fail(failure, QStringLiteral("종료일자를 읽을 수 없습니다"), c.endDate);
-    if (const std::optional<QString> refusal = timesRefusal(c, now)) {
+    if (!entered::fits(double(*goodCount + *defects), entered::kCount))
+        return fail(failure, QStringLiteral("양품수량과 불량수량의 합이 너무 큽니다"),
+                    good + QStringLiteral(" + ") + countText(run.defects));
+    const std::optional<qint64> headcount = within(run.headcount, entered::kHeadcount);
+    if (!headcount)
+        return fail(failure, QStringLiteral("작업인원을 읽을 수 없습니다"), runcontext::shownHeadcount(run));
+    const std::optional<qint32> elapsed = minutes(run.elapsed);
+    if (!elapsed) return fail(failure, QStringLiteral("경과시간을 읽을 수 없습니다"), run.elapsed);
+    v.endDate = endDate(moment.date);
+    if (!v.endDate.isValid()) return fail(failure, QStringLiteral("종료일자를 읽을 수 없습니다"), moment.date);
+    if (const std::optional<QString> refusal = timesRefusal(run, moment)) {
         if (failure) *failure = *refusal;
         return std::nullopt;
     }
 
-    v.good = qint32(*good);
-    v.goodSinceLoad = *good - qint64(*goodAtLoad);
+    v.good = qint32(*goodCount);
+    v.goodSinceLoad = *goodCount - qint64(*goodAtLoad);
     v.defects = qint32(*defects);
     v.headcount = qint16(*headcount);
     v.minutes = *elapsed;
     return v;
+}
+
+stockmove::Run stockRun(const Values& v, const QString& equipmentCode, const QString& userId,
+                        const QDateTime& audit) {
+    return {v.productCode,
+            v.runKey,
+            v.goodSinceLoad,
+            runlot::processCode(v.processCode),
+            equipmentCode,
+            v.endDate.toString(QStringLiteral("yyyy-MM-dd")),
+            v.productType,
+            runlot::number(v.endDate, v.processCode),
+            userId,
+            audit};
+}
+
+Result resultOf(const Values& v, const QString& endYn, const QDateTime& audit, const QString& userId) {
+    return {v.workOrderKey, v.runKey,    v.productCode, v.good,          v.defects,
+            v.endDate.toString(QStringLiteral("yyyy-MM-dd")),           v.endTime,
+            QString::number(v.minutes), v.headcount,   v.worker,        endYn,
+            v.workOrderDate,  v.startTime, v.moldNo,      audit,           userId};
 }
 
 QList<Statement> resultStatements(const Result& r) {

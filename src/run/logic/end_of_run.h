@@ -1,8 +1,9 @@
 #pragma once
-// The end of a run as values and statements, for both run screens: the captions read into the
-// values the end books, the input grid read into consumed inputs, and the statements of the
-// run's and the work order's results.
+// The end of a run as values and statements, for both run screens: the run context read into the
+// values the end books, the input grid read into consumed inputs, the stock movements' run, and
+// the statements of the run's and the work order's results.
 #include "core/db/statement.h"
+#include "run/logic/run_context.h"
 #include "run/logic/stock_move.h"
 
 #include <QDate>
@@ -29,25 +30,12 @@ QString endTime(const QString& caption, const QTime& now);
 // 35). Nothing when there is no "분" or no number before it.
 std::optional<qint32> minutes(const QString& caption);
 
-// The run screen's captions that the end reads.
-struct Captions {
-    QString workOrderKey;   // lbl_jakupjisi_num
-    QString runKey;         // lblOp_seq_sub
-    QString processCode;    // lblWC_code
-    QString productCode;    // lblProduct_code
-    QString productType;    // lblProduct_Gubun
-    QString good;           // lblOk_Cnt
-    QString goodAtLoad;     // lblOk_Cnt2
-    QString defects;        // lblBad_Cnt
-    QString worker;         // lblemployee_no
-    QString moldNo;         // lblMold_No
-    QString workOrderDate;  // lblJakupdate
-    QString headcount;      // lblJakupsu
-    QString minutes;        // lblMin
-    QString endDate;        // lblDate
-    QString endTime;        // lblEdTime
-    QString startTime;      // lblStTime
-    QString startDate;      // lblStDate
+// What differs between the two run screens when they end a run.
+struct EndMoment {
+    QString date;   // the end date 'yyyy-mm-dd': the ticket's day or the screen clock's date
+    QString time;   // the end time "HH:MM"; empty: now's
+    QTime now;
+    bool withMold;  // the run's mold takes the shots
 };
 
 struct Values {
@@ -69,9 +57,10 @@ struct Values {
     QString startTime;
 };
 
-// The values, or nothing with *failure naming the caption that cannot be read, or telling the
-// run's times that cannot be booked (timesRefusal).
-std::optional<Values> read(const Captions& captions, const QTime& now, QString* failure);
+// The values, or nothing with *failure naming the field that cannot be read (a count quoted as
+// its number, or "" when there is none), or telling the run's times that cannot be booked
+// (timesRefusal).
+std::optional<Values> read(const RunContext& run, const EndMoment& moment, QString* failure);
 
 // Why the run's times cannot be booked, or nothing when they can. A run never ends before it
 // started and never lasts negative minutes; both happen when the terminal's clock is set back
@@ -79,7 +68,11 @@ std::optional<Values> read(const Captions& captions, const QTime& now, QString* 
 // captions hold them (the end time now's when none is set) and the minutes, so that the
 // operator sets them right with the start and end time dialogs. Times that cannot be read as
 // moments are not compared; minutes that cannot be read are left to read().
-std::optional<QString> timesRefusal(const Captions& captions, const QTime& now);
+std::optional<QString> timesRefusal(const RunContext& run, const EndMoment& moment);
+
+// The stock movements' run of the ended run: its lot the run lot of the end date and process.
+stockmove::Run stockRun(const Values& values, const QString& equipmentCode, const QString& userId,
+                        const QDateTime& audit);
 
 // The end date as the screen's clock shows it ('yyyy-mm-dd'); an invalid date when it is not one.
 QDate endDate(const QString& caption);
@@ -104,6 +97,9 @@ struct Result {
     QString userId;
     bool ordersAsMade = false;  // the work order's ordered quantity becomes the good count too
 };
+
+// The results of the ended run, the work order taking the status endYn.
+Result resultOf(const Values& values, const QString& endYn, const QDateTime& audit, const QString& userId);
 
 // The work order's results and status, the run record's results and, with a mold, its shots.
 // The first two must each touch exactly one row: the work order (still running) and the run

@@ -1,14 +1,10 @@
 #include "run/logic/mold_check.h"
 
-#include "run/logic/run_counters.h"
-
 #include <QDate>
 #include <QDateTime>
 
-bool moldInspectionDue(const QString& allowedShots, const QString& shotsSinceRepair) {
-    const std::optional<double> allowed = runcount::toNumber(allowedShots);
-    const std::optional<double> shots = runcount::toNumber(shotsSinceRepair);
-    return allowed && shots && *allowed < *shots;
+bool moldInspectionDue(const runcount::Count& allowedShots, const runcount::Count& shotsSinceRepair) {
+    return allowedShots && shotsSinceRepair && *allowedShots < *shotsSinceRepair;
 }
 
 QString repairDateText(const QString& stored) {

@@ -150,6 +150,10 @@ void typeHeadcount(RunContext& run, const QString& typed, qint64 headcount) {
     run.headcountAsTyped = typed;
 }
 
+void countProduction(RunContext& run) {
+    if (const auto total = runcount::production(run.good, run.defects)) run.production = *total;
+}
+
 QString shownGood(const RunContext& run) {
     return run.goodAsTyped.isEmpty() ? runcount::countText(run.good) : run.goodAsTyped;
 }

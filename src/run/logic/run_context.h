@@ -114,6 +114,9 @@ void setGood(RunContext& run, const Count& good);
 void typeGood(RunContext& run, const QString& typed, qint64 good);
 // The headcount as typed on the keypad, shown as typed.
 void typeHeadcount(RunContext& run, const QString& typed, qint64 headcount);
+// Production as good + defects, after either was entered; a sum outside the 32-bit range leaves
+// it as it was, as the clock does.
+void countProduction(RunContext& run);
 // The good count and the headcount as shown: as typed, else the number.
 QString shownGood(const RunContext& run);
 QString shownHeadcount(const RunContext& run);

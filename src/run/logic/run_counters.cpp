@@ -16,10 +16,10 @@ std::optional<qint32> inRange(qint64 value) {
     return qint32(value);
 }
 
-// A caption read as a 32-bit count, as a count.
-Count captionCount(const QString& text) {
-    const std::optional<qint32> count = toCount(text);
-    return count ? Count(*count) : std::nullopt;
+// A number written as a caption: whole numbers without a decimal point or exponent.
+QString numberText(double value) {
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) return QString::number(qint64(value));
+    return QString::number(value, 'g', 15);
 }
 
 }  // namespace
@@ -58,16 +58,10 @@ std::optional<qint32> production(const Count& good, const Count& defects) {
     return inRange(qint64(*g) + qint64(*d));
 }
 
-std::optional<qint32> production(const QString& good, const QString& defects) {
-    return production(captionCount(good), captionCount(defects));
-}
-
 qint64 largestBeside(const Count& otherCount) {
     const qint64 other = toCount(otherCount).value_or(0);
     return entered::kCount.most - std::clamp<qint64>(other, 0, entered::kCount.most);
 }
-
-qint64 largestBeside(const QString& otherCount) { return largestBeside(captionCount(otherCount)); }
 
 std::optional<qint32> goodFromProduction(const Count& production, const Count& defects) {
     const std::optional<qint32> p = toCount(production);
@@ -88,29 +82,9 @@ std::optional<CountUpdate> countingRule(bool connected, const Count& good, const
     return CountUpdate{CountUpdate::Target::Production, *p};
 }
 
-std::optional<CountUpdate> countingRule(bool connected, const QString& good, const QString& defects,
-                                        const QString& productionText) {
-    return countingRule(connected, captionCount(good), captionCount(defects),
-                        captionCount(productionText));
-}
-
 QString progressText(const Count& good, const Count& planned) {
     if (!good || !planned || *planned == 0) return QStringLiteral("0%");
     return numberText(std::trunc(double(*good) / double(*planned) * 100.0)) + QLatin1Char('%');
-}
-
-QString progressText(const QString& good, const QString& planned) {
-    const QString zero = QStringLiteral("0%");
-    if (planned.isEmpty() || planned == QLatin1String("0") || good.isEmpty()) return zero;
-    const std::optional<double> g = toNumber(good);
-    const std::optional<double> p = toNumber(planned);
-    if (!g || !p || *p == 0.0) return zero;
-    return numberText(std::trunc(*g / *p * 100.0)) + QLatin1Char('%');
-}
-
-QString numberText(double value) {
-    if (value == std::trunc(value) && std::fabs(value) < 1e15) return QString::number(qint64(value));
-    return QString::number(value, 'g', 15);
 }
 
 }  // namespace runcount

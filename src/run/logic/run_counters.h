@@ -30,13 +30,11 @@ std::optional<qint32> toCount(const Count& count);
 // good + defects, the production of the run; nothing when a count is unreadable or the sum
 // leaves the 32-bit range.
 std::optional<qint32> production(const Count& good, const Count& defects);
-std::optional<qint32> production(const QString& good, const QString& defects);
 
 // The largest good count beside the defect count, or the largest defect count beside a good
 // count: together they make the run's production and its mold shots, which stay in the 32-bit
 // count range. An unreadable count counts 0.
 qint64 largestBeside(const Count& otherCount);
-qint64 largestBeside(const QString& otherCount);
 
 // production - defects, the good count while the totals are polled; nothing as above.
 std::optional<qint32> goodFromProduction(const Count& production, const Count& defects);
@@ -50,19 +48,12 @@ struct CountUpdate {
 };
 std::optional<CountUpdate> countingRule(bool connected, const Count& good, const Count& defects,
                                         const Count& production);
-std::optional<CountUpdate> countingRule(bool connected, const QString& good, const QString& defects,
-                                        const QString& production);
 
 // The progress caption: the whole part (toward zero) of good / planned * 100 followed by "%";
-// "0%" while the planned quantity is "0", empty, zero or unreadable, or the good count is
-// empty or unreadable.
+// "0%" while the planned quantity is none or zero, or the good count is none.
 QString progressText(const Count& good, const Count& planned);
-QString progressText(const QString& good, const QString& planned);
 
 // A caption read as a number (blanks around it allowed); nothing when it is no number.
 std::optional<double> toNumber(const QString& text);
-
-// A number written as a caption: whole numbers without a decimal point or exponent.
-QString numberText(double value);
 
 }  // namespace runcount

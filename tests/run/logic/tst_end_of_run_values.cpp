@@ -1,6 +1,6 @@
-// The values the end of a run reads from the run screen's captions: the end time, the elapsed
-// minutes, the counts, which caption stops the end when it cannot be read, and the times that
-// cannot be booked.
+// The values the end of a run reads from the run context: the end time, the elapsed minutes,
+// the counts, which field stops the end when it cannot be read, the times that cannot be
+// booked, and the fields the end's stock run and results take.
 #include "run/logic/end_messages.h"
 #include "run/logic/end_of_run.h"
 
@@ -8,19 +8,26 @@
 
 namespace {
 
-endrun::Captions readable() {
-    endrun::Captions c;
-    c.workOrderKey = QStringLiteral("20240304011001");
-    c.runKey = QStringLiteral("20240304091001");
-    c.good = QStringLiteral("12");
-    c.goodAtLoad = QStringLiteral("20");
-    c.defects = QStringLiteral("2");
-    c.headcount = QStringLiteral("3");
-    c.minutes = QStringLiteral("585분");
-    c.endDate = QStringLiteral("2024-03-05");
-    c.startDate = QStringLiteral("2024-03-05");
-    c.startTime = QStringLiteral("08:00");
-    return c;
+// A run that can be ended, and the moment it ends at.
+struct Ending {
+    RunContext run;
+    endrun::EndMoment moment;
+};
+
+Ending readable() {
+    Ending e;
+    RunContext& r = e.run;
+    r.orderNumber = QStringLiteral("20240304011001");
+    r.runKey = QStringLiteral("20240304091001");
+    runcontext::setGood(r, 12);
+    r.goodAtLoad = 20;
+    r.defects = 2;
+    r.headcount = 3;
+    r.elapsed = QStringLiteral("585분");
+    r.startDate = QStringLiteral("2024-03-05");
+    r.startTime = QStringLiteral("08:00");
+    e.moment = {QStringLiteral("2024-03-05"), QString(), QTime(17, 45), true};
+    return e;
 }
 
 }  // namespace
@@ -39,6 +46,8 @@ private slots:
     void unreadable();
     void times_data();
     void times();
+    void stockRunAndResult_data();
+    void stockRunAndResult();
 };
 
 void TestEndOfRunValues::endTime_data() {
@@ -92,7 +101,8 @@ void TestEndOfRunValues::ticketRequired() {
 
 void TestEndOfRunValues::counts() {
     QString failure;
-    const std::optional<endrun::Values> v = endrun::read(readable(), QTime(17, 45), &failure);
+    const Ending e = readable();
+    const std::optional<endrun::Values> v = endrun::read(e.run, e.moment, &failure);
     QVERIFY2(v, qPrintable(failure));
     QCOMPARE(v->good, 12);
     QCOMPARE(v->goodSinceLoad, qint64(-8));
@@ -104,11 +114,12 @@ void TestEndOfRunValues::counts() {
 }
 
 void TestEndOfRunValues::unreadable_data() {
-    QTest::addColumn<QString>("caption");
+    // A count's text as the database would give it: empty and no number are none.
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("failure");
     QTest::newRow("good") << "good" << "" << "양품수량을 읽을 수 없습니다: \"\"";
-    QTest::newRow("good at load") << "goodAtLoad" << "x" << "불러온 양품수량을 읽을 수 없습니다: \"x\"";
+    QTest::newRow("good at load") << "goodAtLoad" << "x" << "불러온 양품수량을 읽을 수 없습니다: \"\"";
     QTest::newRow("defects beyond 32 bits") << "defects" << "3000000000" << "불량수량을 읽을 수 없습니다: \"3000000000\"";
     QTest::newRow("headcount beyond 16 bits") << "headcount" << "40000" << "작업인원을 읽을 수 없습니다: \"40000\"";
     QTest::newRow("negative good") << "good" << "-1" << "양품수량을 읽을 수 없습니다: \"-1\"";
@@ -121,26 +132,33 @@ void TestEndOfRunValues::unreadable_data() {
 }
 
 void TestEndOfRunValues::unreadable() {
-    QFETCH(QString, caption);
+    QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, failure);
-    endrun::Captions c = readable();
-    QString* field = caption == QLatin1String("good")         ? &c.good
-                     : caption == QLatin1String("goodAtLoad") ? &c.goodAtLoad
-                     : caption == QLatin1String("defects")    ? &c.defects
-                     : caption == QLatin1String("headcount")  ? &c.headcount
-                     : caption == QLatin1String("minutes")    ? &c.minutes
-                                                              : &c.endDate;
-    *field = text;
+    Ending e = readable();
+    RunContext& r = e.run;
+    const runcount::Count count = runcount::countOf(text);
+    if (field == QLatin1String("good"))
+        runcontext::setGood(r, count);
+    else if (field == QLatin1String("goodAtLoad"))
+        r.goodAtLoad = count;
+    else if (field == QLatin1String("defects"))
+        r.defects = count;
+    else if (field == QLatin1String("headcount"))
+        r.headcount = count;
+    else if (field == QLatin1String("minutes"))
+        r.elapsed = text;
+    else
+        e.moment.date = text;
     QString reason;
-    QVERIFY(!endrun::read(c, QTime(17, 45), &reason));
+    QVERIFY(!endrun::read(r, e.moment, &reason));
     QCOMPARE(reason, failure);
 }
 
 void TestEndOfRunValues::times_data() {
-    QTest::addColumn<QString>("start");    // start date and time captions
+    QTest::addColumn<QString>("start");    // start date and time
     QTest::addColumn<QString>("endDate");  // the clock's date
-    QTest::addColumn<QString>("endTime");  // the end-time caption; empty: now's
+    QTest::addColumn<QString>("endTime");  // the typed end time; empty: now's
     QTest::addColumn<QTime>("now");
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<QString>("refusal");  // empty: the times are booked
@@ -176,16 +194,63 @@ void TestEndOfRunValues::times() {
     QFETCH(QTime, now);
     QFETCH(QString, minutes);
     QFETCH(QString, refusal);
-    endrun::Captions c = readable();
-    c.startDate = start.section(QLatin1Char(' '), 0, 0);
-    c.startTime = start.section(QLatin1Char(' '), 1, 1);
-    c.endDate = endDate;
-    c.endTime = endTime;
-    c.minutes = minutes;
+    Ending e = readable();
+    e.run.startDate = start.section(QLatin1Char(' '), 0, 0);
+    e.run.startTime = start.section(QLatin1Char(' '), 1, 1);
+    e.run.elapsed = minutes;
+    e.moment = {endDate, endTime, now, true};
     QString reason;
-    const std::optional<endrun::Values> v = endrun::read(c, now, &reason);
+    const std::optional<endrun::Values> v = endrun::read(e.run, e.moment, &reason);
     QCOMPARE(reason, refusal);
     QCOMPARE(bool(v), refusal.isEmpty());
+}
+
+// The fields that look alike are told apart: the loaded work order, not the handed-over one;
+// the worker's number, not the name; the mold only where the screen books shots.
+void TestEndOfRunValues::stockRunAndResult_data() {
+    QTest::addColumn<bool>("withMold");
+    QTest::addColumn<QString>("moldNo");
+    QTest::newRow("run screen: the mold takes the shots") << true << "MD-1";
+    QTest::newRow("multi-machine screen: no shots") << false << "";
+}
+
+void TestEndOfRunValues::stockRunAndResult() {
+    QFETCH(bool, withMold);
+    QFETCH(QString, moldNo);
+    Ending e = readable();
+    RunContext& r = e.run;
+    r.orderSeq = QStringLiteral("handed-over");
+    r.workerName = QStringLiteral("박작업");
+    r.workerNo = QStringLiteral("W-7");
+    r.moldNo = QStringLiteral("MD-1");
+    r.processCode = QStringLiteral("010");
+    r.productCode = QStringLiteral("P-1");
+    r.productType = QStringLiteral("반제품");
+    r.workOrderDate = QStringLiteral("2024-03-04");
+    e.moment.withMold = withMold;
+    QString failure;
+    const std::optional<endrun::Values> v = endrun::read(r, e.moment, &failure);
+    QVERIFY2(v, qPrintable(failure));
+    const QDateTime audit(QDate(2024, 3, 5), QTime(17, 45, 3));
+
+    const stockmove::Run stock = endrun::stockRun(*v, QStringLiteral("M1"), QStringLiteral("admin"), audit);
+    QCOMPARE(stock.product, QStringLiteral("P-1"));
+    QCOMPARE(stock.runKey, r.runKey);
+    QCOMPARE(stock.goodSinceLoad, qint64(-8));
+    QCOMPARE(stock.processCode, QStringLiteral("010"));
+    QCOMPARE(stock.equipmentCode, QStringLiteral("M1"));
+    QCOMPARE(stock.endDate, QStringLiteral("2024-03-05"));
+    QCOMPARE(stock.productType, QStringLiteral("반제품"));
+    QCOMPARE(stock.runLot, QStringLiteral("20240305/010"));
+
+    const endrun::Result result = endrun::resultOf(*v, QStringLiteral("3"), audit, QStringLiteral("admin"));
+    QCOMPARE(result.workOrderKey, r.orderNumber);
+    QCOMPARE(result.worker, QStringLiteral("W-7"));
+    QCOMPARE(result.moldNo, moldNo);
+    QCOMPARE(result.minutes, QStringLiteral("585"));
+    QCOMPARE(result.endDate, QStringLiteral("2024-03-05"));
+    QCOMPARE(result.endYn, QStringLiteral("3"));
+    QCOMPARE(result.workOrderDate, QStringLiteral("2024-03-04"));
 }
 
 QTEST_MAIN(TestEndOfRunValues)

@@ -146,6 +146,8 @@ private slots:
     void handOver();
     void goodCount_data();
     void goodCount();
+    void production_data();
+    void production();
     void tick_data();
     void tick();
     void heldRun_data();
@@ -265,6 +267,28 @@ void TestRunContext::goodCount_data() {
     QTest::newRow("none") << "" << Count() << Count(200) << "" << "0%";
     QTest::newRow("typed with leading zeros") << "007" << Count(7) << Count(28) << "007" << "25%";
     QTest::newRow("no remaining quantity") << "" << Count(50) << Count() << "50" << "0%";
+}
+
+void TestRunContext::production_data() {
+    QTest::addColumn<Count>("good");
+    QTest::addColumn<Count>("defects");
+    QTest::addColumn<Count>("production");  // before: 999
+    QTest::newRow("good + defects") << Count(80) << Count(5) << Count(85);
+    QTest::newRow("no good count keeps it") << Count() << Count(5) << Count(999);
+    QTest::newRow("no defect count keeps it") << Count(80) << Count() << Count(999);
+    QTest::newRow("sum beyond 32 bits keeps it") << Count(2147483647) << Count(1) << Count(999);
+}
+
+void TestRunContext::production() {
+    QFETCH(Count, good);
+    QFETCH(Count, defects);
+    QFETCH(Count, production);
+    RunContext r = full();
+    runcontext::setGood(r, good);
+    r.defects = defects;
+    r.production = 999;
+    runcontext::countProduction(r);
+    QCOMPARE(r.production, production);
 }
 
 void TestRunContext::goodCount() {

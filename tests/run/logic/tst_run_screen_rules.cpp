@@ -7,6 +7,10 @@
 #include <QTest>
 
 using runcount::CountUpdate;
+using runcount::countOf;
+
+// The count columns of the tables below hold counts as the database would give them: empty and
+// no number are none.
 
 class TestRunScreenRules : public QObject {
     Q_OBJECT
@@ -78,7 +82,7 @@ void TestRunScreenRules::countingRule() {
     QFETCH(bool, changes);
     QFETCH(bool, goodChanges);
     QFETCH(int, value);
-    const std::optional<CountUpdate> update = runcount::countingRule(connected, good, defects, production);
+    const std::optional<CountUpdate> update = runcount::countingRule(connected, countOf(good), countOf(defects), countOf(production));
     QCOMPARE(update.has_value(), changes);
     if (!changes) return;
     QCOMPARE(update->target == CountUpdate::Target::Good, goodChanges);
@@ -105,7 +109,7 @@ void TestRunScreenRules::progress() {
     QFETCH(QString, good);
     QFETCH(QString, planned);
     QFETCH(QString, progress);
-    QCOMPARE(runcount::progressText(good, planned), progress);
+    QCOMPARE(runcount::progressText(countOf(good), countOf(planned)), progress);
 }
 
 void TestRunScreenRules::elapsedMinutes_data() {
@@ -161,7 +165,7 @@ void TestRunScreenRules::moldDue() {
     QFETCH(QString, allowed);
     QFETCH(QString, shots);
     QFETCH(bool, due);
-    QCOMPARE(moldInspectionDue(allowed, shots), due);
+    QCOMPARE(moldInspectionDue(countOf(allowed), countOf(shots)), due);
 }
 
 void TestRunScreenRules::repairDate_data() {
