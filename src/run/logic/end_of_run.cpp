@@ -28,19 +28,19 @@ bool ticketRequired(const QString& productType, const QString& boardProcessCode)
            boardProcessCode == QLatin1String("003");
 }
 
-QString endTime(const QString& caption, const QTime& now) {
-    const QString time = caption.isEmpty() ? now.toString(QStringLiteral("HH:mm")) : caption;
+QString endTime(const QString& typed, const QTime& now) {
+    const QString time = typed.isEmpty() ? now.toString(QStringLiteral("HH:mm")) : typed;
     if (time.startsWith(QLatin1String("24"))) return QStringLiteral("00") + time.right(3);
     return time;
 }
 
-std::optional<qint32> minutes(const QString& caption) {
-    const qsizetype unit = caption.indexOf(QStringLiteral("분"));
+std::optional<qint32> minutes(const QString& elapsed) {
+    const qsizetype unit = elapsed.indexOf(QStringLiteral("분"));
     if (unit < 0) return std::nullopt;
-    return runcount::toCount(caption.left(unit));
+    return runcount::toCount(elapsed.left(unit));
 }
 
-QDate endDate(const QString& caption) { return QDate::fromString(caption, QStringLiteral("yyyy-MM-dd")); }
+QDate endDate(const QString& date) { return QDate::fromString(date, QStringLiteral("yyyy-MM-dd")); }
 
 std::optional<QString> timesRefusal(const RunContext& run, const EndMoment& moment) {
     const std::optional<qint32> elapsed = minutes(run.elapsed);

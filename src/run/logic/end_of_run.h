@@ -23,12 +23,12 @@ namespace endrun {
 // board, travels with a process-move ticket.
 bool ticketRequired(const QString& productType, const QString& boardProcessCode);
 
-// The end time: the caption, or now as "HH:MM" when it is empty; "24:xx" is written "00:xx".
-QString endTime(const QString& caption, const QTime& now);
+// The end time: the typed one, or now as "HH:MM" when none is; "24:xx" is written "00:xx".
+QString endTime(const QString& typed, const QTime& now);
 
-// The elapsed minutes: the whole number before the first "분" of the caption ("35분" gives
+// The elapsed minutes: the whole number before the first "분" of the clock's text ("35분" gives
 // 35). Nothing when there is no "분" or no number before it.
-std::optional<qint32> minutes(const QString& caption);
+std::optional<qint32> minutes(const QString& elapsed);
 
 // What differs between the two run screens when they end a run.
 struct EndMoment {
@@ -65,7 +65,7 @@ std::optional<Values> read(const RunContext& run, const EndMoment& moment, QStri
 // Why the run's times cannot be booked, or nothing when they can. A run never ends before it
 // started and never lasts negative minutes; both happen when the terminal's clock is set back
 // during the run, or when a time is typed wrong. The text names the start and the end as the
-// captions hold them (the end time now's when none is set) and the minutes, so that the
+// run holds them (the end time now's when none is set) and the minutes, so that the
 // operator sets them right with the start and end time dialogs. Times that cannot be read as
 // moments are not compared; minutes that cannot be read are left to read().
 std::optional<QString> timesRefusal(const RunContext& run, const EndMoment& moment);
@@ -75,7 +75,7 @@ stockmove::Run stockRun(const Values& values, const QString& equipmentCode, cons
                         const QDateTime& audit);
 
 // The end date as the screen's clock shows it ('yyyy-mm-dd'); an invalid date when it is not one.
-QDate endDate(const QString& caption);
+QDate endDate(const QString& date);
 
 // The results of an ended run.
 struct Result {
