@@ -3,11 +3,13 @@
 #include "core/apppath.h"
 #include "core/clock.h"
 #include "core/db/database.h"
+#include "core/db/text_collation.h"
 #include "core/errorlog.h"
 #include "platform/messagebox.h"
 #include "support/testenv.h"
 
 #include <QtTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -38,6 +40,12 @@ const char* const kFixture[] = {
     "INSERT INTO B_EMPLOYEE VALUES ('E1', ''), ('E2', '   '), ('E3', '2024-01-31')",
     "CREATE TABLE B_BOM (bom_code TEXT COLLATE NOCASE_RTRIM, detail_process TEXT COLLATE NOCASE_RTRIM)",
     "INSERT INTO B_BOM VALUES ('abd-02', '003'), ('Abe-03', '010'), ('ABC-01', '003'), ('Abf-04', '003 ')",
+    // Lot numbers of the shapes the terminal makes and scans, in no order, each of 0.29.
+    "CREATE TABLE S_LOT (idx INTEGER PRIMARY KEY, lot_no TEXT COLLATE NOCASE_RTRIM, amount NUMERIC(18,2))",
+    "CREATE INDEX IX_S_LOT ON S_LOT (lot_no)",
+    "INSERT INTO S_LOT (lot_no, amount) VALUES ('코일-01', 0.29), ('A-C', 0.29), ('20240305-2', 0.29), ('Z9', 0.29),"
+    " ('20240305/PR-01', 0.29), ('AB', 0.29), ('202403051', 0.29), ('20240305%1', 0.29), ('20240305/PR01', 0.29),"
+    " ('20240305$1', 0.29)",
 };
 
 QString text(const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : v.toString(); }
@@ -61,6 +69,16 @@ QString run(const QString& tsql, const QVariantList& params, QString* error = nu
 
 QDateTime moment(int ms) { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, ms)); }
 
+// Another order of texts than the terminal's: bytes from the last.
+int backwards(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    const auto* x = static_cast<const unsigned char*>(a);
+    const auto* y = static_cast<const unsigned char*>(b);
+    for (int i = lengthA - 1, j = lengthB - 1; i >= 0 && j >= 0; --i, --j) {
+        if (x[i] != y[j]) return x[i] < y[j] ? -1 : 1;
+    }
+    return lengthA - lengthB;
+}
+
 }  // namespace
 
 class TestSqliteDialect : public QObject {
@@ -74,7 +92,7 @@ private slots:
         sandbox = std::make_unique<testenv::Sandbox>();
         Clock::pin(moment(123));
         QStringList fixture;
-        for (const char* sql : kFixture) fixture << QLatin1StringView(sql) + u';';
+        for (const char* sql : kFixture) fixture << QString::fromUtf8(sql) + u';';
         QVERIFY(testenv::openDatabase(fixture));
     }
 
@@ -219,6 +237,21 @@ private slots:
         row("order by a derived left ignores case", "SELECT K.kind FROM (SELECT LEFT(bom_code, 3) AS kind FROM B_BOM) K ORDER BY K.kind",
             "ABC\nabd\nAbe\nAbf");
 
+        // The plant's collation (Korean, case-insensitive, accent-sensitive, Windows) sorts
+        // Unicode texts by word sort: a hyphen weighs only between texts otherwise alike, every
+        // other symbol sorts before the digits, the digits before the letters, Latin letters
+        // before Hangul. Lot lists and first-in-first-out take their lots in this order.
+        row("lots in the collation's order", "SELECT lot_no FROM S_LOT ORDER BY lot_no",
+            "20240305$1\n20240305%1\n20240305/PR01\n20240305/PR-01\n202403051\n20240305-2\nAB\nA-C\nZ9\n코일-01");
+        row("lots in descending order", "SELECT TOP 3 lot_no FROM S_LOT ORDER BY lot_no DESC", "코일-01\nZ9\nA-C");
+        row("least and greatest lot", "SELECT MIN(lot_no), MAX(lot_no) FROM S_LOT WHERE lot_no LIKE 'A%'", "AB|A-C");
+        row("greatest dated lot", "SELECT MAX(lot_no) FROM S_LOT WHERE lot_no LIKE '2024%'", "20240305-2");
+        row("lots below a hyphenated lot", "SELECT COUNT(*) FROM S_LOT WHERE lot_no < ?", "7", {"a-c"});
+        row("quoted and bound texts in the collation's order",
+            "SELECT CASE WHEN 'AB' < 'A-C' THEN 1 ELSE 0 END, CASE WHEN ? > '20240305/PR01' THEN 1 ELSE 0 END", "1|1",
+            {"20240305-1"});
+        row("a hyphen still tells lots apart", "SELECT COUNT(*) FROM S_LOT WHERE lot_no = '20240305/PR01'", "1");
+
         // decimal and numeric have a fixed precision and scale: their sums and differences are
         // exact, so a lot booked in as 0.1 + 0.2 and out as 0.3 holds 0.
         row("sum of decimals is exact", "SELECT SUM(ipgo_su) - SUM(culgo_su), SUM(ipgo_su) FROM S_PRODUCT_STORE WHERE lot_no = 'L4'",
@@ -229,6 +262,10 @@ private slots:
         row("sum of differences is exact", "SELECT SUM(ISNULL(ipgo_su, 0) - ISNULL(culgo_su, 0)) FROM S_PRODUCT_STORE WHERE lot_no = 'L4'",
             "0");
         row("decimal literals add exactly", "SELECT 0.1 + 0.2, 0.1 * 3, 1.10 - 1", "0.3|0.3|0.1");
+        // Amounts whose binary value lies just below the decimal (0.29 is 0.28999...) add up to
+        // the decimal, not to a cent less.
+        row("sum of amounts just below their decimals", "SELECT SUM(amount), SUM(amount * 2) FROM S_LOT", "2.9|5.8");
+        row("amounts of the column's scale added", "SELECT CAST(0.29 AS NUMERIC(18,2)) + CAST(0.29 AS NUMERIC(18,2))", "0.58");
         row("sum of decimal literals", "SELECT SUM(x) FROM (SELECT 0.1 AS x UNION ALL SELECT 0.1 UNION ALL SELECT 0.1\n"
                                        "UNION ALL SELECT 0.1 UNION ALL SELECT 0.1 UNION ALL SELECT 0.1 UNION ALL SELECT 0.1\n"
                                        "UNION ALL SELECT 0.1 UNION ALL SELECT 0.1 UNION ALL SELECT 0.1) T",
@@ -471,6 +508,34 @@ private slots:
         QFile log(AppPath::file(errorlog::fileName(Clock::today())));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains(msgbox::script::texts().first().toUtf8()));
+    }
+
+    // A file whose text index was built under another order (an older terminal's collation)
+    // has it rebuilt when the terminal opens it, so that a lookup through the index finds its
+    // row; the file then notes the order its indexes follow.
+    void staleTextIndexRebuilt() {
+        gCon.clear();
+        const QString path = Connection::sqliteFilePath();
+        for (const char* companion : {"", "-wal", "-shm"}) QFile::remove(path + QLatin1StringView(companion));
+        QStringList lots;
+        for (int i = 0; i < 60; ++i) lots << QStringLiteral("L%1-%2").arg(i % 7).arg(i * 37 % 101);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_create_collation_v2(db, text_collation::kName, SQLITE_UTF8, nullptr, backwards, nullptr);
+        const QString build = QStringLiteral("CREATE TABLE S_LOT (lot_no TEXT COLLATE NOCASE_RTRIM);\n"
+                                             "CREATE INDEX IX_S_LOT ON S_LOT (lot_no);\n"
+                                             "INSERT INTO S_LOT VALUES ('%1');")
+                                  .arg(lots.join(QStringLiteral("'), ('")));
+        QCOMPARE(sqlite3_exec(db, build.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        QVERIFY(gfDB_CONNECT());
+        for (const QString& lot : std::as_const(lots)) {
+            QCOMPARE(run(QStringLiteral("SELECT lot_no FROM S_LOT WHERE lot_no = ?"), {lot.toLower()}), lot);
+        }
+        QCOMPARE(testenv::scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(testenv::scalar(QStringLiteral("SELECT order_version FROM TEXT_COLLATION")).toInt(),
+                 text_collation::kOrderVersion);
     }
 
     // Texts without T-SQL-only constructs reach SQLite exactly as written.

@@ -4,6 +4,7 @@
 #include "core/db/sqlite_cause.h"
 #include "core/db/sqlite_dialect.h"
 #include "core/db/sqlserver_dialect.h"
+#include "core/db/text_index_order.h"
 #include "core/settings.h"
 
 #include <QCoreApplication>
@@ -214,7 +215,8 @@ bool Connection::open(DbError* error) {
 }
 
 // The functions and the collation the dialect relies on, WAL for several terminal processes on
-// one file, and the columns' types that the dialect reads statements with.
+// one file, indexes over texts in the collation's order, and the columns' types that the
+// dialect reads statements with.
 bool Connection::prepareSqlite(DbError* error) {
     QSqlDatabase db = database();
     sqlite3* handle = kind_ == Kind::Sqlite ? sqliteHandle(db) : nullptr;
@@ -227,6 +229,13 @@ bool Connection::prepareSqlite(DbError* error) {
     QSqlQuery wal(db);
     if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
         *error = toDbError(wal.lastError(), dialect_);
+        db.close();
+        return false;
+    }
+    wal.finish();
+    QSqlError reindexError;
+    if (!text_index_order::keep(db, &reindexError)) {
+        *error = toDbError(reindexError, dialect_);
         db.close();
         return false;
     }
