@@ -395,8 +395,9 @@ private slots:
 
         // What SQL Server runs where a stricter reading would refuse.
         row("subquery of one row as a value", "SELECT (SELECT seq FROM P_SANGSAN_MASTER WHERE idx = 3), (SELECT qty FROM P_SANGSAN_MASTER WHERE idx = 9),\n"
-                                              "(SELECT SUM(qty) FROM P_SANGSAN_MASTER WHERE seq = 'W1' GROUP BY seq)",
-            "W2|NULL|15");
+                                              "(SELECT SUM(qty) FROM P_SANGSAN_MASTER WHERE seq = 'W1' GROUP BY seq),\n"
+                                              "(SELECT SUM(qty) AS 'total' FROM P_SANGSAN_MASTER WHERE seq = 'W2' GROUP BY seq)",
+            "W2|NULL|15|7");
         row("subquery of one distinct value",
             "SELECT COUNT(*) FROM B_JAKUPJISI_MASTER WHERE seq = (SELECT DISTINCT seq FROM P_SANGSAN_MASTER WHERE qty > 4 AND seq = 'w1')",
             "1");

@@ -101,10 +101,9 @@ struct Scope {
 struct Branch {
     Outputs outputs;
     std::vector<std::optional<Expr>> items;
-    std::vector<QString> aliases;  // each item's name as written after AS, else empty
+    std::vector<QString> aliases;  // each item's name after AS, as SQLite names it; else empty
     bool atMostOneRow = false;     // TOP 1, or one row of aggregates
     bool grouped = false;          // GROUP BY, HAVING or an aggregate
-    bool top = false;
     int distinct = -1;             // the DISTINCT token, when there is one
 };
 
@@ -356,14 +355,13 @@ private:
         QString moved;
         for (std::size_t i = sig_[first]; i <= sig_[last]; ++i) {
             const auto k = std::lower_bound(sig_.begin(), sig_.end(), i);
-            const bool significant = k != sig_.end() && *k == i;
-            const auto at = static_cast<std::size_t>(k - sig_.begin());
-            if (significant) moved += prefix_[at];
-            moved += tokens_[i].text;
-            if (significant) moved += suffix_[at];
-            if (significant) {
+            if (k != sig_.end() && *k == i) {
+                const auto at = static_cast<std::size_t>(k - sig_.begin());
+                moved += prefix_[at] + tokens_[i].text + suffix_[at];
                 prefix_[at].clear();
                 suffix_[at].clear();
+            } else {
+                moved += tokens_[i].text;
             }
             tokens_[i].text.clear();
         }
@@ -545,7 +543,6 @@ private:
             }
             if (atWord("PERCENT") || atWord("WITH")) refuse(QStringLiteral("TOP PERCENT and WITH TIES are not supported"));
             blank(top, pos_);
-            branch.top = true;
         }
         Scope scope;
         scope.outer = outer;
@@ -685,9 +682,9 @@ private:
             QString alias;
             if (accept("AS")) {
                 if (!isName(pos_) && !isKind(pos_, TokenKind::String)) refuse(QStringLiteral("a column name expected"));
-                alias = token(pos_).text;
-                name = token(pos_).kind == TokenKind::String ? token(pos_).text.mid(1, token(pos_).text.size() - 2)
-                                                             : token(pos_).name;
+                const bool quoted = token(pos_).kind == TokenKind::String;
+                name = quoted ? token(pos_).text.mid(1, token(pos_).text.size() - 2) : token(pos_).name;
+                alias = quoted ? u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"' : token(pos_).text;
                 ++pos_;
             } else if (isAlias(pos_)) {
                 alias = token(pos_).text;
