@@ -1638,6 +1638,11 @@ private:
         const ValueType& column = target.type;
         if (e.type.kind == Kind::Decimal && e.form != Expr::Form::NumberLiteral) convert(e, ValueType::of(Kind::Text));
         if (column.length <= 0) return;
+        // A text no longer than the column by its type (a column of that size or smaller).
+        if (e.type.kind == Kind::Text && e.form != Expr::Form::TextLiteral && e.type.length > 0 &&
+            e.type.length <= column.length && (e.type.bytes || !column.bytes)) {
+            return;
+        }
         if (e.form == Expr::Form::TextLiteral) {
             const QString value = token(e.first).text.mid(1, token(e.first).text.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
             const TextColumn sized{column.length, column.bytes};

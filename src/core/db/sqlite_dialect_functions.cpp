@@ -434,6 +434,10 @@ void replaceFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
 void fitFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_value* value = argv[0];
     if (sqlite3_value_type(value) == SQLITE_NULL) return sqlite3_result_null(context);
+    // A character takes at least as many bytes of UTF-8 as the column counts for it.
+    if (sqlite3_value_type(value) == SQLITE_TEXT && sqlite3_value_bytes(value) <= sqlite3_value_int(argv[1])) {
+        return sqlite3_result_value(context, value);
+    }
     const TextColumn column{sqlite3_value_int(argv[1]), sqlite3_value_int(argv[2]) != 0};
     const QString text = textArgument(value);
     if (column.length(text) <= column.size) return sqlite3_result_value(context, value);

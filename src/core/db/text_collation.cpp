@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace text_collation {
 namespace {
@@ -95,6 +96,10 @@ Weight weigh(char32_t c) { return c < 0x80 ? kAscii[c] : weighWide(c); }
 char32_t decode(std::string_view s, std::size_t& i) {
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(s[at]); };
     const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
     int extra = 0;
     char32_t c = lead;
     if (lead >= 0xF0 && lead < 0xF8) {
@@ -127,30 +132,40 @@ bool startsMark(std::string_view s, std::size_t i) {
     return weighWide(decode(s, i)).kind == Kind::Mark;
 }
 
-// The elements of a text that weigh at the first two levels, one by one.
+// The elements of a text that weigh at the first two levels, one by one: a character with
+// the accents written after it.
 class Elements {
 public:
-    Elements(std::string_view s, std::size_t from) : s_(s), i_(from) {}
+    Elements(std::string_view s, std::size_t from) : s_(s), i_(from) { read(); }
 
     // The next element; false at the end of the text.
     bool next(Weight* element) {
-        while (i_ < s_.size()) {
-            const Weight w = weigh(decode(s_, i_));
+        while (more_) {
+            Weight w = ahead_;
+            read();
             if (w.kind == Kind::Ignored || w.kind == Kind::Special) continue;
-            *element = w;
-            if (w.kind == Kind::Mark) {
-                // An accent with no letter before it weighs as a symbol.
-                *element = {Kind::Base, kSymbols + 0x80 + w.secondary, 0};
+            // An accent with no letter before it weighs as a symbol.
+            if (w.kind == Kind::Mark) w = {Kind::Base, kSymbols + 0x80 + w.secondary, 0};
+            while (more_ && ahead_.kind == Kind::Mark) {
+                w.secondary = withAccent(w.secondary, ahead_.secondary);
+                read();
             }
-            while (startsMark(s_, i_)) element->secondary = withAccent(element->secondary, decode(s_, i_));
+            *element = w;
             return true;
         }
         return false;
     }
 
 private:
+    void read() {
+        more_ = i_ < s_.size();
+        if (more_) ahead_ = weigh(decode(s_, i_));
+    }
+
     std::string_view s_;
     std::size_t i_;
+    bool more_ = false;
+    Weight ahead_;  // the character after the last one read
 };
 
 // The hyphens and apostrophes of a text with their places, one by one.
@@ -206,6 +221,68 @@ std::size_t commonStart(std::string_view a, std::string_view b) {
     }
 }
 
+// An ASCII character's first-level weight in one number: 0 for a control character, 1 and 2
+// for the apostrophe and the hyphen, else its weight.
+constexpr std::array<std::uint32_t, 128> asciiPrimaries() {
+    std::array<std::uint32_t, 128> table{};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        const Weight& w = kAscii[c];
+        table[c] = w.kind == Kind::Base ? w.primary : w.kind == Kind::Special ? w.secondary : 0;
+    }
+    return table;
+}
+
+constexpr std::array<std::uint32_t, 128> kAsciiPrimary = asciiPrimaries();
+constexpr std::uint32_t kLastSpecial = 2;
+constexpr std::uint32_t kNotAscii = ~0u;
+
+// The next character of a text that weighs at the first level (0 at its end, kNotAscii at a
+// character outside ASCII); notes whether a hyphen or an apostrophe was passed over.
+std::uint32_t nextAsciiWeight(std::string_view s, std::size_t& i, bool* special) {
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i++]);
+        if (c >= 0x80) return kNotAscii;
+        const std::uint32_t w = kAsciiPrimary[c];
+        if (w > kLastSpecial) return w;
+        *special = *special || w != 0;
+    }
+    return 0;
+}
+
+// The hyphens and apostrophes of both texts, by place, then apostrophe before hyphen; a text
+// without one sorts first.
+int compareSpecials(std::string_view a, std::string_view b, std::size_t from) {
+    Specials sx(a, from);
+    Specials sy(b, from);
+    for (;;) {
+        int px = 0;
+        int py = 0;
+        std::uint32_t wx = 0;
+        std::uint32_t wy = 0;
+        const bool moreX = sx.next(&px, &wx);
+        const bool moreY = sy.next(&py, &wy);
+        if (!moreX || !moreY) return moreX == moreY ? 0 : (moreX ? 1 : -1);
+        if (const int o = order(px, py)) return o;
+        if (const int o = order(wx, wy)) return o;
+    }
+}
+
+// Texts of ASCII, the most of what the terminal compares (codes, lot numbers, dates): a weight
+// per byte, no accents. Nothing when a character outside ASCII comes first.
+std::optional<int> compareAscii(std::string_view a, std::string_view b, std::size_t from) {
+    std::size_t i = from;
+    std::size_t j = from;
+    bool special = false;
+    for (;;) {
+        const std::uint32_t x = nextAsciiWeight(a, i, &special);
+        const std::uint32_t y = nextAsciiWeight(b, j, &special);
+        if (x == kNotAscii || y == kNotAscii) return std::nullopt;
+        if (x != y) return x < y ? -1 : 1;
+        if (x == 0) break;
+    }
+    return special ? compareSpecials(a, b, from) : 0;
+}
+
 }  // namespace
 
 int compare(std::string_view a, std::string_view b) {
@@ -213,6 +290,7 @@ int compare(std::string_view a, std::string_view b) {
     b = withoutTrailingBlanks(b);
     if (a == b) return 0;
     const std::size_t from = commonStart(a, b);
+    if (const std::optional<int> ascii = compareAscii(a, b, from)) return *ascii;
 
     // First level: the letters, digits and symbols; the first accent that differs decides only
     // when they are all alike.
@@ -232,22 +310,8 @@ int compare(std::string_view a, std::string_view b) {
         if (accents == 0) accents = order(ex.secondary, ey.secondary);
     }
     if (accents != 0) return accents;
-
-    // Last: the hyphens and apostrophes, by place, then apostrophe before hyphen; a text
-    // without one sorts first.
-    Specials sx(a, from);
-    Specials sy(b, from);
-    for (;;) {
-        int px = 0;
-        int py = 0;
-        std::uint32_t wx = 0;
-        std::uint32_t wy = 0;
-        const bool moreX = sx.next(&px, &wx);
-        const bool moreY = sy.next(&py, &wy);
-        if (!moreX || !moreY) return moreX == moreY ? 0 : (moreX ? 1 : -1);
-        if (const int o = order(px, py)) return o;
-        if (const int o = order(wx, wy)) return o;
-    }
+    // Last: the hyphens and apostrophes.
+    return compareSpecials(a, b, from);
 }
 
 int sqliteCompare(void*, int lengthA, const void* a, int lengthB, const void* b) {
