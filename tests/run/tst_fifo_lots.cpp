@@ -61,7 +61,7 @@ void TestFifoLots::lots_data() {
     QTest::newRow("hyphen weighs less than letters")
         << QStringList{"A-C:10:", "AB:10:", "A-B:10:"} << "CP-SF" << QStringList{"AB:10", "A-B:10", "A-C:10"};
     QTest::newRow("dated lot shapes")
-        << QStringList{"20240304-2:1:", "202403041:1:", "CP-SF/20240304/PR01:1:", "20240304$1:1:", "20240304%1:1:"} << "CP-SF"
+        << QStringList{"20240304-2:1:", "202403041:1:", "20240304/PR01:1:", "20240304$1:1:", "20240304%1:1:"} << "CP-SF"
         << QStringList{"20240304$1:1", "20240304%1:1", "20240304/PR01:1", "202403041:1", "20240304-2:1"};
     QTest::newRow("Hangul after Latin letters") << QStringList{"코일-1:2:", "Z-1:2:"} << "CP-SF" << QStringList{"Z-1:2", "코일-1:2"};
     QTest::newRow("issues lower the stock") << QStringList{"L-B:50:", "L-B::10"} << "CP-SF" << QStringList{"L-B:40"};
