@@ -1,9 +1,10 @@
 -- Tables of the production database, embedded (SQLite) form.
 --
--- Every text column compares as the plant's SQL Server does by default: case-insensitively and
--- without regard to trailing blanks ('X' = 'x '), by the collation NOCASE_RTRIM that the
--- terminal registers on its connections (db/README.md tells how to load it into the sqlite3
--- shell). Quantities are NUMERIC(18,4) as in db/mssql/schema.sql; the terminal's statements add
+-- Every text column compares and sorts as the plant's SQL Server does by default (its Korean,
+-- case-insensitive Windows collation): letter case and trailing blanks do not count ('X' = 'x '),
+-- and a hyphen or an apostrophe weighs less than letters and digits ('AB' < 'A-C'), by the
+-- collation NOCASE_RTRIM that the terminal registers on its connections (db/README.md tells how
+-- to load it into the sqlite3 shell). Quantities are NUMERIC(18,4) as in db/mssql/schema.sql; the terminal's statements add
 -- them up exactly. Dates are stored as 'yyyy-mm-dd' text, times as 'hhmmss' or 'HH:MM' text,
 -- plan months as 'yyyy-mm'. Identity columns are called idx; the database numbers them and the
 -- terminal only reads them. db/mssql/schema.sql creates the same tables on SQL Server.
@@ -546,3 +547,13 @@ CREATE TABLE S_DATAREPORT1 (
     Bigo2               TEXT COLLATE NOCASE_RTRIM,
     op_seq_sub2         TEXT COLLATE NOCASE_RTRIM
 );
+
+------------------------------------------------------------------------------------------------
+-- The embedded database's own: the order of texts its indexes were built in. A terminal whose
+-- text collation orders texts otherwise rebuilds the indexes when it opens the file.
+------------------------------------------------------------------------------------------------
+
+CREATE TABLE TEXT_COLLATION (
+    order_version       INTEGER NOT NULL
+);
+INSERT INTO TEXT_COLLATION (order_version) VALUES (2);

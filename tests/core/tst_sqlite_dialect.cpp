@@ -3,11 +3,13 @@
 #include "core/apppath.h"
 #include "core/clock.h"
 #include "core/db/database.h"
+#include "core/db/text_collation.h"
 #include "core/errorlog.h"
 #include "platform/messagebox.h"
 #include "support/testenv.h"
 
 #include <QtTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -38,6 +40,12 @@ const char* const kFixture[] = {
     "INSERT INTO B_EMPLOYEE VALUES ('E1', ''), ('E2', '   '), ('E3', '2024-01-31')",
     "CREATE TABLE B_BOM (bom_code TEXT COLLATE NOCASE_RTRIM, detail_process TEXT COLLATE NOCASE_RTRIM)",
     "INSERT INTO B_BOM VALUES ('abd-02', '003'), ('Abe-03', '010'), ('ABC-01', '003'), ('Abf-04', '003 ')",
+    // Lot numbers of the shapes the terminal makes and scans, in no order, each of 0.29.
+    "CREATE TABLE S_LOT (idx INTEGER PRIMARY KEY, lot_no TEXT COLLATE NOCASE_RTRIM, amount NUMERIC(18,2))",
+    "CREATE INDEX IX_S_LOT ON S_LOT (lot_no)",
+    "INSERT INTO S_LOT (lot_no, amount) VALUES ('코일-01', 0.29), ('A-C', 0.29), ('20240305-2', 0.29), ('Z9', 0.29),"
+    " ('20240305/PR-01', 0.29), ('AB', 0.29), ('202403051', 0.29), ('20240305%1', 0.29), ('20240305/PR01', 0.29),"
+    " ('20240305$1', 0.29)",
 };
 
 QString text(const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : v.toString(); }
@@ -61,6 +69,16 @@ QString run(const QString& tsql, const QVariantList& params, QString* error = nu
 
 QDateTime moment(int ms) { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, ms)); }
 
+// Another order of texts than the terminal's: bytes from the last.
+int backwards(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    const auto* x = static_cast<const unsigned char*>(a);
+    const auto* y = static_cast<const unsigned char*>(b);
+    for (int i = lengthA - 1, j = lengthB - 1; i >= 0 && j >= 0; --i, --j) {
+        if (x[i] != y[j]) return x[i] < y[j] ? -1 : 1;
+    }
+    return lengthA - lengthB;
+}
+
 }  // namespace
 
 class TestSqliteDialect : public QObject {
@@ -74,7 +92,7 @@ private slots:
         sandbox = std::make_unique<testenv::Sandbox>();
         Clock::pin(moment(123));
         QStringList fixture;
-        for (const char* sql : kFixture) fixture << QLatin1StringView(sql) + u';';
+        for (const char* sql : kFixture) fixture << QString::fromUtf8(sql) + u';';
         QVERIFY(testenv::openDatabase(fixture));
     }
 
@@ -219,6 +237,21 @@ private slots:
         row("order by a derived left ignores case", "SELECT K.kind FROM (SELECT LEFT(bom_code, 3) AS kind FROM B_BOM) K ORDER BY K.kind",
             "ABC\nabd\nAbe\nAbf");
 
+        // The plant's collation (Korean, case-insensitive, accent-sensitive, Windows) sorts
+        // Unicode texts by word sort: a hyphen weighs only between texts otherwise alike, every
+        // other symbol sorts before the digits, the digits before the letters, Latin letters
+        // before Hangul. Lot lists and first-in-first-out take their lots in this order.
+        row("lots in the collation's order", "SELECT lot_no FROM S_LOT ORDER BY lot_no",
+            "20240305$1\n20240305%1\n20240305/PR01\n20240305/PR-01\n202403051\n20240305-2\nAB\nA-C\nZ9\n코일-01");
+        row("lots in descending order", "SELECT TOP 3 lot_no FROM S_LOT ORDER BY lot_no DESC", "코일-01\nZ9\nA-C");
+        row("least and greatest lot", "SELECT MIN(lot_no), MAX(lot_no) FROM S_LOT WHERE lot_no LIKE 'A%'", "AB|A-C");
+        row("greatest dated lot", "SELECT MAX(lot_no) FROM S_LOT WHERE lot_no LIKE '2024%'", "20240305-2");
+        row("lots below a hyphenated lot", "SELECT COUNT(*) FROM S_LOT WHERE lot_no < ?", "7", {"a-c"});
+        row("quoted and bound texts in the collation's order",
+            "SELECT CASE WHEN 'AB' < 'A-C' THEN 1 ELSE 0 END, CASE WHEN ? > '20240305/PR01' THEN 1 ELSE 0 END", "1|1",
+            {"20240305-1"});
+        row("a hyphen still tells lots apart", "SELECT COUNT(*) FROM S_LOT WHERE lot_no = '20240305/PR01'", "1");
+
         // decimal and numeric have a fixed precision and scale: their sums and differences are
         // exact, so a lot booked in as 0.1 + 0.2 and out as 0.3 holds 0.
         row("sum of decimals is exact", "SELECT SUM(ipgo_su) - SUM(culgo_su), SUM(ipgo_su) FROM S_PRODUCT_STORE WHERE lot_no = 'L4'",
@@ -229,6 +262,10 @@ private slots:
         row("sum of differences is exact", "SELECT SUM(ISNULL(ipgo_su, 0) - ISNULL(culgo_su, 0)) FROM S_PRODUCT_STORE WHERE lot_no = 'L4'",
             "0");
         row("decimal literals add exactly", "SELECT 0.1 + 0.2, 0.1 * 3, 1.10 - 1", "0.3|0.3|0.1");
+        // Amounts whose binary value lies just below the decimal (0.29 is 0.28999...) add up to
+        // the decimal, not to a cent less.
+        row("sum of amounts just below their decimals", "SELECT SUM(amount), SUM(amount * 2) FROM S_LOT", "2.9|5.8");
+        row("amounts of the column's scale added", "SELECT CAST(0.29 AS NUMERIC(18,2)) + CAST(0.29 AS NUMERIC(18,2))", "0.58");
         row("sum of decimal literals", "SELECT SUM(x) FROM (SELECT 0.1 AS x UNION ALL SELECT 0.1 UNION ALL SELECT 0.1\n"
                                        "UNION ALL SELECT 0.1 UNION ALL SELECT 0.1 UNION ALL SELECT 0.1 UNION ALL SELECT 0.1\n"
                                        "UNION ALL SELECT 0.1 UNION ALL SELECT 0.1 UNION ALL SELECT 0.1) T",
@@ -300,6 +337,78 @@ private slots:
         row("bound text joined", "SELECT ? + 'x'", "ax", {"a"});
         row("bound number added to a bound text", "SELECT ? + ?", "6", {5, "1"});
         row("bound texts joined", "SELECT ? + ?", "51", {"5", "1"});
+        // A bound text compared with an int column or an aggregate is read as a number.
+        row("bound text against an int column", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty = ? OR bad_qty = ?", "2",
+            {"10", " 0 "});
+
+        // Numbers typed as SQL Server types them: a decimal written as a text shows every place
+        // of its scale; a product has the places of both factors, a quotient at least six, cut
+        // (not rounded) there; past 38 digits a product keeps six places; a UNION column takes
+        // the type of higher precedence, its scale wide enough for every branch.
+        row("decimal written with its scale", "SELECT CONVERT(varchar, CAST(1.5 AS NUMERIC(18,4))), CAST(ipgo_su AS varchar(20)),\n"
+                                             "CONVERT(varchar, 1.50) FROM S_PRODUCT_STORE WHERE lot_no = 'L7'",
+            "1.5000|1.0000|1.50");
+        row("sum written with its scale", "SELECT CONVERT(varchar(10), SUM(ipgo_su)) FROM S_PRODUCT_STORE WHERE lot_no = 'L7'", "1.0000");
+        row("product keeps both scales", "SELECT CONVERT(varchar, 1.5 * 2.25), CONVERT(varchar, 0.29 * 2), CONVERT(varchar, 0.1 * 0.1)",
+            "3.375|0.58|0.01");
+        row("quotient cut to its scale", "SELECT CONVERT(varchar, 2.0 / 3), CONVERT(varchar, 1 / 3.0), CONVERT(varchar, 0.58 / 2),\n"
+                                        "7 / 2, -7 / 2",
+            "0.666666666666|0.333333|0.2900000000000|3|-3");
+        row("quotient of sums", "SELECT CONVERT(varchar, SUM(ipgo_su) / COUNT(*)) FROM S_PRODUCT_STORE WHERE lot_no = 'L4'",
+            "0.100000");
+        row("remainder", "SELECT 7 % 3, -7 % 3, CONVERT(varchar, 7.5 % 2)", "1|-1|1.5");
+        row("product past 38 digits keeps six places",
+            "SELECT CONVERT(varchar(60), CAST(1.25 AS NUMERIC(38,10)) * CAST(2 AS NUMERIC(38,10)))", "2.500000");
+        row("union column of a whole number and a decimal", "SELECT CONVERT(varchar, x) FROM (SELECT 1 AS x UNION ALL SELECT 2.5) U ORDER BY x",
+            "1.0\n2.5");
+        row("union column of a quoted number and a number", "SELECT x FROM (SELECT '05' AS x UNION ALL SELECT 2) U ORDER BY x", "2\n5");
+
+        // Texts: REPLACE and CHARINDEX find a text in any letter case; SUBSTRING counts the
+        // places before the first; LEN leaves out trailing blanks; ISNULL cuts its second value
+        // to its first one's type.
+        row("replace in any letter case", "SELECT REPLACE('Lot-a-LOT', 'lot', 'L'), REPLACE('abc', '', 'x'), REPLACE(NULL, 'a', 'b')",
+            "L-a-L|abc|NULL");
+        row("replace in a column", "SELECT REPLACE(bom_code, 'ab', '') FROM B_BOM ORDER BY bom_code", "C-01\nd-02\ne-03\nf-04");
+        row("substring from before the first place", "SELECT SUBSTRING('abcdef', 0, 3), SUBSTRING('abcdef', -1, 3), SUBSTRING('abc', 2, 0),\n"
+                                                     "SUBSTRING('abc', 5, 2), SUBSTRING('abc', 2, 9)",
+            "ab|a|||bc");
+        row("length without trailing blanks", "SELECT LEN('ab  '), LEN('  ab'), LEN(''), LEN(12345), LEN(CAST(1.5 AS NUMERIC(10,2))), LEN(NULL)",
+            "2|4|0|5|4|NULL");
+        row("charindex in any letter case", "SELECT CHARINDEX('b', 'ABCb'), CHARINDEX('b', 'ABCb', 3), CHARINDEX('x', 'abc'),\n"
+                                            "CHARINDEX('', 'abc'), CHARINDEX('-', lot_no) FROM P_SANGSAN_MASTER WHERE idx = 3",
+            "2|4|0|0|3");
+        row("isnull cut to its first value's type", "SELECT ISNULL(CONVERT(varchar(3), NULL), 'abcdef'), ISNULL(CAST(NULL AS char(2)), 'xyz'),\n"
+                                                    "LEN(ISNULL(lot_no, ?)) FROM P_SANGSAN_MASTER WHERE idx = 1",
+            "abc|xy|50", {QString(60, u'x')});
+        row("varchar counts bytes of the Korean code page", "SELECT CONVERT(varchar(5), N'가나다'), CONVERT(nvarchar(2), N'가나다')",
+            "가나|가나");
+
+        // Texts to datetime as SQL Server reads them under the plant's Korean language (ymd).
+        row("Korean date forms", "SELECT CONVERT(varchar, CONVERT(datetime, '2024/03/05'), 120), CONVERT(varchar, CAST('2024-3-5' AS datetime), 120),\n"
+                                 "CONVERT(varchar, CAST('24.03.05' AS datetime), 120), CONVERT(varchar, CAST('240305' AS datetime), 112)",
+            "2024-03-05 00:00:00|2024-03-05 00:00:00|2024-03-05 00:00:00|20240305");
+        row("empty text is the first day of 1900", "SELECT CONVERT(varchar, CAST('' AS datetime), 121), CONVERT(varchar, CAST('  ' AS datetime), 120)",
+            "1900-01-01 00:00:00.000|1900-01-01 00:00:00");
+        row("times of a day", "SELECT CONVERT(varchar, CAST('2024-03-05 2:07:09 PM' AS datetime), 120),\n"
+                              "CONVERT(varchar, CAST('2024-03-05 12:30 AM' AS datetime), 120), CONVERT(varchar, CAST('14:07:09:5' AS datetime), 121)",
+            "2024-03-05 14:07:09|2024-03-05 00:30:00|1900-01-01 14:07:09.007");
+
+        // What SQL Server runs where a stricter reading would refuse.
+        row("subquery of one row as a value", "SELECT (SELECT seq FROM P_SANGSAN_MASTER WHERE idx = 3), (SELECT qty FROM P_SANGSAN_MASTER WHERE idx = 9),\n"
+                                              "(SELECT SUM(qty) FROM P_SANGSAN_MASTER WHERE seq = 'W1' GROUP BY seq),\n"
+                                              "(SELECT SUM(qty) AS 'total' FROM P_SANGSAN_MASTER WHERE seq = 'W2' GROUP BY seq)",
+            "W2|NULL|15|7");
+        row("subquery of one distinct value",
+            "SELECT COUNT(*) FROM B_JAKUPJISI_MASTER WHERE seq = (SELECT DISTINCT seq FROM P_SANGSAN_MASTER WHERE qty > 4 AND seq = 'w1')",
+            "1");
+        row("distinct ordered by what it selects", "SELECT DISTINCT seq, LEFT(op_seq, 8) AS day FROM P_SANGSAN_MASTER ORDER BY seq DESC, day, LEFT(op_seq, 8), 1",
+            "W2|20240305\nW1|20240305");
+        row("grouped by an expression", "SELECT LEFT(op_seq, 8), COUNT(*) FROM P_SANGSAN_MASTER P GROUP BY LEFT(op_seq, 8) ORDER BY LEFT(op_seq, 8)",
+            "20240305|3");
+        row("grouped column in select list, HAVING and ORDER BY", "SELECT P.seq, SUM(qty) FROM P_SANGSAN_MASTER P GROUP BY seq\n"
+                                                                 "HAVING seq <> 'x' ORDER BY P.seq",
+            "W1|15\nW2|7");
+        row("a column of the select list's name in WHERE is the column", "SELECT qty AS bad_qty FROM P_SANGSAN_MASTER WHERE bad_qty = 1", "10");
     }
 
     void queries() {
@@ -351,6 +460,46 @@ private slots:
         QTest::newRow("amount rounded to the column's scale")
             << "UPDATE S_PRODUCT_STORE SET ipgo_su = ? WHERE lot_no = 'L7'" << QVariantList{2.34565}
             << "SELECT ipgo_su FROM S_PRODUCT_STORE WHERE lot_no = 'L7'" << "2.3457";
+        // A decimal into an int column is cut towards zero; into a numeric column rounded to
+        // its scale; into a text column written with its scale.
+        QTest::newRow("decimal literals into int columns")
+            << "INSERT INTO P_SANGSAN_MASTER (seq, op_seq_sub, qty, bad_qty) VALUES ('W3', 'X', 2.7, -2.7)" << QVariantList{}
+            << "SELECT qty, bad_qty FROM P_SANGSAN_MASTER WHERE seq = 'W3'" << "2|-2";
+        QTest::newRow("decimal expression into an int column")
+            << "UPDATE P_SANGSAN_MASTER SET qty = qty * 1.25 WHERE idx = 2" << QVariantList{} << runs
+            << "20240305001001|10|1|NULL\n20240305002001|6|NULL|L9\n20240305003001|7|0|AB-1";
+        QTest::newRow("decimal literal rounded to the column's scale")
+            << "UPDATE S_PRODUCT_STORE SET ipgo_su = 2.34565 WHERE lot_no = 'L7'" << QVariantList{}
+            << "SELECT ipgo_su FROM S_PRODUCT_STORE WHERE lot_no = 'L7'" << "2.3457";
+        QTest::newRow("decimal into a text column")
+            << "UPDATE P_SANGSAN_MASTER SET lot_no = CAST(1.5 AS NUMERIC(18,4)) WHERE idx = 1" << QVariantList{}
+            << "SELECT lot_no FROM P_SANGSAN_MASTER WHERE idx = 1" << "1.5000";
+        // A text fits its column when what exceeds it is blanks, which are cut.
+        QTest::newRow("text that fills its column")
+            << "UPDATE P_SANGSAN_MASTER SET lot_no = ? WHERE idx = 1" << QVariantList{QString(50, u'가')}
+            << "SELECT LEN(lot_no) FROM P_SANGSAN_MASTER WHERE idx = 1" << "50";
+        QTest::newRow("trailing blanks cut to the column")
+            << "UPDATE P_SANGSAN_MASTER SET lot_no = ? WHERE idx = 1" << QVariantList{QString(48, u'L') + QStringLiteral("     ")}
+            << "SELECT lot_no + '|' FROM P_SANGSAN_MASTER WHERE idx = 1" << QString(48, u'L') + QStringLiteral("  |");
+        // UPDATE ... FROM ... JOIN and DELETE alias FROM ... JOIN as SQL Server runs them.
+        QTest::newRow("update through a join")
+            << "UPDATE B SET qty = P.qty, bad_qty = P.qty + ?\nFROM B_JAKUPJISI_MASTER B\nJOIN P_SANGSAN_MASTER P ON P.seq = B.seq\n"
+               "WHERE P.op_seq_sub = ?"
+            << QVariantList{1, "20240305003001"} << orders << "W1|0|0|2\nW2|7|8|2";
+        QTest::newRow("update through a left join")
+            << "UPDATE B SET bad_qty = ISNULL(P.bad_qty, 9) FROM B_JAKUPJISI_MASTER AS B\n"
+               "LEFT OUTER JOIN P_SANGSAN_MASTER P ON P.seq = B.seq AND P.qty = 7 WHERE B.seq = 'W1'"
+            << QVariantList{} << orders << "W1|0|9|2\nW2|0|0|2";
+        QTest::newRow("update of a table named in its join")
+            << "UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' FROM P_SANGSAN_MASTER P\n"
+               "INNER JOIN B_JAKUPJISI_MASTER ON B_JAKUPJISI_MASTER.seq = P.seq WHERE P.lot_no = 'l9'"
+            << QVariantList{} << orders << "W1|0|0|3\nW2|0|0|2";
+        QTest::newRow("delete through a join")
+            << "DELETE P FROM P_SANGSAN_MASTER P JOIN B_JAKUPJISI_MASTER B ON B.seq = P.seq WHERE B.seq = ?" << QVariantList{"W2"}
+            << "SELECT COUNT(*) FROM P_SANGSAN_MASTER" << "2";
+        QTest::newRow("delete from through a join")
+            << "DELETE FROM P FROM P_SANGSAN_MASTER AS P\nINNER JOIN B_JAKUPJISI_MASTER B ON B.seq = P.seq AND P.qty > 9" << QVariantList{}
+            << "SELECT COUNT(*) FROM P_SANGSAN_MASTER" << "2";
         QTest::newRow("insert select with server time")
             << "INSERT INTO S_DATAREPORT1 (idx, Qty)\nSELECT replace(convert(varchar, getdate(), 108),':',''),\n"
                "isnull(C.qty + ?, ?)\nFrom P_SANGSAN_MASTER C WHERE C.op_seq_sub = ?"
@@ -460,6 +609,44 @@ private slots:
         refused("bound word against a sum", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) > ?", {"many"});
         refused("bound decimal text against a whole sum", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) > ?",
                 {"1.5"});
+        refused("bound decimal text against an int column", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty = ?", {"10.0"});
+        refused("bound exponent against an int column", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty = ?", {"1e1"});
+        // What SQL Server refuses itself.
+        refused("division by zero", "SELECT qty / 0 FROM P_SANGSAN_MASTER");
+        refused("decimal division by a bound zero", "SELECT ipgo_su / ? FROM S_PRODUCT_STORE", {0});
+        refused("remainder by zero", "SELECT qty % ? FROM P_SANGSAN_MASTER", {0});
+        refused("subquery of two rows as a value", "SELECT COUNT(*) FROM B_JAKUPJISI_MASTER WHERE seq = (SELECT seq FROM P_SANGSAN_MASTER WHERE qty > 5)");
+        refused("subquery of two null rows as a value", "SELECT (SELECT lot_no FROM P_SANGSAN_MASTER WHERE seq = 'W1')");
+        refused("subquery of two groups as a value", "SELECT (SELECT SUM(qty) FROM P_SANGSAN_MASTER GROUP BY seq)");
+        refused("subquery of two branches as a value", "SELECT (SELECT 1 UNION SELECT 2)");
+        refused("subquery of two columns as a value", "SELECT (SELECT seq, qty FROM P_SANGSAN_MASTER WHERE idx = 1)");
+        refused("column neither grouped nor aggregated", "SELECT seq, op_seq, SUM(qty) FROM P_SANGSAN_MASTER GROUP BY seq");
+        refused("column beside an aggregate", "SELECT seq, COUNT(*) FROM P_SANGSAN_MASTER");
+        refused("column beside an aggregate of ORDER BY", "SELECT seq FROM P_SANGSAN_MASTER ORDER BY MAX(qty)");
+        refused("ungrouped column in HAVING", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING qty > 1");
+        refused("ungrouped column in ORDER BY", "SELECT seq, SUM(qty) FROM P_SANGSAN_MASTER GROUP BY seq ORDER BY op_seq");
+        refused("ungrouped column of another table", "SELECT P.seq, B.end_yn FROM P_SANGSAN_MASTER P JOIN B_JAKUPJISI_MASTER B ON B.seq = P.seq\n"
+                                                      "GROUP BY P.seq");
+        refused("column inside a grouped expression", "SELECT LEFT(op_seq, 9) FROM P_SANGSAN_MASTER GROUP BY LEFT(op_seq, 8)");
+        refused("all columns of a grouping select", "SELECT * FROM P_SANGSAN_MASTER GROUP BY seq");
+        refused("select list name in WHERE", "SELECT qty * 2 AS doubled FROM P_SANGSAN_MASTER WHERE doubled > 10");
+        refused("select list name in GROUP BY", "SELECT LEFT(op_seq, 8) AS day, COUNT(*) FROM P_SANGSAN_MASTER GROUP BY day");
+        refused("select list name in HAVING", "SELECT seq, SUM(qty) AS total FROM P_SANGSAN_MASTER GROUP BY seq HAVING total > 1");
+        refused("distinct ordered by a column not selected", "SELECT DISTINCT seq FROM P_SANGSAN_MASTER ORDER BY qty");
+        refused("distinct ordered by another expression", "SELECT DISTINCT LEFT(op_seq, 8) FROM P_SANGSAN_MASTER ORDER BY LEFT(op_seq, 9)");
+        refused("union of a number and a word", "SELECT qty FROM P_SANGSAN_MASTER UNION SELECT 'none'");
+        refused("union of a text column and a number", "SELECT lot_no FROM P_SANGSAN_MASTER WHERE lot_no IS NOT NULL UNION ALL SELECT 1");
+        refused("union of unequal branches", "SELECT seq, qty FROM P_SANGSAN_MASTER UNION SELECT seq FROM B_JAKUPJISI_MASTER");
+        // Texts functions refuse what SQL Server refuses.
+        refused("negative left", "SELECT LEFT('abc', -1)");
+        refused("negative substring", "SELECT SUBSTRING('abc', 1, -1)");
+        refused("substring of a number", "SELECT SUBSTRING(qty, 1, 1) FROM P_SANGSAN_MASTER");
+        // Texts that are no datetime for the plant's language.
+        refused("month by name", "SELECT CAST('Mar 5 2024' AS datetime)");
+        refused("ISO form without seconds", "SELECT CAST('2024-03-05T14:07' AS datetime)");
+        refused("afternoon past twelve", "SELECT CAST('13:00 PM' AS datetime)");
+        refused("year before 1753", "SELECT CAST('1752-12-31' AS datetime)");
+        refused("three places after a colon", "SELECT CAST('14:07:09:1234' AS datetime)");
     }
 
     // Refused loudly: the operator is told, and the month's log keeps the reason.
@@ -473,11 +660,77 @@ private slots:
         QVERIFY(log.readAll().contains(msgbox::script::texts().first().toUtf8()));
     }
 
+    // A file whose text index was built under another order (an older terminal's collation)
+    // has it rebuilt when the terminal opens it, so that a lookup through the index finds its
+    // row; the file then notes the order its indexes follow.
+    void staleTextIndexRebuilt() {
+        gCon.clear();
+        const QString path = Connection::sqliteFilePath();
+        for (const char* companion : {"", "-wal", "-shm"}) QFile::remove(path + QLatin1StringView(companion));
+        QStringList lots;
+        for (int i = 0; i < 60; ++i) lots << QStringLiteral("L%1-%2").arg(i % 7).arg(i * 37 % 101);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_create_collation_v2(db, text_collation::kName, SQLITE_UTF8, nullptr, backwards, nullptr);
+        const QString build = QStringLiteral("CREATE TABLE S_LOT (lot_no TEXT COLLATE NOCASE_RTRIM);\n"
+                                             "CREATE INDEX IX_S_LOT ON S_LOT (lot_no);\n"
+                                             "INSERT INTO S_LOT VALUES ('%1');")
+                                  .arg(lots.join(QStringLiteral("'), ('")));
+        QCOMPARE(sqlite3_exec(db, build.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        QVERIFY(gfDB_CONNECT());
+        for (const QString& lot : std::as_const(lots)) {
+            QCOMPARE(run(QStringLiteral("SELECT lot_no FROM S_LOT WHERE lot_no = ?"), {lot.toLower()}), lot);
+        }
+        QCOMPARE(testenv::scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(testenv::scalar(QStringLiteral("SELECT order_version FROM TEXT_COLLATION")).toInt(),
+                 text_collation::kOrderVersion);
+    }
+
+    // A write SQL Server refuses fails here too, is told and logged, and writes nothing.
+    void refusedWrites_data() {
+        QTest::addColumn<QString>("tsql");
+        QTest::addColumn<QVariantList>("params");
+        const QString tooLong(51, u'L');
+        QTest::newRow("text longer than its column") << "UPDATE P_SANGSAN_MASTER SET lot_no = ? WHERE idx = 1" << QVariantList{tooLong};
+        QTest::newRow("Hangul longer than its column") << "UPDATE P_SANGSAN_MASTER SET lot_no = ? WHERE idx = 1"
+                                                       << QVariantList{QString(51, u'가')};
+        QTest::newRow("quoted text longer than its column")
+            << QStringLiteral("INSERT INTO P_SANGSAN_MASTER (seq, op_seq_sub, lot_no) VALUES ('W3', 'X', '%1')").arg(tooLong)
+            << QVariantList{};
+        QTest::newRow("text grown past its column") << "UPDATE P_SANGSAN_MASTER SET lot_no = lot_no + ? WHERE idx = 2"
+                                                    << QVariantList{QString(49, u'x')};
+        QTest::newRow("text past its column in a select") << "INSERT INTO P_SANGSAN_MASTER (seq, op_seq_sub, lot_no)\n"
+                                                             "SELECT seq, op_seq_sub, lot_no + ? FROM P_SANGSAN_MASTER WHERE idx = 3"
+                                                          << QVariantList{QString(47, u'x')};
+        QTest::newRow("blanks inside the text count") << "UPDATE P_SANGSAN_MASTER SET lot_no = ? WHERE idx = 1"
+                                                      << QVariantList{QStringLiteral(" ") + QString(50, u'L')};
+        QTest::newRow("division by zero") << "UPDATE P_SANGSAN_MASTER SET qty = qty / ? WHERE idx = 1" << QVariantList{0};
+        QTest::newRow("decimal too wide for its column") << "UPDATE S_PRODUCT_STORE SET ipgo_su = ? WHERE lot_no = 'L7'"
+                                                         << QVariantList{1e15};
+    }
+
+    void refusedWrites() {
+        QFETCH(QString, tsql);
+        QFETCH(QVariantList, params);
+        const QString state = QStringLiteral("SELECT idx, seq, qty, lot_no FROM P_SANGSAN_MASTER ORDER BY idx");
+        const QString stock = QStringLiteral("SELECT ipgo_su FROM S_PRODUCT_STORE ORDER BY idx");
+        const QString before = run(state, {}) + run(stock, {});
+        QVERIFY2(!gfEXECUTE(Statement{tsql, params}, QStringLiteral("refusedWrites")), qPrintable(gCon->dialectText(tsql).text));
+        QCOMPARE(msgbox::script::shown().size(), 1);
+        QFile log(AppPath::file(errorlog::fileName(Clock::today())));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains(msgbox::script::texts().first().toUtf8()));
+        QCOMPARE(run(state, {}) + run(stock, {}), before);
+    }
+
     // Texts without T-SQL-only constructs reach SQLite exactly as written.
     void unchanged_data() {
         QTest::addColumn<QString>("tsql");
         QTest::newRow("select") << "SELECT a.x, COUNT(*) FROM t a\nLEFT JOIN u ON u.k = a.k -- note 'x'\nWHERE a.y = ? GROUP BY a.x";
-        QTest::newRow("insert") << "Insert Into  P_SANGSAN_MASTER\n(\n    Prod_no,\n    Seq )\n Values \n    (?,\n    ?)";
+        // A table the schema lacks: nothing is known of its columns' types and sizes.
+        QTest::newRow("insert") << "Insert Into  S_SCRATCH\n(\n    Prod_no,\n    Seq )\n Values \n    (?,\n    ?)";
         QTest::newRow("update") << "update b_jakupjisi_master\nset\nend_yn = '3'\nwhere seq = ?";
         QTest::newRow("delete from") << "DELETE FROM t WHERE k = ?";
     }

@@ -6,6 +6,7 @@
 #include "core/db/sqlite_cause.h"
 #include "core/db/sqlite_dialect.h"
 #include "core/db/sqlserver_dialect.h"
+#include "core/db/text_index_order.h"
 #include "core/settings.h"
 
 #include <QCoreApplication>
@@ -286,8 +287,8 @@ bool Connection::open(DbError* error) {
 }
 
 // The functions and the collation the dialect relies on, WAL for several terminal processes on
-// one file, files that belong together, and the columns' types that the dialect reads
-// statements with.
+// one file, files that belong together, indexes over texts in the collation's order, and the
+// columns' types that the dialect reads statements with.
 bool Connection::prepareSqlite(DbError* error) {
     QSqlDatabase db = database();
     sqlite3* handle = kind_ == Kind::Sqlite ? sqliteHandle(db) : nullptr;
@@ -299,6 +300,12 @@ bool Connection::prepareSqlite(DbError* error) {
     // Refused files are left as they are: the checks come before the switch to WAL.
     QString journalMode;
     if (!readJournalMode(&journalMode, error) || !checkDatabaseFile(error) || !useWal(journalMode, error)) {
+        db.close();
+        return false;
+    }
+    QSqlError reindexError;
+    if (!text_index_order::keep(db, &reindexError)) {
+        *error = toDbError(reindexError, dialect_);
         db.close();
         return false;
     }

@@ -1,5 +1,7 @@
 #include "core/db/sqlite_dialect.h"
 
+#include "core/db/column_sizes.h"
+#include "core/db/sqlite_dialect_decimals.h"
 #include "core/db/sqlite_dialect_tokens.h"
 #include "core/db/sqlite_dialect_types.h"
 #include "core/db/sqlite_dialect_values.h"
@@ -18,10 +20,13 @@ using Kind = ValueType::Kind;
 const QString kCollate = QStringLiteral(" COLLATE ") + QLatin1StringView(text_collation::kName);
 
 // Thrown where a statement uses a construct that SQLite would answer differently and that the
-// step cannot carry over; translate() turns it into the refusal.
+// step cannot carry over, or one that SQL Server itself refuses; translate() turns it into the
+// refusal.
 struct Refusal {
     QString reason;
 };
+
+struct Source;
 
 // An expression read from the statement: its significant tokens [first, last] and its type.
 struct Expr {
@@ -32,8 +37,9 @@ struct Expr {
     int last;
     ValueType type;
     Form form;
-    QString name;       // Column: the column's own name
-    bool real = false;  // a decimal that is always an SQLite REAL (or NULL), never an integer
+    QString name;                   // Column: the column's own name
+    const Source* source = nullptr;  // Column: the table it was found in, when known
+    bool real = false;               // a decimal that is always an SQLite REAL (or NULL), never an integer
 };
 
 struct Output {
@@ -47,7 +53,11 @@ struct Source {
     QString name;                    // the alias, else the table's name
     const Table* table = nullptr;    // a table the schema lists
     std::optional<Outputs> outputs;  // a derived table's columns
+    int tableFirst = -1;             // the tokens naming the table, when it is one
+    int tableLast = -1;
 
+    // Whether the source's columns are known (a table the schema lacks may have any).
+    bool known() const { return outputs || table; }
     // The type of a column; Unknown for a table the schema lacks, nothing when the source
     // has no such column.
     std::optional<ValueType> column(const QString& lowerName) const {
@@ -62,10 +72,44 @@ struct Source {
     }
 };
 
+// The clauses of a SELECT whose columns must be grouped or aggregated when the SELECT groups.
+enum class Clause { None, SelectList, Having, OrderBy };
+
+// A column read in one of those clauses outside any aggregate.
+struct LooseColumn {
+    int first;  // -1: a column of a * in the select list
+    int last;
+    const Source* source;
+    QString name;
+    Clause clause;
+};
+
 struct Scope {
     const Scope* outer = nullptr;
     std::vector<Source> sources;
-    Outputs aliases;  // the select list, for ORDER BY
+    Outputs aliases;                          // the select list, for ORDER BY
+    const Outputs* misplacedAliases = nullptr;  // the select list, while WHERE, GROUP BY, HAVING are read
+    Clause clause = Clause::None;
+    // Filled while the clauses are read (through the const scope the expressions see).
+    mutable std::vector<LooseColumn> loose;
+    mutable int aggregates = 0;   // aggregates of the select list, HAVING and ORDER BY
+    mutable int inAggregate = 0;  // aggregate calls being read
+};
+
+// One SELECT of a statement (a UNION has several): its columns, the expressions that give
+// them (none for a * column) and what tells whether it can return more than one row.
+struct Branch {
+    Outputs outputs;
+    std::vector<std::optional<Expr>> items;
+    std::vector<QString> aliases;  // each item's name after AS, as SQLite names it; else empty
+    bool atMostOneRow = false;     // TOP 1, or one row of aggregates
+    bool grouped = false;          // GROUP BY, HAVING or an aggregate
+    int distinct = -1;             // the DISTINCT token, when there is one
+};
+
+struct Query {
+    Outputs outputs;  // the columns as the whole query types them
+    std::vector<Branch> branches;
 };
 
 // Words that end an expression or a name, so they are never taken for an alias.
@@ -82,30 +126,32 @@ bool isReserved(const QString& word) {
 // T-SQL functions the embedded database does not carry over: those SQLite lacks, and those
 // whose SQLite namesakes answer differently (FORMAT is printf there, LOG the common logarithm).
 bool isUntranslatedFunction(const QString& name) {
-    static const QStringList names{"CHARINDEX", "CONCAT",   "DATALENGTH", "DATEADD",    "DATEDIFF", "DATENAME",
-                                   "DATEPART",  "DAY",      "FORMAT",     "GETUTCDATE", "ISDATE",   "LEN",
-                                   "LOG",       "MONTH",    "NEWID",      "PATINDEX",   "REPLICATE", "REVERSE",
-                                   "SPACE",     "STR",      "STUFF",      "SYSDATETIME", "TRY_CAST", "TRY_CONVERT",
-                                   "YEAR"};
+    static const QStringList names{"CONCAT",   "DATALENGTH", "DATEADD",  "DATEDIFF",    "DATENAME",  "DATEPART",
+                                   "DAY",      "FORMAT",     "GETUTCDATE", "ISDATE",    "LOG",       "MONTH",
+                                   "NEWID",    "PATINDEX",   "REPLICATE", "REVERSE",    "SPACE",     "STR",
+                                   "STUFF",    "SYSDATETIME", "TRY_CAST", "TRY_CONVERT", "YEAR"};
     return names.contains(name, Qt::CaseInsensitive);
 }
 
 // T-SQL functions whose type does not depend on their arguments, with the name SQLite knows
-// them by (nullptr: the same name). RIGHT is not substr(x, -n), which gives the whole text
-// for n = 0 where RIGHT gives ''.
+// them by (nullptr: the same name) and how many arguments they take. The texts are searched
+// and cut as SQL Server does: REPLACE and CHARINDEX find a text in any letter case, SUBSTRING
+// counts the places before the first, LEN leaves trailing blanks out, RIGHT of 0 is ''.
 struct SimpleFunction {
     const char* tsql;
-    std::size_t arguments;
+    std::size_t fewest;
+    std::size_t most;
     const char* sqlite;
     Kind result;
 };
 
 constexpr SimpleFunction kSimpleFunctions[] = {
-    {"GETDATE", 0, "tsql_getdate", Kind::DateTime}, {"ISNUMERIC", 1, "tsql_isnumeric", Kind::Integer},
-    {"LEFT", 2, "substr", Kind::Text},              {"RIGHT", 2, "tsql_right", Kind::Text},
-    {"SUBSTRING", 3, "substr", Kind::Text},         {"REPLACE", 3, nullptr, Kind::Text},
-    {"UPPER", 1, nullptr, Kind::Text},              {"LOWER", 1, nullptr, Kind::Text},
-    {"LTRIM", 1, nullptr, Kind::Text},              {"RTRIM", 1, nullptr, Kind::Text},
+    {"GETDATE", 0, 0, "tsql_getdate", Kind::DateTime},     {"ISNUMERIC", 1, 1, "tsql_isnumeric", Kind::Integer},
+    {"LEFT", 2, 2, "tsql_left", Kind::Text},               {"RIGHT", 2, 2, "tsql_right", Kind::Text},
+    {"SUBSTRING", 3, 3, "tsql_substring", Kind::Text},     {"REPLACE", 3, 3, "tsql_replace", Kind::Text},
+    {"CHARINDEX", 2, 3, "tsql_charindex", Kind::Integer},  {"LEN", 1, 1, "tsql_len", Kind::Integer},
+    {"UPPER", 1, 1, nullptr, Kind::Text},                  {"LOWER", 1, 1, nullptr, Kind::Text},
+    {"LTRIM", 1, 1, nullptr, Kind::Text},                  {"RTRIM", 1, 1, nullptr, Kind::Text},
 };
 
 const SimpleFunction* simpleFunction(const QString& upperName) {
@@ -126,7 +172,7 @@ int precedence(Kind kind) {
     }
 }
 
-// The type of a number as written: 12 int, 1.50 numeric(3,2), 1e5 float.
+// The type of a number as written: 12 int, 1.50 numeric(3,2), 0.29 numeric(2,2), 1e5 float.
 ValueType numberType(const QString& written) {
     if (written.contains(u'e') || written.contains(u'E')) return ValueType::of(Kind::Float);
     const qsizetype dot = written.indexOf(u'.');
@@ -136,16 +182,39 @@ ValueType numberType(const QString& written) {
         return fits ? ValueType::of(Kind::Integer) : ValueType::decimal(int(written.size()), 0);
     }
     const int scale = int(written.size() - dot - 1);
-    return ValueType::decimal(std::max(int(written.size()) - 1, 1), scale);
+    qsizetype lead = 0;
+    while (lead < dot && written[lead] == u'0') ++lead;
+    return ValueType::decimal(std::max(int(dot - lead) + scale, 1), scale);
 }
 
-// The type of a + b, a - b, a * b for numbers, by SQL Server's precedence and scales.
+DecimalType asDecimal(const ValueType& type) {
+    return type.kind == Kind::Decimal ? DecimalType{type.precision, type.scale} : kIntAsDecimal;
+}
+
+// The type of a op b for numbers, by SQL Server's precedence, precisions and scales.
 ValueType arithmeticType(const ValueType& a, const ValueType& b, char16_t op) {
     const ValueType& higher = precedence(a.kind) >= precedence(b.kind) ? a : b;
     if (higher.kind != Kind::Decimal) return ValueType::of(higher.kind);
-    const int sa = a.kind == Kind::Decimal ? a.scale : 0;
-    const int sb = b.kind == Kind::Decimal ? b.scale : 0;
-    return ValueType::decimal(38, op == u'*' ? std::min(sa + sb, 38) : std::max(sa, sb));
+    const DecimalType result = decimalResult(asDecimal(a), asDecimal(b), op);
+    return ValueType::decimal(result.precision, result.scale);
+}
+
+// The type of a column that takes values of both types (UNION, CASE): the higher precedence;
+// decimals wide enough for both, texts long enough for both.
+ValueType unionType(const ValueType& a, const ValueType& b) {
+    if (a.kind == Kind::Unknown || b.kind == Kind::Unknown) return {};
+    if (a.kind == Kind::Null) return b;
+    if (b.kind == Kind::Null) return a;
+    if (a.kind == Kind::Text && b.kind == Kind::Text) {
+        ValueType text = a;
+        text.length = a.length > 0 && b.length > 0 ? std::max(a.length, b.length) : 0;
+        text.bytes = a.bytes && b.bytes;
+        return text;
+    }
+    const ValueType& higher = precedence(a.kind) >= precedence(b.kind) ? a : b;
+    if (higher.kind != Kind::Decimal) return higher;
+    const DecimalType wide = decimalUnion(asDecimal(a.isNumber() ? a : higher), asDecimal(b.isNumber() ? b : higher));
+    return ValueType::decimal(wide.precision, wide.scale);
 }
 
 // The literal's text converted to `to` as SQL Server converts a varchar, written as a literal.
@@ -175,6 +244,13 @@ std::optional<QString> convertedLiteral(const QString& value, const ValueType& t
 
 QString literal(const QString& text) { return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\''; }
 
+// A column a value is stored into.
+struct Target {
+    QString table;
+    QString column;
+    ValueType type;
+};
+
 // Reads one T-SQL text with the types of the schema and rewrites it for SQLite. Every decision
 // is taken on the original tokens; a rewrite changes the text of significant tokens or adds
 // text before or after them, so blanks, line breaks and comments stay where they were and a
@@ -184,7 +260,11 @@ class Translator {
 public:
     Translator(const QString& tsql, const Schema& schema) : tokens_(tokenize(tsql)), schema_(schema) {
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
-            if (isSignificant(tokens_[i])) sig_.push_back(i);
+            if (isSignificant(tokens_[i])) {
+                sig_.push_back(i);
+                const Token& t = tokens_[i];
+                original_.push_back(t.kind == TokenKind::Word || t.kind == TokenKind::Name ? t.name.toUpper() : t.text);
+            }
         }
         prefix_.resize(sig_.size());
         suffix_.resize(sig_.size());
@@ -251,6 +331,16 @@ private:
     bool isPair(int k, char16_t a, char16_t b) const {
         return isPunct(k, a) && isPunct(k + 1, b) && sig_[k + 1] == sig_[k] + 1;
     }
+    // Whether the tokens [a, a + n) and [b, b + n) are written alike (names in any letter case).
+    bool sameTokens(int a, int b, int n) const {
+        for (int i = 0; i < n; ++i) {
+            if (original_[a + i] != original_[b + i]) return false;
+        }
+        return true;
+    }
+    bool sameTokens(const Expr& x, const Expr& y) const {
+        return x.last - x.first == y.last - y.first && sameTokens(x.first, y.first, x.last - x.first + 1);
+    }
 
     void blank(int from, int to) {
         for (int k = from; k < to; ++k) text(k).clear();
@@ -258,6 +348,30 @@ private:
     void wrap(const Expr& e, const QString& before, const QString& after) {
         prefix_[e.first] = before + prefix_[e.first];
         suffix_[e.last] += after;
+    }
+    // The text of the tokens [first, last] as rewritten so far, with what lies between them;
+    // they are left empty, for the text to stand elsewhere.
+    QString cut(int first, int last) {
+        QString moved;
+        for (std::size_t i = sig_[first]; i <= sig_[last]; ++i) {
+            const auto k = std::lower_bound(sig_.begin(), sig_.end(), i);
+            if (k != sig_.end() && *k == i) {
+                const auto at = static_cast<std::size_t>(k - sig_.begin());
+                moved += prefix_[at] + tokens_[i].text + suffix_[at];
+                prefix_[at].clear();
+                suffix_[at].clear();
+            } else {
+                moved += tokens_[i].text;
+            }
+            tokens_[i].text.clear();
+        }
+        return moved;
+    }
+    // The text of the tokens [first, last] as written.
+    QString written(int first, int last) const {
+        QString w;
+        for (std::size_t i = sig_[first]; i <= sig_[last]; ++i) w += tokens_[i].text;
+        return w;
     }
 
     // The index after `k`, stepping over a whole parenthesised group.
@@ -288,11 +402,17 @@ private:
 
     // ---- reading --------------------------------------------------------------------------
 
+    QString near() const {
+        return pos_ < count() ? QStringLiteral(" near \"%1\"").arg(token(pos_).text) : QStringLiteral(" at the end of the statement");
+    }
+    // A construct SQL Server would run but the embedded database cannot run as SQL Server would.
     [[noreturn]] void refuse(const QString& reason) const {
-        const QString where = pos_ < count() ? QStringLiteral(" near \"%1\"").arg(token(pos_).text)
-                                             : QStringLiteral(" at the end of the statement");
         throw Refusal{QStringLiteral("The embedded database cannot run this statement as SQL Server would: ") + reason +
-                      where + u'.'};
+                      near() + u'.'};
+    }
+    // A statement SQL Server itself refuses, with SQL Server's message.
+    [[noreturn]] void refuseAsSqlServer(const QString& message) const {
+        throw Refusal{QStringLiteral("SQL Server refuses this statement%1: %2").arg(near(), message)};
     }
     bool atWord(const char* word) const { return is(pos_, word); }
     bool accept(const char* word) {
@@ -323,9 +443,9 @@ private:
     void statement() {
         if (atWord("WITH")) commonTables();
         if (atWord("SELECT")) {
-            const Outputs outputs = select(nullptr, true);
+            const Query query = select(nullptr, true);
             if (!unknownColumns_) {
-                for (const Output& o : outputs) resultColumns_.append(o.type);
+                for (const Output& o : query.outputs) resultColumns_.append(o.type);
             }
         } else if (atWord("INSERT")) {
             insert();
@@ -355,23 +475,42 @@ private:
             }
             expect("AS");
             expectPunct(u'(');
-            Outputs outputs = select(nullptr);
+            Outputs outputs = select(nullptr).outputs;
             expectPunct(u')');
             for (qsizetype i = 0; i < columns.size() && i < qsizetype(outputs.size()); ++i) outputs[i].name = columns[i];
             commonTables_.insert(name, std::move(outputs));
         } while (acceptPunct(u','));
     }
 
-    // SELECT ... [UNION [ALL] SELECT ...]; the columns of the first. `result`: the SELECT
-    // whose rows the statement returns.
-    Outputs select(const Scope* outer, bool result = false) {
-        Outputs outputs = selectCore(outer, result);
+    // SELECT ... [UNION [ALL] SELECT ...]. Every column takes the type of highest precedence
+    // among the branches, and each branch's value is converted to it as SQL Server converts
+    // it (a text that is no number refused against an int). `result`: the SELECT whose rows
+    // the statement returns.
+    Query select(const Scope* outer, bool result = false) {
+        Query query;
+        query.branches.push_back(selectCore(outer, result));
         while (atWord("UNION") || atWord("EXCEPT") || atWord("INTERSECT")) {
             ++pos_;
             accept("ALL");
-            selectCore(outer, result);
+            query.branches.push_back(selectCore(outer, result));
         }
-        return outputs;
+        query.outputs = query.branches.front().outputs;
+        if (query.branches.size() == 1) return query;
+        for (const Branch& branch : query.branches) {
+            if (branch.outputs.size() != query.outputs.size()) {
+                refuseAsSqlServer(QStringLiteral("All queries combined using a UNION, INTERSECT or EXCEPT operator must "
+                                                 "have an equal number of expressions in their target lists."));
+            }
+        }
+        for (std::size_t i = 0; i < query.outputs.size(); ++i) {
+            ValueType type = ValueType::of(Kind::Null);
+            for (const Branch& branch : query.branches) type = unionType(type, branch.outputs[i].type);
+            query.outputs[i].type = type;
+            for (const Branch& branch : query.branches) {
+                if (branch.items[i]) convert(*branch.items[i], type);
+            }
+        }
+        return query;
     }
 
     bool endsSelectList(int k) const {
@@ -382,9 +521,14 @@ private:
         return isPunct(k, u')') || isPunct(k, u';');
     }
 
-    Outputs selectCore(const Scope* outer, bool result) {
+    Branch selectCore(const Scope* outer, bool result) {
+        Branch branch;
         expect("SELECT");
-        if (!accept("DISTINCT")) accept("ALL");
+        if (atWord("DISTINCT")) {
+            branch.distinct = pos_++;
+        } else {
+            accept("ALL");
+        }
         // TOP n / TOP (n) becomes LIMIT n at the end of this SELECT.
         QString limit;
         if (atWord("TOP")) {
@@ -406,52 +550,123 @@ private:
         int listEnd = pos_;
         while (listEnd < count() && !endsSelectList(listEnd)) listEnd = step(listEnd);
         int rest = listEnd;
-        if (is(listEnd, "FROM")) {
+        const bool hasFrom = is(listEnd, "FROM");
+        if (hasFrom) {
             pos_ = listEnd + 1;
             from(scope);
             rest = pos_;
         }
         pos_ = items;
-        Outputs outputs = selectList(scope, result);
+        scope.clause = Clause::SelectList;
+        selectList(scope, result, &branch);
+        scope.clause = Clause::None;
         if (pos_ != listEnd) refuse(QStringLiteral("FROM expected"));
         pos_ = rest;
         if (atWord("INTO")) refuse(QStringLiteral("SELECT INTO is not supported"));
+        // The select list's names are not known to WHERE, GROUP BY and HAVING on SQL Server.
+        scope.misplacedAliases = &branch.outputs;
         if (accept("WHERE")) expr(scope);
+        std::vector<Expr> groups;
         if (accept("GROUP")) {
             expect("BY");
             do {
-                expr(scope);
+                groups.push_back(expr(scope));
             } while (acceptPunct(u','));
         }
-        if (accept("HAVING")) expr(scope);
+        const bool having = accept("HAVING");
+        if (having) {
+            scope.clause = Clause::Having;
+            expr(scope);
+        }
+        scope.misplacedAliases = nullptr;
         if (accept("ORDER")) {
             expect("BY");
-            scope.aliases = outputs;
+            scope.aliases = branch.outputs;
+            scope.clause = Clause::OrderBy;
             do {
-                expr(scope);
+                const Expr item = expr(scope);
+                if (branch.distinct >= 0 && !inSelectList(item, branch)) {
+                    pos_ = item.first;
+                    refuseAsSqlServer(QStringLiteral("ORDER BY items must appear in the select list if SELECT DISTINCT is specified."));
+                }
                 if (!accept("ASC")) accept("DESC");
             } while (acceptPunct(u','));
+            scope.clause = Clause::None;
         }
+        const int end = pos_;
+        branch.grouped = !groups.empty() || having || scope.aggregates > 0;
+        if (branch.grouped) checkGrouped(scope, groups);
+        pos_ = end;
+        branch.atMostOneRow = limit == u"1" || !hasFrom || (groups.empty() && scope.aggregates > 0);
         if (!limit.isEmpty()) {
             if (atWord("UNION") || atWord("EXCEPT") || atWord("INTERSECT")) {
                 refuse(QStringLiteral("TOP before UNION is not supported"));
             }
             suffix_[pos_ - 1] += QStringLiteral(" LIMIT ") + limit;
         }
-        return outputs;
+        return branch;
     }
 
-    Outputs selectList(const Scope& scope, bool result) {
-        Outputs outputs;
+    // An ORDER BY item of a SELECT DISTINCT: a column's place, a select list name, or an
+    // expression of the select list.
+    bool inSelectList(const Expr& item, const Branch& branch) const {
+        if (item.form == Expr::Form::NumberLiteral) return true;
+        if (item.first == item.last && isName(item.first)) {
+            for (const Output& o : branch.outputs) {
+                if (!o.name.isEmpty() && o.name.compare(token(item.first).name, Qt::CaseInsensitive) == 0) return true;
+            }
+        }
+        for (const std::optional<Expr>& selected : branch.items) {
+            if (!selected) continue;
+            if (sameTokens(item, *selected)) return true;
+            if (item.form == Expr::Form::Column && selected->form == Expr::Form::Column && item.source &&
+                item.source == selected->source && item.name.compare(selected->name, Qt::CaseInsensitive) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A grouping SELECT reads, outside aggregates, only what it groups by.
+    void checkGrouped(const Scope& scope, const std::vector<Expr>& groups) {
+        for (const LooseColumn& column : scope.loose) {
+            if (isGroupedBy(column, groups)) continue;
+            pos_ = std::max(column.first, 0);
+            const QString clause = column.clause == Clause::Having    ? QStringLiteral("the HAVING clause")
+                                   : column.clause == Clause::OrderBy ? QStringLiteral("the ORDER BY clause")
+                                                                      : QStringLiteral("the select list");
+            refuseAsSqlServer(QStringLiteral("Column '%1.%2' is invalid in %3 because it is not contained in either an "
+                                             "aggregate function or the GROUP BY clause.")
+                                  .arg(column.source->name, column.name, clause));
+        }
+    }
+
+    bool isGroupedBy(const LooseColumn& column, const std::vector<Expr>& groups) const {
+        for (const Expr& group : groups) {
+            if (group.form == Expr::Form::Column) {
+                if (group.source == column.source && group.name.compare(column.name, Qt::CaseInsensitive) == 0) return true;
+                continue;
+            }
+            // An expression grouped by as a whole: the column stands inside the same expression.
+            if (column.first < 0) continue;
+            const int length = group.last - group.first + 1;
+            for (int start = std::max(column.last - length + 1, 0); start <= column.first; ++start) {
+                if (start + length <= count() && sameTokens(start, group.first, length)) return true;
+            }
+        }
+        return false;
+    }
+
+    void selectList(const Scope& scope, bool result, Branch* branch) {
         do {
             if (acceptPunct(u'*')) {
-                for (const Source& source : scope.sources) addAll(source, &outputs);
+                for (const Source& source : scope.sources) addAll(scope, source, branch);
                 continue;
             }
             if (isName(pos_) && isPunct(pos_ + 1, u'.') && isPunct(pos_ + 2, u'*')) {
                 const QString name = token(pos_).name;
                 for (const Source& source : scope.sources) {
-                    if (source.name.compare(name, Qt::CaseInsensitive) == 0) addAll(source, &outputs);
+                    if (source.name.compare(name, Qt::CaseInsensitive) == 0) addAll(scope, source, branch);
                 }
                 pos_ += 3;
                 continue;
@@ -464,27 +679,39 @@ private:
             // types a computed column by its first row then reads every row alike.
             if (result && e.type.kind == Kind::Decimal && e.form != Expr::Form::Column && !e.real) keepScale(e);
             QString name = e.form == Expr::Form::Column ? e.name : QString();
+            QString alias;
             if (accept("AS")) {
                 if (!isName(pos_) && !isKind(pos_, TokenKind::String)) refuse(QStringLiteral("a column name expected"));
-                name = token(pos_).kind == TokenKind::String ? token(pos_).text.mid(1, token(pos_).text.size() - 2)
-                                                             : token(pos_).name;
+                const bool quoted = token(pos_).kind == TokenKind::String;
+                name = quoted ? token(pos_).text.mid(1, token(pos_).text.size() - 2) : token(pos_).name;
+                alias = quoted ? u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"' : token(pos_).text;
                 ++pos_;
             } else if (isAlias(pos_)) {
+                alias = token(pos_).text;
                 name = token(pos_++).name;
             }
-            outputs.push_back({name.toLower(), e.type});
+            branch->outputs.push_back({name.toLower(), e.type});
+            branch->items.push_back(e);
+            branch->aliases.push_back(alias);
         } while (acceptPunct(u','));
-        return outputs;
     }
 
-    void addAll(const Source& source, Outputs* outputs) {
+    void addAll(const Scope& scope, const Source& source, Branch* branch) {
+        const auto add = [&](const Output& output) {
+            branch->outputs.push_back(output);
+            branch->items.push_back(std::nullopt);
+            branch->aliases.push_back(QString());
+            scope.loose.push_back({-1, -1, &source, output.name, Clause::SelectList});
+        };
         if (source.outputs) {
-            outputs->insert(outputs->end(), source.outputs->begin(), source.outputs->end());
+            for (const Output& o : *source.outputs) add(o);
         } else if (source.table) {
-            for (const Column& column : source.table->columns) outputs->push_back({column.name, column.type});
+            for (const Column& column : source.table->columns) add({column.name, column.type});
         } else {
             // A table the schema lacks: its columns are not known, nor their number.
-            outputs->push_back({QString(), ValueType{}});
+            branch->outputs.push_back({QString(), ValueType{}});
+            branch->items.push_back(std::nullopt);
+            branch->aliases.push_back(QString());
             unknownColumns_ = true;
         }
     }
@@ -520,7 +747,7 @@ private:
         Source source;
         if (acceptPunct(u'(')) {
             if (!atWord("SELECT")) refuse(QStringLiteral("SELECT expected"));
-            source.outputs = select(scope.outer);
+            source.outputs = select(scope.outer).outputs;
             expectPunct(u')');
         } else {
             const int end = nameEnd(pos_);
@@ -531,6 +758,8 @@ private:
                 source.outputs = *common;
             } else {
                 source.table = schema_.table(source.name);
+                source.tableFirst = pos_;
+                source.tableLast = end - 1;
             }
             pos_ = end;
         }
@@ -551,14 +780,15 @@ private:
         accept("INTO");
         const int end = nameEnd(pos_);
         if (end == pos_) refuse(QStringLiteral("a table expected"));
-        const Table* table = schema_.table(token(end - 1).name);
+        const QString tableName = token(end - 1).name;
+        const Table* table = schema_.table(tableName);
         pos_ = end;
-        std::vector<ValueType> targets;
+        std::vector<Target> targets;
         if (acceptPunct(u'(')) {
             do {
                 if (!isName(pos_)) refuse(QStringLiteral("a column name expected"));
-                const QString name = token(pos_++).name.toLower();
-                targets.push_back(table ? table->type(name).value_or(ValueType{}) : ValueType{});
+                const QString name = token(pos_++).name;
+                targets.push_back({tableName, name, table ? table->type(name.toLower()).value_or(ValueType{}) : ValueType{}});
             } while (acceptPunct(u','));
             expectPunct(u')');
         }
@@ -576,7 +806,12 @@ private:
             } while (acceptPunct(u','));
         } else if (atWord("SELECT") || atWord("WITH")) {
             if (atWord("WITH")) commonTables();
-            select(nullptr);
+            const Query query = select(nullptr);
+            for (const Branch& branch : query.branches) {
+                for (std::size_t i = 0; i < targets.size() && i < branch.items.size(); ++i) {
+                    if (branch.items[i]) assign(*branch.items[i], targets[i]);
+                }
+            }
         } else {
             expect("DEFAULT");
             expect("VALUES");
@@ -584,7 +819,9 @@ private:
     }
 
     // UPDATE a SET ... FROM t a WHERE ... -> UPDATE t AS a SET ... WHERE ...; a qualified column
-    // on the left of SET loses its qualifier. Any other FROM stays for SQLite's UPDATE ... FROM.
+    // on the left of SET loses its qualifier. A FROM that joins the target with other tables is
+    // carried over through the target's rows (updateJoined); a FROM without the target stays
+    // for SQLite's UPDATE ... FROM.
     void update() {
         const int k = pos_;
         expect("UPDATE");
@@ -612,29 +849,35 @@ private:
             this->from(scope);
             clauseEnd = pos_;
         }
-        // The target: an alias of the FROM clause, else a table of its own.
-        const Source* aliased = nullptr;
+        // The target: a source of the FROM clause by its alias or table, else a table of its own.
+        const Source* joined = nullptr;
         for (const Source& s : scope.sources) {
-            if (targetEnd == k + 2 && s.name.compare(target, Qt::CaseInsensitive) == 0) aliased = &s;
+            if (targetEnd == k + 2 && s.name.compare(target, Qt::CaseInsensitive) == 0) joined = &s;
         }
-        const Table* table = aliased ? aliased->table : schema_.table(token(targetEnd - 1).name);
-        if (!aliased) scope.sources.push_back(Source{token(targetEnd - 1).name, table, std::nullopt});
-        if (from >= 0) rewriteUpdateFrom(k, targetEnd, from, clauseEnd);
+        const QString tableName = joined && joined->tableFirst >= 0 ? token(joined->tableLast).name : token(targetEnd - 1).name;
+        const Table* table = joined ? joined->table : schema_.table(tableName);
+        if (!joined) scope.sources.push_back(Source{token(targetEnd - 1).name, table, std::nullopt, k + 1, targetEnd - 1});
+        const bool throughRows = joined && scope.sources.size() > 1;
+        if (from >= 0 && !throughRows) rewriteUpdateFrom(k, targetEnd, from, clauseEnd);
 
         pos_ = set + 1;
+        std::vector<std::pair<int, Expr>> assignments;  // the "=" and the value
         do {
             const int columnEnd = nameEnd(pos_);
             if (columnEnd == pos_) refuse(QStringLiteral("a column expected"));
             blank(pos_, columnEnd - 1);
-            const QString column = token(columnEnd - 1).name.toLower();
+            const QString column = token(columnEnd - 1).name;
             pos_ = columnEnd;
+            const int equals = pos_;
             expectPunct(u'=');
             const Expr e = expr(scope);
-            assign(e, table ? table->type(column).value_or(ValueType{}) : ValueType{});
+            assign(e, {tableName, column, table ? table->type(column.toLower()).value_or(ValueType{}) : ValueType{}});
+            assignments.emplace_back(equals, e);
         } while (acceptPunct(u','));
         if (pos_ != (from >= 0 ? from : where >= 0 ? where : end)) refuse(QStringLiteral("FROM or WHERE expected"));
         if (from >= 0) pos_ = clauseEnd;
         if (accept("WHERE")) expr(scope);
+        if (throughRows) updateJoined(k, targetEnd, *joined, assignments, from);
     }
 
     void rewriteUpdateFrom(int k, int targetEnd, int from, int clauseEnd) {
@@ -649,26 +892,65 @@ private:
                 token(alias).name.compare(target, Qt::CaseInsensitive) != 0) {
                 return;
             }
-            QString table;
-            for (int j = from + 1; j < tableEnd; ++j) table += token(j).text;
-            text(k + 1) = table + QStringLiteral(" AS ") + token(alias).text;
+            text(k + 1) = written(from + 1, tableEnd - 1) + QStringLiteral(" AS ") + token(alias).text;
         }
         blank(from, clauseEnd);
     }
 
-    // DELETE t / DELETE FROM t [WHERE ...]
+    // UPDATE a SET c = x FROM T a JOIN U b ON ... WHERE w: the rows of the FROM clause are read
+    // as written, with the target's row and the new values, and the target's rows are updated
+    // from them:
+    //   UPDATE T AS tsql_target SET c = tsql_rows.tsql_set1
+    //   FROM (SELECT a.rowid AS tsql_row, x AS tsql_set1 FROM T a JOIN U b ON ... WHERE w) AS tsql_rows
+    //   WHERE tsql_rows.tsql_row = tsql_target.rowid
+    // A target row that several rows of the FROM clause match takes one of them, as on SQL Server.
+    void updateJoined(int k, int targetEnd, const Source& target, const std::vector<std::pair<int, Expr>>& assignments,
+                      int from) {
+        if (target.tableFirst < 0) refuse(QStringLiteral("the target of UPDATE must be a table"));
+        text(k + 1) = written(target.tableFirst, target.tableLast) + QStringLiteral(" AS tsql_target");
+        blank(k + 2, targetEnd);
+        QString values;
+        for (std::size_t i = 0; i < assignments.size(); ++i) {
+            const auto& [equals, value] = assignments[i];
+            values += QStringLiteral(", %1 AS tsql_set%2").arg(cut(value.first, value.last)).arg(i + 1);
+            suffix_[equals] += QStringLiteral(" tsql_rows.tsql_set%1").arg(i + 1);
+        }
+        prefix_[from] = QStringLiteral("FROM (SELECT %1.rowid AS tsql_row%2 ").arg(target.name, values) + prefix_[from];
+        suffix_[pos_ - 1] += QStringLiteral(") AS tsql_rows WHERE tsql_rows.tsql_row = tsql_target.rowid");
+    }
+
+    // DELETE [FROM] t [WHERE ...]; DELETE [FROM] a FROM T a JOIN U b ON ... [WHERE ...] deletes the
+    // target's rows that the FROM clause finds:
+    //   DELETE FROM T WHERE rowid IN (SELECT a.rowid FROM T a JOIN U b ON ... WHERE ...)
     void deleteRows() {
         const int k = pos_;
         expect("DELETE");
         if (!accept("FROM")) suffix_[k] += QStringLiteral(" FROM");
+        const int targetFirst = pos_;
         const int end = nameEnd(pos_);
         if (end == pos_) refuse(QStringLiteral("a table expected"));
-        Scope scope;
-        scope.sources.push_back(Source{token(end - 1).name, schema_.table(token(end - 1).name), std::nullopt});
+        const QString target = nameText(targetFirst, end);
         pos_ = end;
         skipTableHints();
-        if (atWord("FROM")) refuse(QStringLiteral("DELETE with a second FROM is not supported"));
+        Scope scope;
+        const int from = pos_;
+        if (accept("FROM")) this->from(scope);
+        const Source* joined = nullptr;
+        for (const Source& s : scope.sources) {
+            if (end == targetFirst + 1 && s.name.compare(target, Qt::CaseInsensitive) == 0) joined = &s;
+        }
+        if (joined && joined->tableFirst < 0) refuse(QStringLiteral("the target of DELETE must be a table"));
+        const QString table = joined ? written(joined->tableFirst, joined->tableLast) : written(targetFirst, end - 1);
+        if (!joined) scope.sources.push_back(Source{token(end - 1).name, schema_.table(token(end - 1).name), std::nullopt,
+                                                    targetFirst, end - 1});
         if (accept("WHERE")) expr(scope);
+        if (from == pos_ || !is(from, "FROM")) return;
+        text(targetFirst) = table;
+        blank(targetFirst + 1, end);
+        const QString rows = joined ? joined->name : table;
+        prefix_[from] = QStringLiteral("WHERE rowid IN (SELECT %1.rowid ").arg(rows) + prefix_[from];
+        if (!joined) suffix_[from] += u' ' + table + u',';
+        suffix_[pos_ - 1] += u')';
     }
 
     // ---- expressions ----------------------------------------------------------------------
@@ -791,15 +1073,7 @@ private:
             return ValueType::of(Kind::Text);
         }
         if (left.type.isNumber() && right.type.isNumber()) return arithmeticType(left.type, right.type, u'+');
-        // A text and a number: the text becomes the number's type, as SQL Server converts it.
-        if (a == Kind::Text && b == Kind::Integer) {
-            convert(left, right.type);
-            return right.type;
-        }
-        if (b == Kind::Text && a == Kind::Integer) {
-            convert(right, left.type);
-            return left.type;
-        }
+        if (textWithWholeNumber(left, right)) return ValueType::of(Kind::Integer);
         if ((a == Kind::Unknown || textA) && (b == Kind::Unknown || textB)) {
             // A bound value: whether it is a text shows only when the statement runs.
             prefix_[left.first] = QStringLiteral("tsql_add(") + prefix_[left.first];
@@ -810,11 +1084,25 @@ private:
         return left.type.isNumber() ? left.type : right.type.isNumber() ? right.type : ValueType{};
     }
 
+    // A text and a whole number: the text becomes a whole number, as SQL Server converts it.
+    bool textWithWholeNumber(const Expr& left, const Expr& right) {
+        if (left.type.kind == Kind::Text && right.type.kind == Kind::Integer) {
+            convert(left, right.type);
+            return true;
+        }
+        if (right.type.kind == Kind::Text && left.type.kind == Kind::Integer) {
+            convert(right, left.type);
+            return true;
+        }
+        return false;
+    }
+
     ValueType minus(const Expr& left, const Expr& right) {
         if (left.type.kind == Kind::DateTime || right.type.kind == Kind::DateTime) {
             refuse(QStringLiteral("datetime arithmetic is not supported"));
         }
         if (left.type.isNumber() && right.type.isNumber()) return arithmeticType(left.type, right.type, u'-');
+        if (textWithWholeNumber(left, right)) return ValueType::of(Kind::Integer);
         return left.type.isNumber() ? left.type : right.type.isNumber() ? right.type : ValueType{};
     }
 
@@ -827,27 +1115,46 @@ private:
         e.real = true;
     }
 
+    // a * b / c % d: products rounded to their scale; a quotient or remainder by zero refused
+    // as SQL Server refuses it (SQLite answers NULL), a decimal quotient cut to its scale.
     Expr multiplicative(const Scope& scope) {
         Expr e = unary(scope);
         const int first = e.first;
-        bool decimalArithmetic = false;
+        bool decimalProduct = false;
         while (isPunct(pos_, u'*') || isPunct(pos_, u'/') || isPunct(pos_, u'%')) {
-            const char16_t op = token(pos_++).text.front().unicode();
+            const int op = pos_++;
+            const char16_t sign = token(op).text.front().unicode();
             const Expr right = unary(scope);
             ValueType type;
-            if (e.type.isNumber() && right.type.isNumber()) {
-                if (op == u'*') {
-                    type = arithmeticType(e.type, right.type, op);
-                    decimalArithmetic = decimalArithmetic || type.kind == Kind::Decimal;
-                } else if (e.type.kind == Kind::Integer && right.type.kind == Kind::Integer) {
-                    type = ValueType::of(Kind::Integer);
-                } else {
-                    type = ValueType::of(Kind::Float);
-                }
+            if (textWithWholeNumber(e, right)) {
+                type = ValueType::of(Kind::Integer);
+            } else if (e.type.isNumber() && right.type.isNumber()) {
+                type = arithmeticType(e.type, right.type, sign);
+            }
+            if (sign == u'*') {
+                decimalProduct = decimalProduct || type.kind == Kind::Decimal;
+            } else {
+                // A decimal quotient or remainder is computed exactly in units of its scale, its
+                // operands read back to their own scales first (a product 0.58 that a double
+                // holds as 0.5799... is 0.58); anything else as SQLite computes it, whole numbers
+                // cut towards zero.
+                const auto scaleOf = [](const Expr& x) { return x.type.kind == Kind::Decimal ? x.type.scale : 0; };
+                const int scaleA = scaleOf(e);
+                const int scaleB = scaleOf(right);
+                const int widest = sign == u'/' ? kMaxExactQuotientScale : kMaxExactScale;
+                const bool exact = type.kind == Kind::Decimal && type.scale <= widest && scaleA <= kMaxExactScale &&
+                                   scaleB <= kMaxExactScale && type.scale - scaleA + scaleB <= kMaxExactQuotientScale;
+                if (sign == u'%' && type.kind == Kind::Decimal && !exact) refuse(QStringLiteral("this remainder of decimals is not supported"));
+                prefix_[first] = QStringLiteral("%1(").arg(sign == u'/' ? u"tsql_divide" : u"tsql_remainder") + prefix_[first];
+                text(op) = QStringLiteral(",");
+                suffix_[right.last] += exact ? QStringLiteral(", %1, %2, %3)").arg(type.scale).arg(scaleA).arg(scaleB)
+                                             : QStringLiteral(", -1, 0, 0)");
+                decimalProduct = false;
             }
             e = Expr{first, right.last, type};
+            e.real = type.kind == Kind::Decimal && sign != u'*';
         }
-        if (decimalArithmetic && e.type.kind == Kind::Decimal) keepScale(e);
+        if (decimalProduct && e.type.kind == Kind::Decimal) keepScale(e);
         return e;
     }
 
@@ -871,9 +1178,12 @@ private:
         case TokenKind::Number:
             ++pos_;
             return Expr{k, k, numberType(token(k).text), Expr::Form::NumberLiteral};
-        case TokenKind::String:
+        case TokenKind::String: {
             ++pos_;
-            return Expr{k, k, ValueType::of(Kind::Text), Expr::Form::TextLiteral};
+            ValueType type = ValueType::of(Kind::Text);
+            type.length = std::max(int(token(k).text.size()) - 2, 1);
+            return Expr{k, k, type, Expr::Form::TextLiteral};
+        }
         case TokenKind::Param:
             ++pos_;
             return Expr{k, k, ValueType{}, Expr::Form::Param};
@@ -906,15 +1216,48 @@ private:
 
     Expr parenthesised(const Scope& scope) {
         const int open = pos_++;
-        ValueType type;
-        if (atWord("SELECT")) {
-            const Outputs outputs = select(&scope);
-            if (!outputs.empty()) type = outputs.front().type;
-        } else {
-            type = expr(scope).type;
+        if (!atWord("SELECT")) {
+            const ValueType type = expr(scope).type;
+            expectPunct(u')');
+            return Expr{open, pos_ - 1, type};
         }
+        const Query query = select(&scope);
         expectPunct(u')');
-        return Expr{open, pos_ - 1, type};
+        if (query.outputs.size() != 1) {
+            refuseAsSqlServer(QStringLiteral("Only one expression can be specified in the select list when the subquery "
+                                             "is not introduced with EXISTS."));
+        }
+        Expr e{open, pos_ - 1, query.outputs.front().type};
+        singleValue(query, e);
+        return e;
+    }
+
+    // A subquery used as a value must give one row at most: SQL Server refuses a second where
+    // SQLite would take the first. tsql_single() takes the values and refuses a second.
+    void singleValue(const Query& query, const Expr& e) {
+        const Branch& branch = query.branches.front();
+        if (query.branches.size() == 1 && branch.atMostOneRow) return;
+        const QString after = e.type.kind == Kind::Text ? QStringLiteral(")") + kCollate : QStringLiteral(")");
+        if (query.branches.size() == 1 && !branch.grouped && branch.items.front()) {
+            // SELECT [DISTINCT] x FROM ... -> SELECT tsql_single([DISTINCT] x) FROM ...
+            const Expr& item = *branch.items.front();
+            QString before = QStringLiteral("tsql_single(");
+            if (branch.distinct >= 0) {
+                text(branch.distinct).clear();
+                before += QStringLiteral("DISTINCT ");
+            }
+            wrap(item, before, after);
+            return;
+        }
+        // A grouping or combined subquery: its rows are read whole, as a derived table.
+        QString value = branch.aliases.front();
+        if (value.isEmpty()) {
+            if (!branch.items.front()) refuse(QStringLiteral("a subquery of * is not supported as a value"));
+            value = QStringLiteral("tsql_value");
+            suffix_[branch.items.front()->last] += QStringLiteral(" AS tsql_value");
+        }
+        prefix_[e.first + 1] = QStringLiteral("SELECT tsql_single(%1%2 FROM (").arg(value, after) + prefix_[e.first + 1];
+        suffix_[e.last - 1] += u')';
     }
 
     Expr column(const Scope& scope) {
@@ -923,32 +1266,70 @@ private:
         const QString name = token(end - 1).name;
         const QString qualifier = end - first >= 3 ? token(end - 3).name : QString();
         pos_ = end;
-        return Expr{first, end - 1, columnType(scope, qualifier, name.toLower()), Expr::Form::Column, name};
+        const Resolved found = resolve(scope, qualifier, name.toLower());
+        if (!found.known && qualifier.isEmpty() && scope.misplacedAliases) {
+            for (const Output& alias : *scope.misplacedAliases) {
+                if (!alias.name.isEmpty() && alias.name == name.toLower()) {
+                    pos_ = first;
+                    refuseAsSqlServer(QStringLiteral("Invalid column name '%1'.").arg(name));
+                }
+            }
+        }
+        if (found.source && found.owner->clause != Clause::None && !insideAggregate(scope, found.owner)) {
+            found.owner->loose.push_back({first, end - 1, found.source, name, found.owner->clause});
+        }
+        Expr e{first, end - 1, found.type, Expr::Form::Column, name};
+        e.source = found.source;
+        return e;
     }
 
-    ValueType columnType(const Scope& scope, const QString& qualifier, const QString& name) const {
+    // Where a column name leads: the scope and table it was found in (none for a name of the
+    // select list), and its type. `known`: whether it was found, or may be in a table the schema
+    // lacks.
+    struct Resolved {
+        const Scope* owner = nullptr;
+        const Source* source = nullptr;
+        ValueType type;
+        bool known = false;
+    };
+
+    Resolved resolve(const Scope& scope, const QString& qualifier, const QString& name) const {
         for (const Scope* s = &scope; s; s = s->outer) {
             if (qualifier.isEmpty()) {
                 for (const Output& alias : s->aliases) {
-                    if (alias.name == name) return alias.type;
+                    if (alias.name == name) return {nullptr, nullptr, alias.type, true};
                 }
             }
-            std::optional<ValueType> found;
+            const Source* found = nullptr;
             int matches = 0;
+            bool maybe = false;
             for (const Source& source : s->sources) {
                 if (!qualifier.isEmpty()) {
-                    if (source.name.compare(qualifier, Qt::CaseInsensitive) == 0) return source.column(name).value_or(ValueType{});
+                    if (source.name.compare(qualifier, Qt::CaseInsensitive) == 0) {
+                        const std::optional<ValueType> type = source.column(name);
+                        return {s, source.known() ? &source : nullptr, type.value_or(ValueType{}), true};
+                    }
                     continue;
                 }
-                if (const std::optional<ValueType> type = source.column(name)) {
-                    found = type;
+                if (!source.known()) {
+                    maybe = true;
+                } else if (source.column(name)) {
+                    found = &source;
                     ++matches;
                 }
             }
-            if (matches == 1) return *found;
-            if (matches > 1) return {};
+            if (matches == 1 && !maybe) return {s, found, *found->column(name), true};
+            if (matches > 0 || maybe) return {s, nullptr, ValueType{}, true};
         }
         return {};
+    }
+
+    static bool insideAggregate(const Scope& scope, const Scope* owner) {
+        for (const Scope* s = &scope; s; s = s->outer) {
+            if (s->inAggregate > 0) return true;
+            if (s == owner) break;
+        }
+        return false;
     }
 
     // CASE [x] WHEN ... THEN ... [ELSE ...] END: the type of the results by precedence.
@@ -1000,11 +1381,13 @@ private:
         suffix_[k + 1] += literal(type) + QStringLiteral(", ");
         blank(as, close);
         convertingDateTime(x);
+        if (e.type.kind == Kind::Text && x.type.kind == Kind::Decimal) suffix_[x.last] += QStringLiteral(", 0, %1").arg(x.type.scale);
         if (e.type.kind == Kind::Text) suffix_[close] += kCollate;
         return e;
     }
 
-    // CONVERT(type, x [, style]) -> tsql_convert('type', x [, style])
+    // CONVERT(type, x [, style]) -> tsql_convert('type', x [, style]); a decimal written as a
+    // text shows every place of its scale, which the conversion is told.
     Expr convertCall(const Scope& scope) {
         const int k = pos_;
         const int close = match_[k + 1];
@@ -1018,9 +1401,14 @@ private:
         blank(k + 2, comma);
         text(k + 2) = literal(type);
         pos_ = comma + 1;
-        convertingDateTime(expr(scope));
-        if (acceptPunct(u',')) expr(scope);
+        const Expr x = expr(scope);
+        convertingDateTime(x);
+        const bool styled = acceptPunct(u',');
+        const Expr last = styled ? expr(scope) : x;
         expectPunct(u')');
+        if (result.kind == Kind::Text && x.type.kind == Kind::Decimal) {
+            suffix_[last.last] += (styled ? QStringLiteral(", %1") : QStringLiteral(", 0, %1")).arg(x.type.scale);
+        }
         if (result.kind == Kind::Text) suffix_[close] += kCollate;
         Expr e{k, close, result};
         e.real = result.kind == Kind::Decimal && result.scale > 0;
@@ -1053,8 +1441,11 @@ private:
         return args;
     }
 
-    void expectArguments(const std::vector<Expr>& args, std::size_t n) {
-        if (args.size() != n) refuse(QStringLiteral("%1 arguments expected").arg(n));
+    void expectArguments(const std::vector<Expr>& args, std::size_t fewest, std::size_t most) {
+        if (args.size() < fewest || args.size() > most) {
+            refuse(fewest == most ? QStringLiteral("%1 arguments expected").arg(fewest)
+                                  : QStringLiteral("%1 to %2 arguments expected").arg(fewest).arg(most));
+        }
     }
 
     Expr call(const Scope& scope) {
@@ -1068,29 +1459,30 @@ private:
         if (isUntranslatedFunction(name)) refuse(QStringLiteral("%1 is not supported").arg(name));
         const std::vector<Expr> args = arguments(scope, k);
         if (name == u"ISNULL") {
-            expectArguments(args, 2);
+            expectArguments(args, 2, 2);
             text(k) = QStringLiteral("IFNULL");
             e.type = args[0].type.kind == Kind::Null ? args[1].type : args[0].type;
             convert(args[1], e.type);
+            cutToLength(args[1], e.type);
         } else if (name == u"COALESCE") {
             if (args.size() < 2) refuse(QStringLiteral("two arguments or more expected"));
             e.type = highest(args);
             for (const Expr& arg : args) convert(arg, e.type);
         } else if (name == u"NULLIF") {
-            expectArguments(args, 2);
+            expectArguments(args, 2, 2);
             compared(args[0], args[1]);
             e.type = args[0].type;
         } else if (const SimpleFunction* f = simpleFunction(name)) {
-            expectArguments(args, f->arguments);
+            expectArguments(args, f->fewest, f->most);
             if (f->sqlite) text(k) = QLatin1StringView(f->sqlite);
-            // LEFT(x, n) is substr(x, 1, n).
-            if (name == u"LEFT") suffix_[args[0].last + 1] += QStringLiteral(" 1,");
+            // LEN of a decimal counts the places of its scale.
+            if (name == u"LEN") suffix_[args[0].last] += QStringLiteral(", %1").arg(args[0].type.kind == Kind::Decimal ? args[0].type.scale : -1);
             e.type = ValueType::of(f->result);
         } else if (name == u"ABS") {
-            expectArguments(args, 1);
+            expectArguments(args, 1, 1);
             e.type = args[0].type;
         } else if (name == u"ROUND") {
-            expectArguments(args, 2);
+            expectArguments(args, 2, 2);
             e.type = args[0].type;
         }
         // Other functions keep their name: SQLite runs them or refuses an unknown name itself.
@@ -1103,12 +1495,15 @@ private:
         const int k = pos_;
         const int close = match_[k + 1];
         pos_ = k + 2;
+        if (scope.clause != Clause::None && scope.inAggregate == 0) ++scope.aggregates;
+        ++scope.inAggregate;
         const bool distinct = accept("DISTINCT");
         if (!distinct) accept("ALL");
         Expr e{k, close};
         if (name == u"COUNT") {
             if (!acceptPunct(u'*')) expr(scope);
             expectPunct(u')');
+            --scope.inAggregate;
             e.type = ValueType::of(Kind::Integer);
             return e;
         }
@@ -1116,6 +1511,7 @@ private:
         const Expr x = expr(scope);
         exactSumArgument_ = -1;
         expectPunct(u')');
+        --scope.inAggregate;
         e.type = x.type;
         if (name == u"SUM" && x.type.kind == Kind::Decimal) {
             e.type = ValueType::decimal(38, x.type.scale);
@@ -1158,13 +1554,22 @@ private:
             return;
         }
         if (e.form == Expr::Form::NumberLiteral && to.kind == Kind::Text) {
-            QString written;
-            for (int k = e.first; k <= e.last; ++k) written += token(k).text;
+            QString number;
+            for (int k = e.first; k <= e.last; ++k) number += token(k).text;
             blank(e.first + 1, e.last + 1);
-            text(e.first) = literal(written);
+            text(e.first) = literal(number);
             return;
         }
         if (e.form == Expr::Form::NumberLiteral && to.kind == Kind::Integer && from == Kind::Integer) return;
+        const QString scale = to.kind == Kind::Text && from == Kind::Decimal ? QStringLiteral(", 0, %1").arg(e.type.scale) : QString();
+        wrap(e, QStringLiteral("tsql_convert('%1', ").arg(to.written()), scale + u')');
+    }
+
+    // A text that takes the type of a bounded text (ISNULL's first argument) is cut to its
+    // length as SQL Server cuts it.
+    void cutToLength(const Expr& e, const ValueType& to) {
+        if (to.kind != Kind::Text || to.length <= 0 || e.form == Expr::Form::Null) return;
+        if (e.type.kind == Kind::Text && e.type.length > 0 && e.type.length <= to.length && e.type.bytes == to.bytes) return;
         wrap(e, QStringLiteral("tsql_convert('%1', ").arg(to.written()), QStringLiteral(")"));
     }
 
@@ -1200,22 +1605,61 @@ private:
         wrap(param, QStringLiteral("tsql_number('%1', ").arg(number.written()), QStringLiteral(")"));
     }
 
+    // Whether a number of type `from` is stored in a column of type `to` unchanged.
+    static bool storedAsIs(const ValueType& from, const ValueType& to) {
+        if (from.kind == Kind::Integer) return to.kind == Kind::Integer || (to.kind == Kind::Decimal && to.precision - to.scale >= 10);
+        return from.kind == Kind::Decimal && to.kind == Kind::Decimal && from.scale <= to.scale &&
+               from.precision - from.scale <= to.precision - to.scale;
+    }
+
     // A value stored into a column: SQL Server converts it to the column's type ('' and '12'
-    // into an int column become 0 and 12, an amount into numeric(18,4) is rounded to 4 places).
-    void assign(const Expr& e, const ValueType& column) {
+    // into an int column become 0 and 12, 2.7 becomes 2, an amount into numeric(18,4) is
+    // rounded to 4 places) and refuses a text longer than a text column.
+    void assign(const Expr& e, const Target& target) {
+        const ValueType& column = target.type;
+        if (e.form == Expr::Form::Null) return;
+        if (column.kind == Kind::Text) {
+            storeText(e, target);
+            return;
+        }
         if (!column.isNumber() || column.kind == Kind::Float) return;
+        if ((e.form == Expr::Form::Column || e.form == Expr::Form::NumberLiteral) && storedAsIs(e.type, column)) return;
         if (e.form == Expr::Form::TextLiteral) {
             convert(e, column);
-        } else if (e.form == Expr::Form::Param) {
+        } else {
             wrap(e, QStringLiteral("tsql_convert('%1', ").arg(column.written()), QStringLiteral(")"));
         }
     }
 
+    // A value stored into a text column: a decimal written with its scale ("1.5000"), and
+    // whatever does not fit the column refused as SQL Server refuses it ("String or binary data
+    // would be truncated"), but for trailing blanks, which are cut.
+    void storeText(const Expr& e, const Target& target) {
+        const ValueType& column = target.type;
+        if (e.type.kind == Kind::Decimal && e.form != Expr::Form::NumberLiteral) convert(e, ValueType::of(Kind::Text));
+        if (column.length <= 0) return;
+        // A text no longer than the column by its type (a column of that size or smaller).
+        if (e.type.kind == Kind::Text && e.form != Expr::Form::TextLiteral && e.type.length > 0 &&
+            e.type.length <= column.length && (e.type.bytes || !column.bytes)) {
+            return;
+        }
+        if (e.form == Expr::Form::TextLiteral) {
+            const QString value = token(e.first).text.mid(1, token(e.first).text.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+            const TextColumn sized{column.length, column.bytes};
+            if (sized.length(value) <= column.length) return;
+        }
+        wrap(e, QStringLiteral("tsql_fit("),
+             QStringLiteral(", %1, %2, %3, %4)").arg(column.length).arg(column.bytes ? 1 : 0).arg(literal(target.table), literal(target.column)));
+    }
+
     static constexpr int kMaxExactScale = 9;
+    // A quotient is counted exactly in units of up to 10^-18 (its operands in units of 10^-9).
+    static constexpr int kMaxExactQuotientScale = 18;
 
     std::vector<Token> tokens_;
     const Schema& schema_;
     std::vector<std::size_t> sig_;  // indexes of the significant tokens
+    std::vector<QString> original_; // each significant token as written, names in capitals
     std::vector<QString> prefix_;   // text put before each significant token
     std::vector<QString> suffix_;   // text put after each significant token
     std::vector<int> match_;        // the partner of each parenthesis

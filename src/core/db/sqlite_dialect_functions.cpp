@@ -1,5 +1,6 @@
 // The SQL functions that the translated texts call, giving SQL Server's answers on SQLite.
 #include "core/clock.h"
+#include "core/db/column_sizes.h"
 #include "core/db/sqlite_dialect.h"
 #include "core/db/sqlite_dialect_types.h"
 #include "core/db/sqlite_dialect_values.h"
@@ -44,7 +45,37 @@ void resultError(sqlite3_context* context, const QString& message) {
 
 QString shortNumber(double value) { return QString::number(value, 'g', 15); }
 
-void convertToText(sqlite3_context* context, const TsqlType& type, sqlite3_value* value, int style) {
+// A number as SQL Server writes it: a decimal with every place of its scale (`scale`, or -1
+// for a whole number or a float).
+QString numberText(sqlite3_value* value, int scale) {
+    const bool integer = sqlite3_value_type(value) == SQLITE_INTEGER;
+    if (scale < 0) return integer ? QString::number(sqlite3_value_int64(value)) : shortNumber(sqlite3_value_double(value));
+    const std::optional<Decimal> decimal =
+        integer ? parseDecimal(std::to_string(sqlite3_value_int64(value)), false) : decimalOf(sqlite3_value_double(value));
+    return decimal ? decimalText(roundTo(*decimal, scale)) : shortNumber(sqlite3_value_double(value));
+}
+
+bool isNumberValue(sqlite3_value* v) {
+    return sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT;
+}
+
+// A text argument as SQL Server reads it: a number converted to its text.
+QString textArgument(sqlite3_value* value) { return isNumberValue(value) ? numberText(value, -1) : textOf(value); }
+
+// The type's bound as a column of it counts texts: characters, or bytes of the Korean code page.
+TextColumn bound(const TsqlType& type) { return TextColumn{type.length, !type.national}; }
+
+// The longest start of the text that `column` holds.
+QString cutTo(QString text, const TextColumn& column) {
+    int length = column.length(text);
+    while (length > column.size) {
+        length -= column.length(text.right(1));
+        text.chop(1);
+    }
+    return text;
+}
+
+void convertToText(sqlite3_context* context, const TsqlType& type, sqlite3_value* value, int style, int scale) {
     QString text;
     const int length = type.length;
     if (sqlite3_value_subtype(value) == kDateTimeSubtype) {
@@ -54,9 +85,9 @@ void convertToText(sqlite3_context* context, const TsqlType& type, sqlite3_value
             return;
         }
         text = *formatted;
-    } else if (sqlite3_value_type(value) == SQLITE_INTEGER || sqlite3_value_type(value) == SQLITE_FLOAT) {
-        const bool integer = sqlite3_value_type(value) == SQLITE_INTEGER;
-        text = integer ? QString::number(sqlite3_value_int64(value)) : shortNumber(sqlite3_value_double(value));
+    } else if (isNumberValue(value)) {
+        const bool integer = sqlite3_value_type(value) == SQLITE_INTEGER && scale < 0;
+        text = numberText(value, scale);
         if (length >= 0 && text.size() > length) {
             // SQL Server writes "*" for a whole number too long for char/varchar and refuses
             // the others rather than cut digits off.
@@ -73,8 +104,8 @@ void convertToText(sqlite3_context* context, const TsqlType& type, sqlite3_value
         text = textOf(value);
     }
     if (length >= 0) {
-        text.truncate(length);
-        if (type.fixedLength) text = text.leftJustified(length, u' ');
+        text = cutTo(text, bound(type));
+        if (type.fixedLength) text += QString(length - bound(type).length(text), u' ');
     }
     resultText(context, text);
 }
@@ -178,7 +209,8 @@ const TsqlType* constantType(sqlite3_context* context, sqlite3_value* written) {
     return &last;
 }
 
-// tsql_convert('type', value [, style]): CONVERT(type, value, style) and CAST(value AS type).
+// tsql_convert('type', value [, style [, scale]]): CONVERT(type, value, style) and CAST(value AS
+// type); `scale` is that of a decimal value written as a text.
 void convertFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     const TsqlType* type = constantType(context, argv[0]);
     if (!type) {
@@ -191,8 +223,9 @@ void convertFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
         return;
     }
     const int style = argc > 2 ? sqlite3_value_int(argv[2]) : 0;
+    const int scale = argc > 3 ? sqlite3_value_int(argv[3]) : -1;
     switch (type->kind) {
-    case TsqlType::Kind::Text: convertToText(context, *type, value, style); break;
+    case TsqlType::Kind::Text: convertToText(context, *type, value, style, scale); break;
     case TsqlType::Kind::Integer: convertToInteger(context, *type, value); break;
     case TsqlType::Kind::Decimal: convertToDecimal(context, *type, value); break;
     case TsqlType::Kind::DateTime: convertToDateTime(context, value); break;
@@ -298,19 +331,147 @@ void isnumericFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     }
 }
 
-// tsql_right(x, n): the last n characters, all of x when it is shorter.
-void rightFunction(sqlite3_context* context, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
+bool anyNull(int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return true;
     }
-    const sqlite3_int64 n = sqlite3_value_int64(argv[1]);
+    return false;
+}
+
+// A length argument of LEFT, RIGHT or SUBSTRING; SQL Server refuses a negative one.
+std::optional<qsizetype> lengthArgument(sqlite3_context* context, sqlite3_value* value, const char* function) {
+    const sqlite3_int64 n = sqlite3_value_int64(value);
     if (n < 0) {
-        resultError(context, QStringLiteral("Invalid length parameter passed to the right function."));
-        return;
+        resultError(context, QStringLiteral("Invalid length parameter passed to the %1 function.").arg(QLatin1StringView(function)));
+        return std::nullopt;
     }
+    return static_cast<qsizetype>(std::min<sqlite3_int64>(n, std::numeric_limits<int>::max()));
+}
+
+// tsql_left(x, n): the first n characters, all of x when it is shorter.
+void leftFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(context);
+    if (const std::optional<qsizetype> n = lengthArgument(context, argv[1], "left")) resultText(context, textArgument(argv[0]).left(*n));
+}
+
+// tsql_right(x, n): the last n characters, all of x when it is shorter.
+void rightFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(context);
+    if (const std::optional<qsizetype> n = lengthArgument(context, argv[1], "right")) resultText(context, textArgument(argv[0]).right(*n));
+}
+
+// tsql_substring(x, start, n): the characters at the places start .. start + n - 1; places
+// before the first count but hold nothing (SUBSTRING('abc', 0, 2) is 'a'). A number is no text
+// here, as SQL Server refuses it.
+void substringFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(context);
+    if (isNumberValue(argv[0])) {
+        return resultError(context, QStringLiteral("Argument data type %1 is invalid for argument 1 of substring function.")
+                                        .arg(sqlite3_value_type(argv[0]) == SQLITE_INTEGER ? QStringLiteral("int")
+                                                                                            : QStringLiteral("float")));
+    }
+    const std::optional<qsizetype> n = lengthArgument(context, argv[2], "substring");
+    if (!n) return;
     const QString text = textOf(argv[0]);
-    resultText(context, text.right(static_cast<qsizetype>(std::min<sqlite3_int64>(n, text.size()))));
+    const sqlite3_int64 start = sqlite3_value_int64(argv[1]);
+    const sqlite3_int64 first = std::max<sqlite3_int64>(start, 1);
+    const sqlite3_int64 end = std::min<sqlite3_int64>(start + *n, text.size() + 1);  // one past the last place
+    resultText(context, end > first ? text.mid(static_cast<qsizetype>(first - 1), static_cast<qsizetype>(end - first)) : QString(""));
+}
+
+// tsql_len(x, scale): the characters of x without its trailing blanks; a decimal counts the
+// places of its scale.
+void lenFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+    QString text = isNumberValue(argv[0]) ? numberText(argv[0], sqlite3_value_int(argv[1])) : textOf(argv[0]);
+    while (text.endsWith(u' ')) text.chop(1);
+    sqlite3_result_int64(context, text.size());
+}
+
+// Where `find` first stands in `text` from `from` on, letters compared as the collation compares
+// them (in any case); -1 when it does not.
+qsizetype findText(const QString& text, const QString& find, qsizetype from) {
+    for (qsizetype at = from; at + find.size() <= text.size(); ++at) {
+        qsizetype i = 0;
+        while (i < find.size() && text_collation::sameCharacter(text[at + i].unicode(), find[i].unicode())) ++i;
+        if (i == find.size()) return at;
+    }
+    return -1;
+}
+
+// tsql_charindex(find, text [, start]): the place where find first stands in text, from start
+// on; 0 when it does not (or find is empty).
+void charindexFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(context);
+    const QString find = textArgument(argv[0]);
+    const QString text = textArgument(argv[1]);
+    const sqlite3_int64 start = argc > 2 ? std::max<sqlite3_int64>(sqlite3_value_int64(argv[2]), 1) : 1;
+    if (find.isEmpty() || start > text.size()) return sqlite3_result_int(context, 0);
+    sqlite3_result_int64(context, findText(text, find, static_cast<qsizetype>(start - 1)) + 1);
+}
+
+// tsql_replace(text, find, with): every place where find stands, in any letter case, replaced.
+void replaceFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(context);
+    const QString text = textArgument(argv[0]);
+    const QString find = textArgument(argv[1]);
+    const QString with = textArgument(argv[2]);
+    if (find.isEmpty()) return resultText(context, text);
+    QString replaced;
+    qsizetype done = 0;
+    for (qsizetype at = findText(text, find, 0); at >= 0; at = findText(text, find, done)) {
+        replaced += QStringView(text).mid(done, at - done);
+        replaced += with;
+        done = at + find.size();
+    }
+    replaced += QStringView(text).mid(done);
+    resultText(context, replaced);
+}
+
+// tsql_fit(value, size, bytes, 'table', 'column'): a value stored into a text column of `size`
+// characters (bytes of the Korean code page when `bytes`). What does not fit is refused as SQL
+// Server refuses it, but trailing blanks, which are cut.
+void fitFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    sqlite3_value* value = argv[0];
+    if (sqlite3_value_type(value) == SQLITE_NULL) return sqlite3_result_null(context);
+    // A character takes at least as many bytes of UTF-8 as the column counts for it.
+    if (sqlite3_value_type(value) == SQLITE_TEXT && sqlite3_value_bytes(value) <= sqlite3_value_int(argv[1])) {
+        return sqlite3_result_value(context, value);
+    }
+    const TextColumn column{sqlite3_value_int(argv[1]), sqlite3_value_int(argv[2]) != 0};
+    const QString text = textArgument(value);
+    if (column.length(text) <= column.size) return sqlite3_result_value(context, value);
+    if (column.holds(text)) return resultText(context, cutTo(text, column));
+    resultError(context, QStringLiteral("String or binary data would be truncated in table '%1', column '%2'. Truncated value: '%3'.")
+                             .arg(textOf(argv[3]), textOf(argv[4]), cutTo(text, column)));
+}
+
+// tsql_single(x): the value of a subquery used as a value: NULL without rows, refused after
+// the first row as SQL Server refuses a second value.
+struct SingleValue {
+    sqlite3_value* value;
+    bool any;
+};
+
+void singleStep(sqlite3_context* context, int, sqlite3_value** argv) {
+    auto* single = static_cast<SingleValue*>(sqlite3_aggregate_context(context, sizeof(SingleValue)));
+    if (!single) return sqlite3_result_error_nomem(context);
+    if (single->any) {
+        sqlite3_value_free(single->value);
+        single->value = nullptr;
+        return resultError(context, QStringLiteral("Subquery returned more than 1 value. This is not permitted when the "
+                                                   "subquery follows =, !=, <, <= , >, >= or when the subquery is used as an "
+                                                   "expression."));
+    }
+    single->any = true;
+    single->value = sqlite3_value_dup(argv[0]);
+}
+
+void singleFinal(sqlite3_context* context) {
+    auto* single = static_cast<SingleValue*>(sqlite3_aggregate_context(context, 0));
+    if (!single || !single->value) return sqlite3_result_null(context);
+    sqlite3_result_value(context, single->value);
+    sqlite3_value_free(single->value);
 }
 
 // ---- exact decimals --------------------------------------------------------------------------
@@ -357,6 +518,92 @@ void scaleFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     resultScaled(context, *count, *unit);
 }
 
+// ---- quotients and remainders ----------------------------------------------------------------
+
+constexpr char kDivideByZero[] = "Divide by zero error encountered.";
+
+Wide tenTo(sqlite3_int64 n) {
+    Wide p = 1;
+    for (sqlite3_int64 i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+// The operands of an exact quotient or remainder as whole counts of their own scales, and the
+// result's scale; nothing after a result (NULL, or an error) was given.
+struct ExactOperands {
+    Wide a;
+    Wide b;
+    sqlite3_int64 scale;
+    sqlite3_int64 scaleA;
+    sqlite3_int64 scaleB;
+};
+
+// tsql_divide/tsql_remainder(a, b, scale, scaleA, scaleB): scale -1 leaves the arithmetic to
+// SQLite (whole numbers cut towards zero); otherwise the decimals are counted exactly.
+std::optional<ExactOperands> operands(sqlite3_context* context, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return std::nullopt;
+    }
+    if (sqlite3_value_double(argv[1]) == 0) {
+        resultError(context, QString::fromLatin1(kDivideByZero));
+        return std::nullopt;
+    }
+    const sqlite3_int64 scale = sqlite3_value_int64(argv[2]);
+    if (scale < 0) return ExactOperands{0, 0, -1, 0, 0};
+    const sqlite3_int64 scaleA = sqlite3_value_int64(argv[3]);
+    const sqlite3_int64 scaleB = sqlite3_value_int64(argv[4]);
+    const std::optional<Wide> a = scaled(argv[0], static_cast<qint64>(tenTo(scaleA)));
+    const std::optional<Wide> b = scaled(argv[1], static_cast<qint64>(tenTo(scaleB)));
+    if (!a || !b || *b == 0) {
+        resultError(context, b && *b == 0 ? QString::fromLatin1(kDivideByZero)
+                                          : QStringLiteral("Arithmetic overflow error converting to data type numeric."));
+        return std::nullopt;
+    }
+    return ExactOperands{*a, *b, scale, scaleA, scaleB};
+}
+
+// Whole numbers as SQLite divides them, refusing the one quotient that overflows.
+bool wholeNumbers(sqlite3_context* context, sqlite3_value** argv) {
+    if (sqlite3_value_numeric_type(argv[0]) != SQLITE_INTEGER || sqlite3_value_numeric_type(argv[1]) != SQLITE_INTEGER) {
+        return false;
+    }
+    if (sqlite3_value_int64(argv[0]) == std::numeric_limits<sqlite3_int64>::min() && sqlite3_value_int64(argv[1]) == -1) {
+        resultError(context, QStringLiteral("Arithmetic overflow error converting expression to data type int."));
+        return true;
+    }
+    return false;
+}
+
+void divideFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    const std::optional<ExactOperands> x = operands(context, argv);
+    if (!x) return;
+    if (x->scale < 0) {
+        if (wholeNumbers(context, argv)) return;
+        if (sqlite3_value_numeric_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_numeric_type(argv[1]) == SQLITE_INTEGER) {
+            return sqlite3_result_int64(context, sqlite3_value_int64(argv[0]) / sqlite3_value_int64(argv[1]));
+        }
+        return sqlite3_result_double(context, sqlite3_value_double(argv[0]) / sqlite3_value_double(argv[1]));
+    }
+    // a / b = (A / 10^sa) / (B / 10^sb), counted in units of 10^-scale and cut there.
+    const Wide quotient = x->a * tenTo(x->scale - x->scaleA + x->scaleB) / x->b;
+    resultScaled(context, quotient, static_cast<qint64>(tenTo(x->scale)));
+}
+
+void remainderFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    const std::optional<ExactOperands> x = operands(context, argv);
+    if (!x) return;
+    if (x->scale < 0) {
+        if (wholeNumbers(context, argv)) return;
+        if (sqlite3_value_numeric_type(argv[0]) != SQLITE_INTEGER || sqlite3_value_numeric_type(argv[1]) != SQLITE_INTEGER) {
+            return resultError(context, QStringLiteral("The modulo operator takes whole numbers or decimals."));
+        }
+        return sqlite3_result_int64(context, sqlite3_value_int64(argv[0]) % sqlite3_value_int64(argv[1]));
+    }
+    const Wide remainder = (x->a * tenTo(x->scale - x->scaleA)) % (x->b * tenTo(x->scale - x->scaleB));
+    resultScaled(context, remainder, static_cast<qint64>(tenTo(x->scale)));
+}
+
 // tsql_sum(x, scale): SUM of decimals, added exactly in units of 10^-scale; a REAL.
 struct ExactSum {
     Wide total;
@@ -395,10 +642,6 @@ void exactSumFinal(sqlite3_context* context) {
 }
 
 // ---- '+' of bound values ----------------------------------------------------------------------
-
-bool isNumberValue(sqlite3_value* v) {
-    return sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT;
-}
 
 // tsql_add(a, b): T-SQL's '+' where a side's type shows only at run time: two texts are
 // joined; with a number, the text must read as that number and the two are added.
@@ -479,9 +722,19 @@ constexpr Function kFunctions[] = {
     {"tsql_getdate", 0, SQLITE_UTF8 | kGivesSubtype, getdateFunction},
     {"tsql_convert", 2, kPure | kReadsSubtype | kGivesSubtype, convertFunction},
     {"tsql_convert", 3, kPure | kReadsSubtype | kGivesSubtype, convertFunction},
+    {"tsql_convert", 4, kPure | kReadsSubtype | kGivesSubtype, convertFunction},
     {"tsql_number", 2, kPure, numberFunction},
     {"tsql_isnumeric", 1, kPure, isnumericFunction},
+    {"tsql_left", 2, kPure, leftFunction},
     {"tsql_right", 2, kPure, rightFunction},
+    {"tsql_substring", 3, kPure, substringFunction},
+    {"tsql_len", 2, kPure, lenFunction},
+    {"tsql_charindex", 2, kPure, charindexFunction},
+    {"tsql_charindex", 3, kPure, charindexFunction},
+    {"tsql_replace", 3, kPure, replaceFunction},
+    {"tsql_fit", 5, kPure, fitFunction},
+    {"tsql_divide", 5, kPure, divideFunction},
+    {"tsql_remainder", 5, kPure, remainderFunction},
     {"tsql_scale", 2, kPure, scaleFunction},
     {"tsql_add", 2, kPure, addFunction},
     {"db_file_moved", 0, SQLITE_UTF8, fileMovedFunction},
@@ -502,6 +755,8 @@ bool registerFunctions(sqlite3* db) {
     }
     return sqlite3_create_function_v2(db, "tsql_sum", 2, kPure, nullptr, nullptr, exactSumStep, exactSumFinal,
                                       nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(db, "tsql_single", 1, kPure, nullptr, nullptr, singleStep, singleFinal, nullptr) ==
+               SQLITE_OK &&
            sqlite3_create_collation_v2(db, text_collation::kName, SQLITE_UTF8, nullptr, text_collation::sqliteCompare,
                                        nullptr) ==
                SQLITE_OK;

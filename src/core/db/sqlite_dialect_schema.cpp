@@ -1,13 +1,21 @@
 #include "core/db/sqlite_dialect_schema.h"
 
+#include "core/db/column_sizes.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace sqlite_dialect {
 
 ValueType ValueType::of(const TsqlType& type) {
     switch (type.kind) {
-    case TsqlType::Kind::Text: return of(Kind::Text);
+    case TsqlType::Kind::Text: {
+        ValueType text = of(Kind::Text);
+        text.length = std::max(type.length, 0);
+        text.bytes = !type.national;
+        return text;
+    }
     case TsqlType::Kind::Integer: return of(Kind::Integer);
     case TsqlType::Kind::Decimal: return decimal(type.precision, type.scale);
     case TsqlType::Kind::DateTime: return of(Kind::DateTime);
@@ -21,7 +29,9 @@ QString ValueType::written() const {
     case Kind::Decimal: return QStringLiteral("numeric(%1,%2)").arg(precision).arg(scale);
     case Kind::Float: return QStringLiteral("float");
     case Kind::DateTime: return QStringLiteral("datetime");
-    case Kind::Text: return QStringLiteral("nvarchar(max)");
+    case Kind::Text:
+        if (length <= 0) return QStringLiteral("nvarchar(max)");
+        return QStringLiteral("%1(%2)").arg(bytes ? QStringLiteral("varchar") : QStringLiteral("nvarchar")).arg(length);
     default: return {};
     }
 }
@@ -56,7 +66,13 @@ std::optional<ValueType> Table::type(const QString& name) const {
 }
 
 void Schema::addColumn(const QString& table, const QString& column, const QString& declared) {
-    tables_[table.toLower()].columns.append({column.toLower(), declaredType(declared)});
+    ValueType type = declaredType(declared);
+    if (type.kind == ValueType::Kind::Text) {
+        const TextColumn sized = textColumn(table, column);
+        type.length = sized.size;
+        type.bytes = sized.countsBytes;
+    }
+    tables_[table.toLower()].columns.append({column.toLower(), type});
 }
 
 const Table* Schema::table(const QString& name) const {

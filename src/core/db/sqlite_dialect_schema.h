@@ -21,16 +21,22 @@ struct ValueType {
     Kind kind = Kind::Unknown;
     int precision = 18;  // Decimal
     int scale = 0;       // Decimal
+    // Text: the most characters (bytes of the Korean code page when `bytes`) a value holds; 0
+    // when the text is unbounded or its bound is not known.
+    int length = 0;
+    bool bytes = false;
 
     bool isNumber() const { return kind == Kind::Integer || kind == Kind::Decimal || kind == Kind::Float; }
     static ValueType of(Kind kind) { return ValueType{kind}; }
     static ValueType decimal(int precision, int scale) { return ValueType{Kind::Decimal, precision, scale}; }
     static ValueType of(const TsqlType& type);
-    // The written T-SQL type a value of this type converts to ("int", "numeric(18,4)").
+    // The written T-SQL type a value of this type converts to ("int", "numeric(18,4)",
+    // "nvarchar(20)").
     QString written() const;
 };
 
-// The type of a column declared with `declared` ("INT", "NUMERIC(18,4)", "TEXT COLLATE ...").
+// The type of a column declared with `declared` ("INT", "NUMERIC(18,4)", "TEXT COLLATE ..."); a
+// text column's bound is not part of it (the embedded schema declares none).
 ValueType declaredType(const QString& declared);
 
 struct Column {
@@ -47,6 +53,7 @@ struct Table {
 
 class Schema {
 public:
+    // A text column takes its bound from the plant database's schema (column_sizes).
     void addColumn(const QString& table, const QString& column, const QString& declared);
     // A table by its name in any letter case, or nullptr for a table the schema lacks.
     const Table* table(const QString& name) const;

@@ -98,30 +98,83 @@ QDateTime toDateTimePrecision(const QDateTime& moment) {
 
 QString dateTimeText(const QDateTime& moment) { return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); }
 
-std::optional<QString> textToDateTime(const QString& text) {
-    // A date, optionally followed by a time after a blank or ODBC's T; or a time alone.
-    static const QRegularExpression withDate(QStringLiteral(
-        "^\\s*(\\d{4})(?:-(\\d{2})-(\\d{2})|(\\d{2})(\\d{2}))"
-        "(?:(?:\\s+|T)(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,3}))?)?)?\\s*$"));
-    static const QRegularExpression timeAlone(
-        QStringLiteral("^\\s*()()()()()(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,3}))?)?\\s*$"));
-    QRegularExpressionMatch m = withDate.match(text);
-    if (!m.hasMatch()) m = timeAlone.match(text);
+namespace {
+
+// A two-digit year as SQL Server reads it (two-digit year cutoff 2049).
+int fullYear(const QString& digits) {
+    const int year = digits.toInt();
+    if (digits.size() > 2) return year;
+    return year < 50 ? 2000 + year : 1900 + year;
+}
+
+// yyyy-m-d, yy/mm/dd, yyyy.mm.dd (the separators -, / and .; the year first, as the Korean
+// date format ymd reads it), yyyymmdd and yymmdd.
+std::optional<QDate> readDate(const QString& text) {
+    static const QRegularExpression separated(QStringLiteral("^(\\d{4}|\\d{2})([-/.])(\\d{1,2})\\2(\\d{1,2})$"));
+    static const QRegularExpression unseparated(QStringLiteral("^(\\d{4}|\\d{2})(\\d{2})(\\d{2})$"));
+    QRegularExpressionMatch m = separated.match(text);
+    int month = 0;
+    int day = 0;
+    if (m.hasMatch()) {
+        month = m.captured(3).toInt();
+        day = m.captured(4).toInt();
+    } else {
+        m = unseparated.match(text);
+        if (!m.hasMatch()) return std::nullopt;
+        month = m.captured(2).toInt();
+        day = m.captured(3).toInt();
+    }
+    const QDate date(fullYear(m.captured(1)), month, day);
+    if (!date.isValid()) return std::nullopt;
+    return date;
+}
+
+// hh:mi[:ss[.fff | :mmm]] [AM | PM]. After a point the digits are a fraction of the second
+// (.5 is 500 ms), after a colon thousandths (:5 is 5 ms).
+std::optional<QTime> readTime(const QString& text) {
+    static const QRegularExpression time(QStringLiteral(
+        "^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2})(?:([.:])(\\d{1,3}))?)?\\s*([AaPp][Mm])?$"));
+    const QRegularExpressionMatch m = time.match(text);
     if (!m.hasMatch()) return std::nullopt;
-    int year = 1900, month = 1, day = 1;
-    if (m.capturedLength(1) > 0) {
-        year = m.captured(1).toInt();
-        month = (m.capturedLength(2) > 0 ? m.captured(2) : m.captured(4)).toInt();
-        day = (m.capturedLength(3) > 0 ? m.captured(3) : m.captured(5)).toInt();
-    }
-    const QDate date(year, month, day);
-    if (!date.isValid() || year < 1753) return std::nullopt;
-    QTime time(0, 0);
+    int hour = m.captured(1).toInt();
     if (m.capturedLength(6) > 0) {
-        const QString fraction = m.captured(9).leftJustified(3, u'0');
-        time = QTime(m.captured(6).toInt(), m.captured(7).toInt(), m.captured(8).toInt(), fraction.toInt());
-        if (!time.isValid()) return std::nullopt;
+        if (hour > 12) return std::nullopt;
+        const bool afternoon = m.captured(6).startsWith(u'p', Qt::CaseInsensitive);
+        hour = hour % 12 + (afternoon ? 12 : 0);
     }
+    const QString fraction = m.captured(5);
+    const int ms = m.captured(4) == u"." ? fraction.leftJustified(3, u'0').toInt() : fraction.toInt();
+    const QTime moment(hour, m.captured(2).toInt(), m.captured(3).toInt(), ms);
+    if (!moment.isValid()) return std::nullopt;
+    return moment;
+}
+
+}  // namespace
+
+std::optional<QString> textToDateTime(const QString& text) {
+    const QString trimmed = text.trimmed();
+    QDate date(1900, 1, 1);
+    QTime time(0, 0);
+    // ISO 8601, read so whatever the language: yyyy-mm-ddThh:mi:ss[.mmm].
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})T(\\d{2}:\\d{2}:\\d{2}(?:\\.\\d{1,3})?)$"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QRegularExpressionMatch isoMatch = iso.match(trimmed);
+    const QStringList parts = isoMatch.hasMatch() ? QStringList{isoMatch.captured(1), isoMatch.captured(2)}
+                                                  : trimmed.split(blanks, Qt::SkipEmptyParts);
+    // '' is the first day of 1900; a time alone is on that day.
+    qsizetype next = 0;
+    if (!parts.isEmpty() && !parts.front().contains(u':')) {
+        const std::optional<QDate> read = readDate(parts.front());
+        if (!read) return std::nullopt;
+        date = *read;
+        next = 1;
+    }
+    if (next < parts.size()) {
+        const std::optional<QTime> read = readTime(parts.mid(next).join(u' '));
+        if (!read) return std::nullopt;
+        time = *read;
+    }
+    if (date.year() < 1753) return std::nullopt;
     const QDateTime moment = toDateTimePrecision(QDateTime(date, time, Qt::UTC));
     if (moment.date().year() > 9999) return std::nullopt;
     return dateTimeText(moment);

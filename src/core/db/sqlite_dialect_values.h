@@ -34,10 +34,11 @@ std::optional<qlonglong> textToInteger(QString text);
 QDateTime toDateTimePrecision(const QDateTime& moment);
 // The canonical text of a datetime, "yyyy-mm-dd hh:mi:ss.mmm".
 QString dateTimeText(const QDateTime& moment);
-// A text read as datetime, in the canonical text: the ISO forms SQL Server reads whatever the
-// language ("20240305", "2024-03-05", "2024-03-05 14:07", "2024-03-05 14:07:09.123",
-// "2024-03-05T14:07:09", "14:07:09" on 1900-01-01). Nothing for any other text or a date out
-// of the datetime range.
+// A text read as datetime, in the canonical text, as SQL Server reads it under the plant's
+// Korean language (date format ymd): "2024-03-05", "2024/3/5", "24.03.05", "20240305",
+// "240305", each optionally followed by a time "14:07", "14:07:09.123", "2:07:09 PM";
+// "2024-03-05T14:07:09" (ISO 8601); a time alone or '' on 1900-01-01. Nothing for any other
+// text or a date out of the datetime range.
 std::optional<QString> textToDateTime(const QString& text);
 // A canonical datetime text in one of the styles 108, 112, 114, 120, 121.
 std::optional<QString> formatDateTime(const QString& canonical, int style);

@@ -35,7 +35,7 @@ QStringList listedLots(const QString& component) {
         return {QStringLiteral("error: ") + error.description};
     QStringList out;
     for (const QVariantList& row : lots.rows())
-        out << QStringLiteral("%1:%2").arg(row[7].toString()).arg(row[8].toDouble());
+        out << row[7].toString() + u':' + QString::number(row[8].toDouble());
     return out;
 }
 
@@ -56,6 +56,14 @@ void TestFifoLots::lots_data() {
     QTest::newRow("lot-number order") << QStringList{"L-B:40:", "L-A:30:"} << "CP-SF" << QStringList{"L-A:30", "L-B:40"};
     QTest::newRow("letter case does not order")
         << QStringList{"w-02:10:", "W-01:10:", "w-03:10:"} << "CP-SF" << QStringList{"W-01:10", "w-02:10", "w-03:10"};
+    // The plant collation's word sort: a hyphen weighs only between lots otherwise alike, every
+    // other symbol sorts before the digits.
+    QTest::newRow("hyphen weighs less than letters")
+        << QStringList{"A-C:10:", "AB:10:", "A-B:10:"} << "CP-SF" << QStringList{"AB:10", "A-B:10", "A-C:10"};
+    QTest::newRow("dated lot shapes")
+        << QStringList{"20240304-2:1:", "202403041:1:", "20240304/PR01:1:", "20240304$1:1:", "20240304%1:1:"} << "CP-SF"
+        << QStringList{"20240304$1:1", "20240304%1:1", "20240304/PR01:1", "202403041:1", "20240304-2:1"};
+    QTest::newRow("Hangul after Latin letters") << QStringList{"코일-1:2:", "Z-1:2:"} << "CP-SF" << QStringList{"Z-1:2", "코일-1:2"};
     QTest::newRow("issues lower the stock") << QStringList{"L-B:50:", "L-B::10"} << "CP-SF" << QStringList{"L-B:40"};
     QTest::newRow("lot 0 never offered") << QStringList{"0:500:", "L-A:5:"} << "CP-SF" << QStringList{"L-A:5"};
     // Registered in another order (rows and dates) than their numbers.
