@@ -14,7 +14,6 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <QVariant>
 #include <QWidget>
 
 class QPushButton;
@@ -81,8 +80,9 @@ protected:
     // total is added to another count.
     virtual qint64 largestTotal() const;
 
-    // The statement that saves one row.
-    virtual Statement rowStatement(int row, codeqty::RowAction action, qint32 quantity) const = 0;
+    // The statement that saves one row, stamped with who saves it and when.
+    virtual Statement rowStatement(int row, codeqty::RowAction action, qint32 quantity,
+                                   const codeqty::Stamp& stamp) const = 0;
     // The texts the operator typed into a row that its statement saves; none unless a dialog
     // has such a column.
     virtual QList<entered::ColumnText> typedTexts(int row) const;
@@ -90,12 +90,6 @@ protected:
     virtual void appendAfterRows(Batch& batch, qint32 total) const;
     // What a dialog does after a successful save, before it closes.
     virtual void afterSave(qint32 total);
-
-    // A text value as bound: the empty text where nothing was typed, never NULL.
-    static QVariant text(const QString& value);
-    // Date "yyyy-mm-dd" and time "hhmmss" of the moment a statement is built.
-    static QString today();
-    static QString timeNow();
 
     const QString location_;
     // The run as it stood when the dialog was opened: the one listed and saved.

@@ -5,6 +5,7 @@
 //
 //   if (const std::optional<qint32> total = frm_S_badqty::ask(run)) ... the run's defects
 #include "run/code_quantity_dialog.h"
+#include "run/logic/defect_statements.h"
 
 #include <optional>
 
@@ -26,7 +27,8 @@ public:
     QLineEdit* txtBad_Total_cnt;
 
 protected:
-    Statement rowStatement(int row, codeqty::RowAction action, qint32 quantity) const override;
+    Statement rowStatement(int row, codeqty::RowAction action, qint32 quantity,
+                           const codeqty::Stamp& stamp) const override;
     // The remark, typed into its cell.
     QList<entered::ColumnText> typedTexts(int row) const override;
     void appendAfterRows(Batch& batch, qint32 total) const override;
@@ -38,8 +40,10 @@ private:
     void Form_Load();
     void lsGridInit();
     void lsQuery();
-    Statement lsInsertBad(int row, qint32 quantity) const;
-    Statement lsUpdateBad(int row, qint32 quantity) const;
+    // The grid's row as a value.
+    defects::Row listedRow(int row) const;
+    Statement lsInsertBad(int row, qint32 quantity, const codeqty::Stamp& stamp) const;
+    Statement lsUpdateBad(int row, qint32 quantity, const codeqty::Stamp& stamp) const;
     Statement lsDeleteBad(int row) const;
 
     // Set by a successful save only.

@@ -21,14 +21,17 @@ public:
     QLabel* lblEmployee_su;  // the run's headcount
 
 protected:
-    Statement rowStatement(int row, codeqty::RowAction action, qint32 minutes) const override;
+    Statement rowStatement(int row, codeqty::RowAction action, qint32 minutes,
+                           const codeqty::Stamp& stamp) const override;
 
 private:
     void Form_Load();
     void lsGridInit();
     void lsQuery();
-    Statement lsInsertBigadong(int row, qint32 minutes) const;
-    Statement lsUpdateBigadong(int row, qint32 minutes) const;
+    // The grid's row as a value: the run and the code.
+    codeqty::RowKey listedRow(int row) const;
+    Statement lsInsertBigadong(int row, qint32 minutes, const codeqty::Stamp& stamp) const;
+    Statement lsUpdateBigadong(int row, qint32 minutes, const codeqty::Stamp& stamp) const;
     Statement lsDeleteBigadong(int row) const;
     qint32 headcount() const;
 };

@@ -22,4 +22,36 @@ qint64 total(const QList<qint32>& quantities) {
     return sum;
 }
 
+Batch saveBatch(const runguard::Run& run, const QList<ListedRow>& rows, const RowStatement& rowStatement) {
+    Batch batch = runguard::forRun(run);
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        const ListedRow& row = rows.at(index);
+        Statement statement = rowStatement(index, rowAction(row.saved, row.quantity), row.quantity);
+        if (row.saved) statement.expectedRows = 1;
+        batch << statement;
+    }
+    return batch;
+}
+
+bool savedRowGone(const QSet<QString>& listedIdx, const QStringList& shownIdx) {
+    for (const QString& idx : shownIdx)
+        if (!idx.isEmpty() && !listedIdx.contains(idx)) return true;
+    return false;
+}
+
+QString Stamp::day() const { return at.toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString Stamp::time() const { return at.toString(QStringLiteral("HHmmss")); }
+
+QVariant text(const QString& value) { return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value); }
+
+Statement deleteRow(const QString& table, const QString& codeColumn, const RowKey& key) {
+    return {QStringLiteral("    DELETE  ") + table +
+                QStringLiteral("\n"
+                               "    WHERE op_seq_sub = ?\n"
+                               "    and ") +
+                codeColumn + QStringLiteral(" = ?"),
+            {key.run, key.code}};
+}
+
 }  // namespace codeqty
