@@ -1,6 +1,5 @@
 #include "run/frm_S_employee.h"
 
-#include "core/db/database.h"
 #include "dialogs/employee_list.h"
 #include "dialogs/frmKey2_EngNum_login.h"
 #include "dialogs/frm_MSG_001.h"
@@ -8,6 +7,7 @@
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "platform/modal.h"
+#include "run/logic/worker_statements.h"
 #include "run/run_guard_tell.h"
 
 #include <QLabel>
@@ -78,19 +78,7 @@ void frm_S_employee::cmdSave_Click() {
         return;
     }
 
-    // Both or neither, and only while the run is running: every run of the work order and the
-    // work order name one worker.
-    Batch batch = runguard::forRun(run_);
-    batch << Statement{QStringLiteral("UPDATE P_SangSan_Master\n"
-                                      "SET employee_no = ?\n"
-                                      "WHERE SEQ = ?"),
-                       {number, run_.workOrder}}
-          << Statement{QStringLiteral("UPDATE B_JAKUPJISI_MASTER\n"
-                                      "SET employee_no = ?\n"
-                                      "WHERE SEQ = ?"),
-                       {number, run_.workOrder},
-                       1};
-    if (runguard::saveOrTell(batch, run_, kLocation) == runguard::Outcome::Failed)
+    if (runguard::saveOrTell(workers::assignWorker(run_, number), run_, kLocation) == runguard::Outcome::Failed)
         frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
 
     // The run ends with the worker on the screen, so the choice holds for this run even when
