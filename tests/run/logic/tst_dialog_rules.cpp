@@ -1,11 +1,33 @@
-// The plain rules behind the run's dialogs: the "HH:MM" entry of the time pads, and the
-// quantity cells, totals and row statements of the defect and downtime lists.
+// The plain rules behind the run's dialogs: the "HH:MM" entry of the time pads; the quantity
+// cells, totals, row statements and save batch of the defect and downtime lists; and the
+// worker's assignment.
 #include "run/logic/code_quantities.h"
 #include "run/logic/time_entry.h"
+#include "run/logic/worker_statements.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(codeqty::RowAction)
+Q_DECLARE_METATYPE(Batch)
+
+namespace {
+
+const runguard::Run kRun{QStringLiteral("WO-1"), QStringLiteral("WO-1001")};
+
+// The save batch of a list whose rows are saved or not, with their quantities; each row's
+// statement names its action and place ("insert 0").
+Batch listSave(const QList<bool>& saved, const QList<qint32>& quantities) {
+    QList<codeqty::ListedRow> rows;
+    for (qsizetype i = 0; i < saved.size(); ++i) rows << codeqty::ListedRow{saved.at(i), quantities.at(i)};
+    return codeqty::saveBatch(kRun, rows, [](qsizetype index, codeqty::RowAction action, qint32) {
+        const char* name = action == codeqty::RowAction::Insert   ? "insert"
+                           : action == codeqty::RowAction::Update ? "update"
+                                                                  : "delete";
+        return Statement{QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(index), {}};
+    });
+}
+
+}  // namespace
 
 class TestDialogRules : public QObject {
     Q_OBJECT
@@ -22,6 +44,10 @@ private slots:
     void total();
     void rowAction_data();
     void rowAction();
+    void guardedBatch_data();
+    void guardedBatch();
+    void savedRowGone_data();
+    void savedRowGone();
 };
 
 void TestDialogRules::timeDigit_data() {
@@ -133,6 +159,53 @@ void TestDialogRules::rowAction() {
     QFETCH(int, quantity);
     QFETCH(codeqty::RowAction, action);
     QCOMPARE(codeqty::rowAction(saved, quantity), action);
+}
+
+void TestDialogRules::guardedBatch_data() {
+    QTest::addColumn<Batch>("batch");
+    // After the guard, each statement's first line and the rows it must touch ("-": any).
+    QTest::addColumn<QStringList>("statements");
+    QTest::newRow("empty list") << listSave({}, {}) << QStringList();
+    // A saved row another terminal removed would be counted in the total and saved nowhere.
+    QTest::newRow("saved rows must still be there")
+        << listSave({false, true, true, false}, {3, 5, 0, 0})
+        << QStringList{"insert 0 | -", "update 1 | 1", "delete 2 | 1", "delete 3 | -"};
+    QTest::newRow("worker: the work order must be there")
+        << workers::assignWorker(kRun, QStringLiteral("E01"))
+        << QStringList{"UPDATE P_SangSan_Master | -", "UPDATE B_JAKUPJISI_MASTER | 1"};
+}
+
+void TestDialogRules::guardedBatch() {
+    QFETCH(Batch, batch);
+    QFETCH(QStringList, statements);
+    QVERIFY(!batch.isEmpty());
+    const Statement guard = runguard::stillRunning(kRun);
+    QCOMPARE(batch.statements.first().text, guard.text);
+    QCOMPARE(batch.statements.first().params, guard.params);
+    QCOMPARE(batch.statements.first().expectedRows, guard.expectedRows);
+    QStringList after;
+    for (const Statement& s : batch.statements.mid(1)) {
+        const QString rows = s.expectedRows ? QString::number(*s.expectedRows) : QStringLiteral("-");
+        after << s.text.section(QLatin1Char('\n'), 0, 0) + QStringLiteral(" | ") + rows;
+    }
+    QCOMPARE(after, statements);
+}
+
+void TestDialogRules::savedRowGone_data() {
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("every saved row still listed") << QStringList{"7", "9"} << QStringList{"7", "", "9"} << false;
+    QTest::newRow("a saved row removed") << QStringList{"7"} << QStringList{"7", "", "9"} << true;
+    QTest::newRow("rows not saved are not looked for") << QStringList() << QStringList{"", ""} << false;
+    QTest::newRow("a row saved elsewhere meanwhile") << QStringList{"7", "8"} << QStringList{"7"} << false;
+}
+
+void TestDialogRules::savedRowGone() {
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, gone);
+    QCOMPARE(codeqty::savedRowGone(QSet<QString>(listed.begin(), listed.end()), shown), gone);
 }
 
 QTEST_MAIN(TestDialogRules)
