@@ -44,13 +44,14 @@ void frm_S_lot_select::lsProductCode(const QString& productCode, const QString& 
                                      const QString& equipmentCode) {
     Q_UNUSED(runKey);
     Q_UNUSED(equipmentCode);
+    component_ = productCode;
     lblProduct_code->setText(productCode);
     lbl_lot_no->setText(lotNo);
     lsQuery();
 }
 
 void frm_S_lot_select::lsQuery() {
-    gnSpreadRows = clsSS->SetbindRS(olderlots::lotList(lblProduct_code->text(), Clock::today()), kLocation);
+    gnSpreadRows = clsSS->SetbindRS(olderlots::lotList(component_, Clock::today()), kLocation);
 }
 
 void frm_S_lot_select::cmdSave_Click() {
@@ -68,7 +69,7 @@ void frm_S_lot_select::cmdSave_Click() {
 
     const QString lotNo = clsSS->TextWithColID(kListLot, listRow).toString();
     const olderlots::FifoCheck fifo =
-        olderlots::checkFirstInFirstOut(lblProduct_code->text(), lotNo, target_.run.workOrderDate, kLocation);
+        olderlots::checkFirstInFirstOut(component_, lotNo, target_.run.workOrderDate, kLocation);
     if (fifo.result == olderlots::Fifo::Unknown) {
         refuse(QStringLiteral("해당 LOT 가 없습니다.") + kCheckAgain);
         return;
@@ -99,7 +100,7 @@ void frm_S_lot_select::txtBarcode_KeyPress(int keyAscii) {
         break;
     }
     const olderlots::Label& label = reading.label;
-    if (label.product != lblProduct_code->text()) {
+    if (label.product != component_) {
         refuse(QStringLiteral("해당제품의 LOT가 아닙니다.."), true);
         return;
     }

@@ -37,6 +37,8 @@ public:
 
 private:
     void scanned() override { txtBarcode_KeyPress(kEnter); }
+    // The component the lots are listed for; lblProduct_code shows it.
+    QString component_;
     void lsQuery();
     // A refusal: the message; a refused scan also empties the box for the next one.
     void refuse(const QString& message, bool clearBox = false);
