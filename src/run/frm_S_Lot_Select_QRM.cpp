@@ -37,7 +37,7 @@ frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM(const lotpick::Target& target)
     setTabOrder(txtBar_Code, btn_Query);
     setTabOrder(btn_Query, ss);
 
-    // Set by the opener and read by the picker; not shown.
+    // The ledger keys the opener gives; not shown.
     lblType = new QLabel(this);
     lblType->setObjectName(QStringLiteral("lblType"));
     lblType->setVisible(false);
@@ -53,6 +53,15 @@ frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM(const lotpick::Target& target)
                     {kListStock, 15, true, false}});
 }
 
+void frm_S_Lot_Select_QRM::setLedgerKeys(const QString& type, const QString& processCode) {
+    type_ = type;
+    processCode_ = processCode;
+    lblType->setText(type);
+    lblProcess_code->setText(processCode);
+}
+
+lotsource::Ledger frm_S_Lot_Select_QRM::ledger() const { return lotsource::ledgerFor(type_, processCode_); }
+
 void frm_S_Lot_Select_QRM::lsProductCode(const QString& productCode, const QString& lotNo, const QString& runKey,
                                          const QString& equipmentCode) {
     Q_UNUSED(lotNo);
@@ -63,8 +72,7 @@ void frm_S_Lot_Select_QRM::lsProductCode(const QString& productCode, const QStri
 }
 
 void frm_S_Lot_Select_QRM::lsQuery() {
-    const lotsource::Ledger ledger = lotsource::ledgerFor(lblType->text(), lblProcess_code->text());
-    gnSpreadRows = clsSS->SetbindRS(lotsource::lotList(ledger, productCode_, Clock::today()), kLocation);
+    gnSpreadRows = clsSS->SetbindRS(lotsource::lotList(ledger(), productCode_, Clock::today()), kLocation);
 }
 
 void frm_S_Lot_Select_QRM::btn_Query_Click() { lsQuery(); }
@@ -100,8 +108,7 @@ void frm_S_Lot_Select_QRM::txtBar_Code_KeyPress(int keyAscii) {
     }
     const lotscan::Ticket& ticket = reading.ticket;
 
-    const lotsource::Ledger ledger = lotsource::ledgerFor(lblType->text(), lblProcess_code->text());
-    if (!gfOPEN_RECORDSET(lotsource::scannedLot(ledger, productCode_, ticket.lot, Clock::today()), false)) return;
+    if (!gfOPEN_RECORDSET(lotsource::scannedLot(ledger(), productCode_, ticket.lot, Clock::today()), false)) return;
     const bool found = !gRs.eof();
     // The lot as the ledger spells it: lots compare without regard to letter case there, and
     // the run grid's duplicate check compares exactly.
@@ -119,7 +126,7 @@ void frm_S_Lot_Select_QRM::txtBar_Code_KeyPress(int keyAscii) {
     }
     txtBar_Code->clear();
     if (!lsChkDupLot(ticket.product, lotNo) && writeLot(lotNo, stock)) {
-        if (bom::isMaterial(lblType->text())) {
+        if (bom::isMaterial(type_)) {
             // A material is taken whole as the ticket names it: the row is not split.
             componentgrid::setInputQuantity(*target_.grid, target_.grid->ActiveRow(), ticket.quantity);
         } else {

@@ -54,10 +54,10 @@ void RunScreen::ss_Click(int col, int row) {
             frm_MSG_001::showMessage(QStringLiteral("등록한 LOT NO는 변경할 수 없습니다."));
         } else {
             auto& picker = Forms::load<frm_S_Lot_Select_QRM>(lotTarget());
-            picker.lblType->setText(clsSS->TextWithColID(kType, row).toString());
             // The run screen's lots come from the ledger of its process; the multi-machine
             // screen gives none.
-            if (kind.processRules) picker.lblProcess_code->setText(run_.boardProcessCode);
+            picker.setLedgerKeys(clsSS->TextWithColID(kType, row).toString(),
+                                kind.processRules ? run_.boardProcessCode : QString());
             picker.lsProductCode(clsSS->TextWithColID(kProductCode, row).toString(),
                                  clsSS->TextWithColID(kLotNo, row).toString(), run_.runKey, run_.machineCode);
             modal::show(picker);

@@ -307,8 +307,7 @@ void TestLotPicker::lotList() {
     QFETCH(QStringList, lots);
     openLots();
     auto& picker = Forms::get<frm_S_Lot_Select_QRM>();
-    picker.lblType->setText(type);
-    picker.lblProcess_code->setText(process);
+    picker.setLedgerKeys(type, process);
     picker.lsProductCode(component, "0", "LP-RUN", "M1");
     QCOMPARE(listed(picker), lots);
     QVERIFY(msgbox::script::shown().isEmpty());  // the statement ran without an error
