@@ -37,8 +37,6 @@ public:
 
 private:
     void scanned() override { txtBarcode_KeyPress(kEnter); }
-    // The component the lots are listed for; lblProduct_code shows it.
-    QString component_;
     void lsQuery();
     // A refusal: the message; a refused scan also empties the box for the next one.
     void refuse(const QString& message, bool clearBox = false);
@@ -46,4 +44,7 @@ private:
     int runRow();
     // The lot and its stock into the run grid's row, then the picker closes.
     void writeLot(int row, const QString& lotNo, double stock);
+
+    // The component the lots are listed for; lblProduct_code shows it.
+    QString component_;
 };
