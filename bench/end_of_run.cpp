@@ -5,8 +5,8 @@
 // ledgers' dates, as a run ends today: no later-dated rows have to be shifted.
 #include "core/clock.h"
 #include "core/db/database.h"
-#include "run/end_of_run.h"
-#include "run/stock_move.h"
+#include "run/logic/end_of_run.h"
+#include "run/logic/stock_move.h"
 #include "support/testenv.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "core/db/database.h"
 #include "grid/clsSpread.h"
 #include "run/component_grid.h"
-#include "run/fifo_allocation.h"
+#include "run/logic/fifo_allocation.h"
 #include "support/testenv.h"
 
 #include <QTableWidget>

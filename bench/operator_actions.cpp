@@ -244,7 +244,7 @@ void BM_OpenOlderLotPicker(benchmark::State& state) {
     frm_S_dayReport* screen = runOrSkip(state, kPress);
     if (!screen) return;
     for (auto _ : state) {
-        auto& picker = screen->loadDialog<frm_S_lot_select>();
+        auto& picker = Forms::load<frm_S_lot_select>(screen->lotTarget());
         picker.lsProductCode(QStringLiteral("BK-1001"), QStringLiteral("0"), screen->lblOp_seq_sub->text(),
                              screen->lblequipment_code->text());
         state.PauseTiming();

@@ -1,24 +1,40 @@
 # Checks that src/ is layered: its libraries' link graph has no cycle, and every folder includes
 # only headers of libraries its own library reaches through its links. Together these keep the
-# include graph free of cycles too.
+# include graph free of cycles too. A library folder may hold another one (run/logic inside
+# run): a file belongs to the innermost library folder that holds it, and an include to the
+# innermost library folder its path names.
 #
-#   cmake -DSOURCE_DIR=<src> -DLINK_GRAPH=<file> -P dependency_graph.cmake
+# Libraries that must stay free of widgets are checked further: they include project headers
+# only from their own folder and the libraries they link directly, no header of Qt Widgets or
+# Qt Gui, and they link neither those modules nor a library of src/ that is made of widgets.
+#
+#   cmake -DSOURCE_DIR=<src> -DLINK_GRAPH=<file> [-DWIDGET_FREE=<file> -DQT_HEADERS=<dirs>]
+#         -P dependency_graph.cmake
 #
 # LINK_GRAPH holds one line per library: "<folder>: <folder it links> <folder it links> ...".
+# WIDGET_FREE holds one line per widget-free library: "<folder>: <every item it links>".
+# QT_HEADERS names the header folders of Qt Widgets and Qt Gui, "|" apart.
 cmake_minimum_required(VERSION 3.25)
 
-file(STRINGS "${LINK_GRAPH}" lines)
-set(folders "")
-foreach(line IN LISTS lines)
-  if(NOT line MATCHES "^([a-z_]+):(.*)$")
-    message(FATAL_ERROR "Unreadable line in ${LINK_GRAPH}: ${line}")
-  endif()
-  set(folder "${CMAKE_MATCH_1}")
-  string(STRIP "${CMAKE_MATCH_2}" targets)
-  separate_arguments(targets)
-  list(APPEND folders ${folder})
-  set(links_${folder} ${targets})
-endforeach()
+set(folder_pattern "[a-z_]+(/[a-z_]+)*")
+
+function(read_graph file prefix out_folders)
+  file(STRINGS "${file}" lines)
+  set(folders "")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^(${folder_pattern}):(.*)$")
+      message(FATAL_ERROR "Unreadable line in ${file}: ${line}")
+    endif()
+    set(folder "${CMAKE_MATCH_1}")
+    string(STRIP "${CMAKE_MATCH_3}" items)
+    separate_arguments(items)
+    list(APPEND folders ${folder})
+    set(${prefix}_${folder} ${items} PARENT_SCOPE)
+  endforeach()
+  set(${out_folders} ${folders} PARENT_SCOPE)
+endfunction()
+
+read_graph("${LINK_GRAPH}" links folders)
 
 # The link graph: peel off, round by round, the libraries whose links are all peeled off
 # already; what cannot be peeled off lies on a cycle or depends on one.
@@ -61,24 +77,81 @@ function(reach folder out)
   set(${out} ${reached} PARENT_SCOPE)
 endfunction()
 
+# The innermost library folder that holds path (a path relative to src/); empty when none does.
+function(owner path out)
+  set(best "")
+  foreach(folder IN LISTS folders)
+    string(LENGTH "${folder}" length)
+    string(LENGTH "${best}" best_length)
+    string(FIND "${path}" "${folder}/" at)
+    if(at EQUAL 0 AND length GREATER best_length)
+      set(best "${folder}")
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+set(widget_free "")
+if(WIDGET_FREE)
+  read_graph("${WIDGET_FREE}" free_links widget_free)
+endif()
+string(REPLACE "|" ";" qt_header_dirs "${QT_HEADERS}")
+
 set(failures "")
 foreach(folder IN LISTS folders)
   reach(${folder} reached)
-  file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")
+  set(free FALSE)
+  if(folder IN_LIST widget_free)
+    set(free TRUE)
+    # Only what the library links itself: what its links link in turn may bring widgets.
+    set(reached ${links_${folder}})
+  endif()
+  file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")
   foreach(source IN LISTS sources)
-    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z_]+/")
+    owner("${source}" source_owner)
+    if(NOT source_owner STREQUAL folder)
+      continue()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+[<\"]")
     foreach(include IN LISTS includes)
-      string(REGEX MATCH "\"([a-z_]+)/" unused "${include}")
-      set(used "${CMAKE_MATCH_1}")
-      if(NOT used STREQUAL folder AND NOT used IN_LIST reached)
-        file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
-        string(APPEND failures "\n  ${shown} includes ${used}/, which the ${folder} library does not link")
+      if(include MATCHES "\"(${folder_pattern}/[^/\"]+)\"")
+        owner("${CMAKE_MATCH_1}" used)
+        if(used STREQUAL "")
+          string(APPEND failures "\n  ${source} includes ${CMAKE_MATCH_1}, which is in no library of src/")
+        elseif(NOT used STREQUAL folder AND NOT used IN_LIST reached)
+          string(APPEND failures "\n  ${source} includes ${CMAKE_MATCH_1}, which the ${folder} library does not link")
+          if(free)
+            string(APPEND failures " directly")
+          endif()
+        endif()
+      elseif(free AND include MATCHES "<([^>]+)>")
+        set(header "${CMAKE_MATCH_1}")
+        set(widgets FALSE)
+        if(header MATCHES "^Qt(Widgets|Gui)/")
+          set(widgets TRUE)
+        endif()
+        foreach(dir IN LISTS qt_header_dirs)
+          if(EXISTS "${dir}/${header}")
+            set(widgets TRUE)
+          endif()
+        endforeach()
+        if(widgets)
+          string(APPEND failures "\n  ${source} includes <${header}>, a header of Qt Widgets or Qt Gui, in the widget-free ${folder} library")
+        endif()
       endif()
     endforeach()
   endforeach()
+  if(free)
+    foreach(item IN LISTS free_links_${folder})
+      if(item MATCHES "^Qt6::(Widgets|Gui|PrintSupport)$" OR item MATCHES "^terminal_(platform|grid|dialogs)$")
+        string(APPEND failures "\n  the widget-free ${folder} library links ${item}")
+      endif()
+    endforeach()
+  endif()
 endforeach()
 if(failures)
   message(FATAL_ERROR "Headers used across layers:${failures}")
 endif()
 list(LENGTH folders count)
-message(STATUS "${count} libraries of src/, no cycle")
+list(LENGTH widget_free free_count)
+message(STATUS "${count} libraries of src/, no cycle, ${free_count} free of widgets")

@@ -5,9 +5,7 @@
 
 #include "grid/clsSpread.h"
 #include "run/component_grid.h"
-#include "run/component_statements.h"
-
-#include <QLabel>
+#include "run/logic/component_statements.h"
 
 namespace {
 const componentgrid::Kind kMultiMachineGrid{false, QStringLiteral("입력순서 오류"), autolot::Stores::FinishedGoodsByType};
@@ -18,7 +16,7 @@ const componentgrid::Kind& frm_S_dayReport_QRM::gridKind() const { return kMulti
 void frm_S_dayReport_QRM::lsGridInit() { componentgrid::layout(*clsSS, components::Target::PlainGrid); }
 
 void frm_S_dayReport_QRM::lsBottomQuery() {
-    gnSpreadRows = clsSS->SetbindRS(components::allChildren(lblProduct_code->text()), kLocation);
+    gnSpreadRows = clsSS->SetbindRS(components::allChildren(run_.productCode), kLocation);
 }
 
 void frm_S_dayReport_QRM::lsTuip_Sum() { computeInputs(nullptr); }

@@ -7,14 +7,11 @@
 #include "core/settings.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/screen_widgets.h"
-#include "run/end_captions.h"
-#include "run/end_of_run.h"
-#include "run/run_counters.h"
-#include "run/run_guard.h"
-#include "run/run_lot_number.h"
-#include "run/stock_move.h"
+#include "run/input_rows.h"
+#include "run/logic/end_of_run.h"
+#include "run/logic/run_guard.h"
+#include "run/logic/stock_move.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -39,67 +36,45 @@ void frm_S_dayReport_QRM::buildEndAndTicketControls() {
 }
 
 void frm_S_dayReport_QRM::btnEnd_Click() {
-    if (lblJakupdate->text().isEmpty() && lbl_juya->text().isEmpty() && lblOp_seq_sub->text().isEmpty() &&
-        lblProduct_name->text().isEmpty())
-        return;
-    const std::optional<double> good = runcount::toNumber(lblOk_Cnt->text());
-    if (!good || *good == 0) {
+    if (runcontext::isBlank(run_)) return;
+    if (run_.good.value_or(0) == 0) {
         frm_MSG_001::showMessage(QStringLiteral("양품수량이 0입니다."));
         return;
     }
 
-    // The end is dated and timed by the terminal's clock now.
+    // The end is dated and timed by the terminal's clock now; no mold shots here.
     const QDateTime now = Clock::now();
-    // No mold shots here; the end time is now's.
-    const endrun::Captions captions =
-        endrun::captionsOf(*this, QString(), now.date().toString(kDateFormat), QString());
     QString failure;
-    const std::optional<endrun::Values> v = endrun::read(captions, now.time(), &failure);
+    const std::optional<endrun::Values> v =
+        endrun::read(run_, {now.date().toString(kDateFormat), QString(), now.time(), false}, &failure);
     if (!v) {
         tellSaveFailure(failure);
         return;
     }
-    const QString endDate = v->endDate.toString(kDateFormat);
 
     // The guard first, as every write for a run: a run closed elsewhere stops before any booking.
     Batch batch = runguard::forRun({v->workOrderKey, v->runKey});
-    if (!lsStockMove(v->productCode, v->runKey, double(v->goodSinceLoad), v->processCode, lsEquipmentCode, endDate,
-                     v->productType, batch, &failure)) {
+    const auto inputs = endrun::gridInputs(*clsSS, stockmove::typeLedger, &failure);
+    if (!inputs) {
         tellSaveFailure(failure);
         return;
     }
-    lsSaveRunResult(v->workOrderKey, v->runKey, v->good, v->defects, endDate, v->endTime, QString::number(v->minutes),
-                    v->headcount, v->worker, QStringLiteral("3"), v->workOrderDate, v->startTime, batch);
+    lsStockMove(endrun::stockRun(*v, lsEquipmentCode, gsUserID, Clock::now()), *inputs, batch);
+    endrun::Result result = endrun::resultOf(*v, QStringLiteral("3"), Clock::now(), gsUserID);
+    result.ordersAsMade = true;
+    lsSaveRunResult(result, batch);
     if (!saveEnd(batch, v->workOrderKey, v->runKey)) return;
 
     frm_MSG_001::showMessage(QStringLiteral("저장이 완료되었습니다."));
     closeEndedRun();
 }
 
-bool frm_S_dayReport_QRM::lsStockMove(const QString& productCode, const QString& runKey, double goodSinceLoad,
-                                      const QString& processCode, const QString& equipmentCode,
-                                      const QString& endDate, const QString& productType, Batch& batch,
-                                      QString* failure) {
-    const QString code = runlot::processCode(processCode);
-    const QString lot = runlot::number(endrun::endDate(endDate), processCode);
-    lblLotno->setText(lot);
-
-    const auto inputs = endrun::gridInputs(*clsSS, stockmove::typeLedger, failure);
-    if (!inputs) return false;
-    batch << stockmove::statements({productCode, runKey, qRound64(goodSinceLoad), code, equipmentCode, endDate,
-                                    productType, lot, gsUserID, Clock::now()},
-                                   stockmove::kWorkInProcess, *inputs);
-    return true;
+void frm_S_dayReport_QRM::lsStockMove(const stockmove::Run& run, const QList<stockmove::ConsumedInput>& inputs,
+                                      Batch& batch) {
+    batch << stockmove::statements(run, stockmove::kWorkInProcess, inputs);
+    editRun([&run](RunContext& r) { r.lot = run.runLot; });
 }
 
-void frm_S_dayReport_QRM::lsSaveRunResult(const QString& workOrderKey, const QString& runKey, qint32 good,
-                                          qint32 defects, const QString& endDate, const QString& endTime,
-                                          const QString& minutes, qint16 headcount, const QString& worker,
-                                          const QString& endYn, const QString& workOrderDate,
-                                          const QString& startTime, Batch& batch) {
-    // No mold shots here, so the result needs no product.
-    endrun::Result result{workOrderKey, runKey, QString(), good, defects, endDate, endTime, minutes,
-                          headcount, worker, endYn, workOrderDate, startTime, QString(), Clock::now(), gsUserID};
-    result.ordersAsMade = true;
+void frm_S_dayReport_QRM::lsSaveRunResult(const endrun::Result& result, Batch& batch) {
     batch << endrun::resultStatements(result);
 }

@@ -2,14 +2,13 @@
 // process; a button brings up the run of its machine.
 #include "altrun/frm_S_dayReport_QRM.h"
 
-#include "altrun/alt_statements.h"
 #include "core/db/database.h"
 #include "core/localip.h"
 #include "grid/clsSpread.h"
 #include "platform/backcolor.h"
 #include "platform/vbcolor.h"
+#include "run/logic/alt_statements.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -35,13 +34,11 @@ void frm_S_dayReport_QRM::btnEquipment2_Click(int index) {
 
 void frm_S_dayReport_QRM::lsLoadEquipmentButtons(const QString& processCode, const QString& caption) {
     clsSS->SetMaxRows(0);
-    // Each label through its own type, so that the count labels report their new captions.
-    const auto clear = [](auto*... labels) { (labels->setText(QString()), ...); };
-    clear(lblJakupdate, lbl_juya, lblEmployee_name, lblJakupsu, lbl_jakupjisi_num, lblOp_seq_sub, lblWC_code,
-          lblProduct_code, lblPumbun, lblProduct_name, lblCar_name, lblStandard, lblJisi_Cnt, lblJakup_Cnt,
-          lblBad_Cnt, lblOk_Cnt, lblProgress, lblStDate, lblStTime, lblMin);
+    editRun([&caption](RunContext& r) {
+        runcontext::clearForBand(r);
+        r.processMachine = caption;
+    });
     paintMachineButtons(-1);
-    lblWC_name->setText(caption);
     lsProcessFilter = processCode;
 
     int filled = 0;

@@ -1,10 +1,10 @@
 // Multi-machine run screen: the input grid's row buttons "LOT 추가" and "추가 취소".
-#include "altrun/alt_rows.h"
 #include "altrun/frm_S_dayReport_QRM.h"
 #include "core/db/database.h"
 #include "grid/clsSpread.h"
 #include "platform/messagebox.h"
 #include "run/component_grid.h"
+#include "run/logic/alt_rows.h"
 
 #include <QLabel>
 
@@ -31,7 +31,7 @@ void frm_S_dayReport_QRM::CmdCancel_Click() {
     if (altrows::otherRowOfProduct(products, active) == 0) return;
 
     Batch batch;
-    batch << altrows::historyDelete(products.at(active - 1), lblProduct_code->text(),
+    batch << altrows::historyDelete(products.at(active - 1), run_.productCode,
                                     clsSS->TextWithColID(componentgrid::kLotNo, active).toString());
     // The row stays while its lot-history entry does.
     if (!gfEXECUTE_BATCH(batch, kLocation)) {

@@ -91,6 +91,7 @@ void frm_S_dayReport_QRM::buildLayout() {
     resize(look::twips(QRect(0, 0, kWidth, kBandTop + kBandHeight)).size());
     setFillColor(this, kFormGrey);
     lblUnit_Code = screenwidgets::label<QLabel>(this, "lblUnit_Code");
+    labels_.unitCode = lblUnit_Code;
 
     // Navigation bar with the clock at its right.
     showValue(lblDate, QRect(14500, 60, 2600, 780), 16);

@@ -1,13 +1,12 @@
 #include "altrun/frm_S_dayReport_QRM.h"
 
-#include "altrun/alt_statements.h"
 #include "core/db/database.h"
 #include "grid/clsSpread.h"
+#include "run/logic/alt_statements.h"
 
-#include <QLabel>
 
 frm_S_dayReport_QRM::frm_S_dayReport_QRM()
-    : RunScreen({QStringLiteral("frm_S_dayReport_QRM"), Differences::EndTimeDay::StartDate, false}) {
+    : RunScreen({QStringLiteral("frm_S_dayReport_QRM"), runcontext::EndTimeDay::StartDate, false}) {
     buildLayout();
     connectHandlers();
     // The machine band stays hidden and no machine is chosen until the band is filled and a
@@ -20,14 +19,14 @@ frm_S_dayReport_QRM::~frm_S_dayReport_QRM() = default;
 void frm_S_dayReport_QRM::lsQuery() {
     QString machineName;
     loadRunContext(altrun::runningRunOfMachine(lsEquipmentCode), [this, &machineName] {
-        lblWC_name->setText(gRs[QStringLiteral("공정명")].toString());
-        lblBox_Ea->setText(gRs[QStringLiteral("박스단위수량")].toString());
-        lblUnit_Code->setText(gRs[QStringLiteral("단위")].toString());
+        run_.processMachine = gRs[QStringLiteral("공정명")].toString();
+        run_.boxQuantity = gRs[QStringLiteral("박스단위수량")].toString();
+        run_.unitCode = gRs[QStringLiteral("단위")].toString();
         machineName = gRs[QStringLiteral("설비명")].toString();
     });
 
     lsBottomQuery();
 
     const QString process = gfGET_VALUE(altrun::workCentreProcess(lsEquipmentCode), kLocation).toString();
-    lblWC_name->setText(process + QStringLiteral(" (") + machineName + QLatin1Char(')'));
+    editRun([&](RunContext& r) { r.processMachine = process + QStringLiteral(" (") + machineName + QLatin1Char(')'); });
 }

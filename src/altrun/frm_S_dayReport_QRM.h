@@ -1,12 +1,14 @@
 #pragma once
 // The multi-machine run screen: the running run of one of the terminal's machines, chosen in a
-// band of machine buttons. The run context lives in the captions of the labels (RunScreen);
-// lsQuery loads the run of the chosen machine.
+// band of machine buttons. The screen carries the run context and its labels show it
+// (RunScreen); lsQuery loads the run of the chosen machine.
 //
 // Its own handlers are implemented in several files, one group each:
 //   frm_S_dayReport_QRM.cpp  lsQuery with the work-centre caption
 //   alt_machine_band.cpp     lsLoadEquipmentButtons, btnEquipment2_Click
 //   alt_screen_layout.cpp    the controls, their places and the wiring of their events
+#include "run/logic/end_of_run.h"
+#include "run/logic/stock_move.h"
 #include "run/run_screen.h"
 
 #include <QString>
@@ -21,7 +23,7 @@ public:
     frm_S_dayReport_QRM();
     ~frm_S_dayReport_QRM() override;
 
-    // ---- Run context of this screen only ----
+    // ---- Labels of the run context of this screen only ----
     QLabel* lblUnit_Code;  // unit code of the product
 
     // The machine whose run the screen shows: the code of the machine button pressed last.
@@ -70,16 +72,11 @@ private:
     // Creates btnGongJung_Last, cmdRowCopy and CmdCancel (the layout places them) and wires
     // them, btnEnd and btnGongJung to their handlers.
     void buildEndAndTicketControls();
-    // Appends the run's lot number, stock movements and lot links to batch; sets lblLotno.
-    // False, with *failure naming the row, when an input quantity is no number.
-    bool lsStockMove(const QString& productCode, const QString& runKey, double goodSinceLoad,
-                     const QString& processCode, const QString& equipmentCode, const QString& endDate,
-                     const QString& productType, Batch& batch, QString* failure);
+    // Appends the run's lot number, stock movements and lot links to batch, the output into
+    // work in process; the run's lot becomes the run lot.
+    void lsStockMove(const stockmove::Run& run, const QList<stockmove::ConsumedInput>& inputs, Batch& batch);
     // Appends the work order's and the run's results to batch.
-    void lsSaveRunResult(const QString& workOrderKey, const QString& runKey, qint32 good, qint32 defects,
-                         const QString& endDate, const QString& endTime, const QString& minutes,
-                         qint16 headcount, const QString& worker, const QString& endYn,
-                         const QString& workOrderDate, const QString& startTime, Batch& batch);
+    void lsSaveRunResult(const endrun::Result& result, Batch& batch);
 
 private:
     void buildLayout();

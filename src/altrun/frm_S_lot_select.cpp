@@ -1,6 +1,5 @@
 #include "altrun/frm_S_lot_select.h"
 
-#include "altrun/older_lots.h"
 #include "core/clock.h"
 #include "core/db/database.h"
 #include "dialogs/fill_color.h"
@@ -9,13 +8,16 @@
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "run/run_screen.h"
+#include "run/frm_S_dayReport.h"
+#include "run/logic/older_lots.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-frm_S_lot_select::frm_S_lot_select()
-    : LotPickerBase(kLocation, QStringLiteral("txtBarcode"), QRect(2880, 120, 8550, 900)), txtBarcode(scanBox_) {
+frm_S_lot_select::frm_S_lot_select() : frm_S_lot_select(Forms::get<frm_S_dayReport>().lotTarget()) {}
+
+frm_S_lot_select::frm_S_lot_select(const lotpick::Target& target)
+    : LotPickerBase(target, kLocation, QStringLiteral("txtBarcode"), QRect(2880, 120, 8550, 900)), txtBarcode(scanBox_) {
     Label3 = new QLabel(QStringLiteral("바코드 스캔"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(look::twips(QRect(120, 120, 2700, 900)));
@@ -28,8 +30,8 @@ frm_S_lot_select::frm_S_lot_select()
     lbl_lot_no = screenwidgets::label<QLabel>(this, "lbl_lot_no");
     lblSProduct_code = screenwidgets::label<QLabel>(this, "lblSProduct_code");
     lblOp_seq_sub = screenwidgets::label<QLabel>(this, "lblOp_seq_sub");
-    lblSProduct_code->setText(run_.lblProduct_code->text());
-    lblOp_seq_sub->setText(run_.lblOp_seq_sub->text());
+    lblSProduct_code->setText(target_.run.productCode);
+    lblOp_seq_sub->setText(target_.run.runKey);
 
     lsGridInit(16, {{kListLot, 30, false, false},
                     {kListStock, 15, true, false},
@@ -42,13 +44,14 @@ void frm_S_lot_select::lsProductCode(const QString& productCode, const QString& 
                                      const QString& equipmentCode) {
     Q_UNUSED(runKey);
     Q_UNUSED(equipmentCode);
+    component_ = productCode;
     lblProduct_code->setText(productCode);
     lbl_lot_no->setText(lotNo);
     lsQuery();
 }
 
 void frm_S_lot_select::lsQuery() {
-    gnSpreadRows = clsSS->SetbindRS(olderlots::lotList(lblProduct_code->text(), Clock::today()), kLocation);
+    gnSpreadRows = clsSS->SetbindRS(olderlots::lotList(component_, Clock::today()), kLocation);
 }
 
 void frm_S_lot_select::cmdSave_Click() {
@@ -66,7 +69,7 @@ void frm_S_lot_select::cmdSave_Click() {
 
     const QString lotNo = clsSS->TextWithColID(kListLot, listRow).toString();
     const olderlots::FifoCheck fifo =
-        olderlots::checkFirstInFirstOut(lblProduct_code->text(), lotNo, run_.lblJakupdate->text(), kLocation);
+        olderlots::checkFirstInFirstOut(component_, lotNo, target_.run.workOrderDate, kLocation);
     if (fifo.result == olderlots::Fifo::Unknown) {
         refuse(QStringLiteral("해당 LOT 가 없습니다.") + kCheckAgain);
         return;
@@ -97,7 +100,7 @@ void frm_S_lot_select::txtBarcode_KeyPress(int keyAscii) {
         break;
     }
     const olderlots::Label& label = reading.label;
-    if (label.product != lblProduct_code->text()) {
+    if (label.product != component_) {
         refuse(QStringLiteral("해당제품의 LOT가 아닙니다.."), true);
         return;
     }
@@ -128,7 +131,7 @@ void frm_S_lot_select::refuse(const QString& message, bool clearBox) {
 }
 
 int frm_S_lot_select::runRow() {
-    const int row = run_.clsSS->MaxRows() > 0 ? run_.clsSS->ActiveRow() : 0;
+    const int row = target_.grid->MaxRows() > 0 ? target_.grid->ActiveRow() : 0;
     if (row < 1) refuse(QStringLiteral("LOT를 넣을 투입 행을 먼저 선택하세요."));
     return row;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The older lot picker: the work-in-process lots of one component with stock, ordered by the
 // first characters of the lot number; the chosen lot goes into the active row of the input
-// grid of the run screen that opened the picker, after a warning when an older lot of the
-// component still has stock. A lot can also be scanned as "lot/product". The picker writes
-// nothing to the database.
+// grid the picker was handed, after a warning when an older lot of the component still has
+// stock. A lot can also be scanned as "lot/product". The picker writes nothing to the database.
 //
-// Opening: load it through the run screen's loadDialog (the run screen serves when none
-// does), call lsProductCode, then show it modally. It unloads itself at its first close.
+// Opening: load it with a run screen's lot target (Forms::load; made without one, it serves
+// the run screen), call lsProductCode, then show it modally. It unloads itself at its first
+// close.
 #include "run/lot_picker_base.h"
 
 class QLabel;
@@ -15,6 +15,7 @@ class frm_S_lot_select : public LotPickerBase {
     Q_OBJECT
 public:
     frm_S_lot_select();
+    explicit frm_S_lot_select(const lotpick::Target& target);
 
     static inline const QString kLocation = QStringLiteral("frm_S_lot_select");
 
@@ -43,4 +44,7 @@ private:
     int runRow();
     // The lot and its stock into the run grid's row, then the picker closes.
     void writeLot(int row, const QString& lotNo, double stock);
+
+    // The component the lots are listed for; lblProduct_code shows it.
+    QString component_;
 };

@@ -1,7 +1,7 @@
 #include "board/bom_check.h"
 
 #include "core/db/database.h"
-#include "run/component_statements.h"
+#include "run/logic/component_statements.h"
 
 bool bomStructureComplete(const QString& productCode, const QString& location) {
     const bool broken = gfOPEN_RS(components::childlessNodes(productCode), false, location);

@@ -2,11 +2,6 @@
 
 #include <QMouseEvent>
 
-void ClickLabel::setText(const QString& text) {
-    QLabel::setText(text);
-    emit changed();
-}
-
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();

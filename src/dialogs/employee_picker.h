@@ -18,6 +18,11 @@ class clsSpread;
 class EmployeePicker : public QWidget {
     Q_OBJECT
 public:
+    struct Employee {
+        QString number;
+        QString name;
+    };
+
     QTableWidget* ss = nullptr;
     clsSpread* clsSS = nullptr;
     QPushButton* cmdSave = nullptr;    // 확인
@@ -45,10 +50,6 @@ protected:
     // The list bound to the grid by column position; the row count goes to gnSpreadRows.
     void bindEmployees(const Statement& list, const QString& location);
 
-    struct Employee {
-        QString number;
-        QString name;
-    };
     // The employee of the grid's active row; both texts empty without one.
     Employee chosen() const;
 

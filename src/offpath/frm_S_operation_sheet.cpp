@@ -10,6 +10,7 @@
 #include "platform/pointer.h"
 #include "platform/vbcolor.h"
 #include "run/frm_S_dayReport.h"
+#include "run/logic/run_context.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -49,10 +50,10 @@ void frm_S_operation_sheet::Form_Load() {
 }
 
 void frm_S_operation_sheet::cmdmakestatement_Click() {
-    const frm_S_dayReport& run = Forms::get<frm_S_dayReport>();
-    const opsheet::Fields fields{run.lblWC_name->text(),      run.lblProduct_name->text(), run.lblCar_code->text(),
-                                 run.lblOk_Cnt->text(),       run.lblEmployee_name->text(), Clock::today(),
-                                 run.lblLotno->text(),        run.lblProduct_code->text()};
+    const RunContext run = Forms::get<frm_S_dayReport>().run();
+    const opsheet::Fields fields{run.processMachine, run.productName, run.carCode,
+                                 runcontext::shownGood(run), run.workerName, Clock::today(),
+                                 run.lot, run.productCode};
     QString error;
     pointer::hourglass();
     const bool shown = opsheet::preview(fields, AppPath::file(opsheet::kTemplate), &error);

@@ -6,6 +6,7 @@
 #include "inspection/frmKey2_jaju.h"
 #include "platform/forms.h"
 #include "run/frm_S_dayReport.h"
+#include "run/logic/run_context.h"
 
 #include <QDate>
 #include <QLabel>
@@ -32,12 +33,12 @@ frm_S_test::frm_S_test() {
 
 void frm_S_test::Form_Load() {
     move(0, 0);
-    const frm_S_dayReport& run = Forms::get<frm_S_dayReport>();
-    lblOp_seq_sub->setText(run.lblseq->text());
-    lblProduct_code->setText(run.lblProduct_code->text());
-    lblProduct_name->setText(run.lblProduct_name->text());
-    lblDate->setText(run.lblDate->text());
-    lblPumbun->setText(run.lblPumbun->text());
+    const RunContext run = Forms::get<frm_S_dayReport>().run();
+    lblOp_seq_sub->setText(run.orderSeq);
+    lblProduct_code->setText(run.productCode);
+    lblProduct_name->setText(run.productName);
+    lblDate->setText(run.clockDate);
+    lblPumbun->setText(run.partNumber);
     lsQuery();
 }
 

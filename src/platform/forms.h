@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <typeindex>
+#include <utility>
 
 class Forms {
 public:
@@ -19,6 +20,18 @@ public:
             loaded(form);
         }
         return *static_cast<F*>(slot.data());
+    }
+
+    // Loads F made from args: a form that works on what its opener hands it (a run, a place).
+    // A loaded F is unloaded first, so that a form left loaded by another opener never acts
+    // on that opener's data.
+    template <class F, class... Args>
+    static F& load(Args&&... args) {
+        unload(typeid(F));
+        F* form = new F(std::forward<Args>(args)...);
+        slotFor(typeid(F)) = form;
+        loaded(form);
+        return *form;
     }
 
     template <class F>

@@ -2,15 +2,16 @@
 
 #include "core/clock.h"
 #include "core/db/database.h"
+#include "core/settings.h"
 #include "dialogs/entry_refusal.h"
 #include "dialogs/frmKey2.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
 #include "platform/vbcolor.h"
-#include "run/entered_number.h"
-#include "run/run_guard.h"
-#include "run/run_screen.h"
+#include "run/logic/entered_number.h"
+#include "run/logic/run_guard.h"
+#include "run/run_guard_tell.h"
 
 #include <QPalette>
 #include <QScreen>
@@ -25,10 +26,11 @@ constexpr int kButtonHeight = 1500;
 constexpr int kTextLength = 60;
 }  // namespace
 
-CodeQuantityDialog::CodeQuantityDialog(const Layout& layout, const QString& quantityColumn, const QString& location)
+CodeQuantityDialog::CodeQuantityDialog(const RunContext& run, const Layout& layout, const QString& quantityColumn,
+                                       const QString& location)
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
       location_(location),
-      run_(RunScreen::dialogOpener()),
+      run_(run),
       quantityColumn_(quantityColumn) {
     setFixedSize(vb::px(layout.client.width()), vb::px(layout.client.height()));
     QPalette pal = palette();
@@ -76,11 +78,9 @@ bool CodeQuantityDialog::savedRowGone() const {
     QSet<QString> listed;
     for (; !gRs.eof(); gRs.moveNext()) listed << gRs.field(kIdx).toString();
     gRs.close();
-    for (int row = 1; row <= clsSS->MaxRows(); ++row) {
-        const QString idx = cell(kIdx, row);
-        if (!idx.isEmpty() && !listed.contains(idx)) return true;
-    }
-    return false;
+    QStringList shown;
+    for (int row = 1; row <= clsSS->MaxRows(); ++row) shown << cell(kIdx, row);
+    return codeqty::savedRowGone(listed, shown);
 }
 
 QString CodeQuantityDialog::cell(const QString& colID, int row) const {
@@ -106,10 +106,12 @@ void CodeQuantityDialog::cmdSave_Click() {
     // rather than wrapped around or saved.
     QString refusal;
     QList<qint32> quantities;
+    QList<codeqty::ListedRow> rows;
     for (int row = 1; row <= clsSS->MaxRows(); ++row) {
         const std::optional<qint32> q = quantity(row, &refusal);
         if (!q) return entered::showRefusal(refusal);
         quantities << *q;
+        rows << codeqty::ListedRow{!cell(kIdx, row).isEmpty(), *q};
     }
     const qint64 sum = codeqty::total(quantities);
     if (!entered::fits(double(sum), {0, largestTotal()}, &refusal)) return entered::showRefusal(refusal);
@@ -118,17 +120,11 @@ void CodeQuantityDialog::cmdSave_Click() {
     if (!entered::textsFit(texts)) return;
 
     // Nothing is written for a run that another terminal has ended or cancelled meanwhile.
-    const runguard::Run run = run_.heldRun();
-    Batch batch = runguard::forRun(run);
-    for (int row = 1; row <= clsSS->MaxRows(); ++row) {
-        const qint32 q = quantities[row - 1];
-        const bool saved = !cell(kIdx, row).isEmpty();
-        Statement statement = rowStatement(row, codeqty::rowAction(saved, q), q);
-        // A saved row must still be there: a row another terminal removed meanwhile would be
-        // counted in the run's total and saved nowhere.
-        if (saved) statement.expectedRows = 1;
-        batch << statement;
-    }
+    const codeqty::Stamp stamp{gsUserID, Clock::now()};
+    const runguard::Run run = runcontext::held(run_);
+    Batch batch = codeqty::saveBatch(run, rows, [this, &stamp](qsizetype index, codeqty::RowAction action, qint32 q) {
+        return rowStatement(int(index) + 1, action, q, stamp);
+    });
     appendAfterRows(batch, qint32(sum));
     const runguard::Outcome outcome = runguard::saveOrTell(batch, run, location_);
     if (outcome == runguard::Outcome::Failed && savedRowGone())
@@ -146,11 +142,3 @@ QList<entered::ColumnText> CodeQuantityDialog::typedTexts(int) const { return {}
 void CodeQuantityDialog::appendAfterRows(Batch&, qint32) const {}
 
 void CodeQuantityDialog::afterSave(qint32) {}
-
-QVariant CodeQuantityDialog::text(const QString& value) {
-    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
-}
-
-QString CodeQuantityDialog::today() { return Clock::now().toString(QStringLiteral("yyyy-MM-dd")); }
-
-QString CodeQuantityDialog::timeNow() { return Clock::now().toString(QStringLiteral("HHmmss")); }

@@ -3,21 +3,20 @@
 // quantity per code, the quantity entered on the numeric keypad by clicking its cell, and one
 // transaction that saves every row of the list (insert, update or delete by the row's state).
 // Each dialog gives its window's measures, its columns and list, and its row statements, and
-// acts on the run of the screen that opened it.
+// acts on the run it was handed when it was made.
 #include "core/db/statement.h"
 #include "dialogs/entry_refusal.h"
 #include "grid/clsSpread.h"
-#include "run/code_quantities.h"
+#include "run/logic/code_quantities.h"
+#include "run/logic/run_context.h"
 
 #include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <QVariant>
 #include <QWidget>
 
 class QPushButton;
-class RunScreen;
 class QTableWidget;
 
 class CodeQuantityDialog : public QWidget {
@@ -65,7 +64,8 @@ protected:
         bool locked;
     };
 
-    CodeQuantityDialog(const Layout& layout, const QString& quantityColumn, const QString& location);
+    CodeQuantityDialog(const RunContext& run, const Layout& layout, const QString& quantityColumn,
+                       const QString& location);
 
     // The standard set-up for the columns: no rows, row height 40, font size 16.
     void setUpGrid(const QList<Column>& columns);
@@ -80,8 +80,9 @@ protected:
     // total is added to another count.
     virtual qint64 largestTotal() const;
 
-    // The statement that saves one row.
-    virtual Statement rowStatement(int row, codeqty::RowAction action, qint32 quantity) const = 0;
+    // The statement that saves one row, stamped with who saves it and when.
+    virtual Statement rowStatement(int row, codeqty::RowAction action, qint32 quantity,
+                                   const codeqty::Stamp& stamp) const = 0;
     // The texts the operator typed into a row that its statement saves; none unless a dialog
     // has such a column.
     virtual QList<entered::ColumnText> typedTexts(int row) const;
@@ -90,15 +91,9 @@ protected:
     // What a dialog does after a successful save, before it closes.
     virtual void afterSave(qint32 total);
 
-    // A text value as bound: the empty text where nothing was typed, never NULL.
-    static QVariant text(const QString& value);
-    // Date "yyyy-mm-dd" and time "hhmmss" of the moment a statement is built.
-    static QString today();
-    static QString timeNow();
-
     const QString location_;
-    // The run screen that opened the dialog: its run is the one listed and saved.
-    RunScreen& run_;
+    // The run as it stood when the dialog was opened: the one listed and saved.
+    const RunContext run_;
 
 private:
     // Whether a row the list showed as saved is no longer in the database; false when that

@@ -2,8 +2,8 @@
 
 #include "core/db/database.h"
 #include "grid/clsSpread.h"
-#include "run/bom_rules.h"
-#include "run/fifo_allocation.h"
+#include "run/logic/bom_rules.h"
+#include "run/logic/fifo_allocation.h"
 
 #include <QSet>
 #include <vector>

@@ -3,8 +3,8 @@
 // component lot, with its input quantity; the run screen's also with coil rolls) and the run
 // screen's hidden component list as loaded from the bill of materials and hidden lot grid of
 // one component. Every cell is addressed by column ID.
-#include "run/auto_allocation.h"
-#include "run/component_statements.h"
+#include "run/logic/auto_allocation.h"
+#include "run/logic/component_statements.h"
 
 #include <QDate>
 #include <QString>

@@ -7,7 +7,6 @@
 #include "platform/forms.h"
 #include "platform/modal.h"
 #include "platform/vbcolor.h"
-#include "run/run_screen.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -55,7 +54,7 @@ std::optional<qint32> copies(const QString& text) {
 
 }  // namespace
 
-frm_MSG_GongJung_JunPyo::frm_MSG_GongJung_JunPyo()
+frm_MSG_GongJung_JunPyo::frm_MSG_GongJung_JunPyo(const QWidget& over)
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setFixedSize(vb::px(5955), vb::px(3570));
     paint(this, kBlue);
@@ -79,12 +78,11 @@ frm_MSG_GongJung_JunPyo::frm_MSG_GongJung_JunPyo()
     connect(Command1, &QPushButton::clicked, this, &frm_MSG_GongJung_JunPyo::Command1_Click);
 
     // The top left corner sits at the middle of the run screen that asks.
-    const QWidget& run = RunScreen::dialogOpener();
-    move(run.width() / 2, run.height() / 2);
+    move(over.width() / 2, over.height() / 2);
 }
 
-std::optional<qint32> frm_MSG_GongJung_JunPyo::ask(RunScreen& run) {
-    modal::show(run.loadDialog<frm_MSG_GongJung_JunPyo>());
+std::optional<qint32> frm_MSG_GongJung_JunPyo::ask(const QWidget& over) {
+    modal::show(Forms::load<frm_MSG_GongJung_JunPyo>(over));
     if (lsAnswer != QLatin1String("GO")) return std::nullopt;
     return llCopies;
 }

@@ -3,8 +3,8 @@
 //
 //   if (const std::optional<qint32> copies = frm_MSG_GongJung_JunPyo::ask(runScreen)) ... print
 //
-// It places itself at the middle of the run screen that loads it and stays above every other
-// window. It prints nothing and touches no data.
+// It places itself at the middle of the run screen it is shown over and stays above every
+// other window. It prints nothing and touches no data.
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -12,18 +12,17 @@
 
 class ClickLabel;
 class QCloseEvent;
-class RunScreen;
 class QLabel;
 class QPushButton;
 
 class frm_MSG_GongJung_JunPyo : public QWidget {
     Q_OBJECT
 public:
-    frm_MSG_GongJung_JunPyo();
+    explicit frm_MSG_GongJung_JunPyo(const QWidget& over);
 
-    // Shows the dialog modally over run: the copies to print after "확인" (lsAnswer "GO"; the
+    // Shows the dialog modally over the run screen: the copies to print after "확인" (lsAnswer "GO"; the
     // count is 1 or more, the keypad's "0" is refused), nothing after "취소".
-    static std::optional<qint32> ask(RunScreen& run);
+    static std::optional<qint32> ask(const QWidget& over);
 
     // "GO" after 확인, "Cancel" after 취소 or a close by the window system. Both keep their
     // values from one showing to the next; only answering sets them (llCopies only 확인).

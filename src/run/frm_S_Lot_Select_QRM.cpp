@@ -7,18 +7,20 @@
 #include "dialogs/look.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
-#include "run/bom_rules.h"
 #include "run/component_grid.h"
-#include "run/lot_scan.h"
-#include "run/lot_source.h"
-#include "run/run_screen.h"
+#include "run/frm_S_dayReport.h"
+#include "run/logic/bom_rules.h"
+#include "run/logic/lot_scan.h"
+#include "run/logic/lot_source.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM()
-    : LotPickerBase(kLocation, QStringLiteral("txtBar_Code"), QRect(2880, 120, 6000, 900)), txtBar_Code(scanBox_) {
+frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM() : frm_S_Lot_Select_QRM(Forms::get<frm_S_dayReport>().lotTarget()) {}
+
+frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM(const lotpick::Target& target)
+    : LotPickerBase(target, kLocation, QStringLiteral("txtBar_Code"), QRect(2880, 120, 6000, 900)), txtBar_Code(scanBox_) {
     Label28 = new QLabel(this);
     Label28->setObjectName(QStringLiteral("Label28"));
     Label28->setGeometry(look::twips(QRect(120, 120, 2700, 900)));
@@ -35,7 +37,7 @@ frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM()
     setTabOrder(txtBar_Code, btn_Query);
     setTabOrder(btn_Query, ss);
 
-    // Set by the opener and read by the picker; not shown.
+    // The ledger keys the opener gives; not shown.
     lblType = new QLabel(this);
     lblType->setObjectName(QStringLiteral("lblType"));
     lblType->setVisible(false);
@@ -51,6 +53,15 @@ frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM()
                     {kListStock, 15, true, false}});
 }
 
+void frm_S_Lot_Select_QRM::setLedgerKeys(const QString& type, const QString& processCode) {
+    type_ = type;
+    processCode_ = processCode;
+    lblType->setText(type);
+    lblProcess_code->setText(processCode);
+}
+
+lotsource::Ledger frm_S_Lot_Select_QRM::ledger() const { return lotsource::ledgerFor(type_, processCode_); }
+
 void frm_S_Lot_Select_QRM::lsProductCode(const QString& productCode, const QString& lotNo, const QString& runKey,
                                          const QString& equipmentCode) {
     Q_UNUSED(lotNo);
@@ -61,8 +72,7 @@ void frm_S_Lot_Select_QRM::lsProductCode(const QString& productCode, const QStri
 }
 
 void frm_S_Lot_Select_QRM::lsQuery() {
-    const lotsource::Ledger ledger = lotsource::ledgerFor(lblType->text(), lblProcess_code->text());
-    gnSpreadRows = clsSS->SetbindRS(lotsource::lotList(ledger, productCode_, Clock::today()), kLocation);
+    gnSpreadRows = clsSS->SetbindRS(lotsource::lotList(ledger(), productCode_, Clock::today()), kLocation);
 }
 
 void frm_S_Lot_Select_QRM::btn_Query_Click() { lsQuery(); }
@@ -72,7 +82,7 @@ void frm_S_Lot_Select_QRM::cmdSave_Click() {
     if (row < 1) return;
     const QString lotNo = clsSS->TextWithColID(kListLot, row).toString();
     if (!lsChkDupLot(productCode_, lotNo) && writeLot(lotNo, clsSS->ValueWithColID(kListStock, row).toDouble()))
-        run_.lsChk_Lot();
+        target_.splitActiveRow();
     Forms::unload(this);
 }
 
@@ -98,8 +108,7 @@ void frm_S_Lot_Select_QRM::txtBar_Code_KeyPress(int keyAscii) {
     }
     const lotscan::Ticket& ticket = reading.ticket;
 
-    const lotsource::Ledger ledger = lotsource::ledgerFor(lblType->text(), lblProcess_code->text());
-    if (!gfOPEN_RECORDSET(lotsource::scannedLot(ledger, productCode_, ticket.lot, Clock::today()), false)) return;
+    if (!gfOPEN_RECORDSET(lotsource::scannedLot(ledger(), productCode_, ticket.lot, Clock::today()), false)) return;
     const bool found = !gRs.eof();
     // The lot as the ledger spells it: lots compare without regard to letter case there, and
     // the run grid's duplicate check compares exactly.
@@ -117,18 +126,18 @@ void frm_S_Lot_Select_QRM::txtBar_Code_KeyPress(int keyAscii) {
     }
     txtBar_Code->clear();
     if (!lsChkDupLot(ticket.product, lotNo) && writeLot(lotNo, stock)) {
-        if (bom::isMaterial(lblType->text())) {
+        if (bom::isMaterial(type_)) {
             // A material is taken whole as the ticket names it: the row is not split.
-            componentgrid::setInputQuantity(*run_.clsSS, run_.clsSS->ActiveRow(), ticket.quantity);
+            componentgrid::setInputQuantity(*target_.grid, target_.grid->ActiveRow(), ticket.quantity);
         } else {
-            run_.lsChk_Lot();
+            target_.splitActiveRow();
         }
     }
     Forms::unload(this);
 }
 
 bool frm_S_Lot_Select_QRM::lsChkDupLot(const QString& productCode, const QString& lotNo) const {
-    const clsSpread& run = *run_.clsSS;
+    const clsSpread& run = *target_.grid;
     for (int row = 1; row <= run.MaxRows(); ++row) {
         if (run.TextWithColID(componentgrid::kProductCode, row).toString() == productCode &&
             run.TextWithColID(componentgrid::kLotNo, row).toString() == lotNo) {
@@ -140,7 +149,7 @@ bool frm_S_Lot_Select_QRM::lsChkDupLot(const QString& productCode, const QString
 }
 
 bool frm_S_Lot_Select_QRM::writeLot(const QString& lotNo, double stock) const {
-    const int row = run_.clsSS->ActiveRow();
+    const int row = target_.grid->ActiveRow();
     if (row < 1) return false;
     putLot(row, lotNo, stock);
     return true;

@@ -1,10 +1,11 @@
 #include "run/frm_S_badqty.h"
 
-#include "core/settings.h"
 #include "dialogs/look.h"
 #include "platform/vbcolor.h"
-#include "run/run_screen.h"
-#include "run/run_counters.h"
+#include "platform/forms.h"
+#include "platform/modal.h"
+#include "run/logic/defect_statements.h"
+#include "run/logic/run_counters.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,24 +23,6 @@ const QString kRemark = QStringLiteral("비고");
 
 constexpr quint32 kRed = 0x0000FF;
 constexpr quint32 kBlack = 0x000000;
-
-// The defect codes the process allows, by name, with this run's saved quantity and remark.
-const QString kList = QStringLiteral(
-    "   Select\n"
-    "    PBAD.idx as [IDX],\n"
-    "    ? as [생산실적순번],\n"
-    "    ? As [공정코드],\n"
-    "    ? As [제품코드],\n"
-    "    BPRO.ProcessBad_code as [공정불량코드],\n"
-    "    BPRO.PROCESSBAD_NAME As [공정불량명],\n"
-    "    ISNULL(Bad_Qty,0) As [불량수량],\n"
-    "    isnull(PBAD.bigo,'') as [비고]\n"
-    "  From B_PROCESSBAD BPRO\n"
-    "  LEFT JOIN P_BADQTY PBAD ON BPRO.ProcessBad_code = PBAD.ProcessBad_code AND PBAD.op_seq_sub= ?\n"
-    "LEFT JOIN\n"
-    "    B_PROCESSBAD1 B_PR1 ON BPRO.processbad_code = B_PR1.processbad_code\n"
-    "where B_PR1.process_code = ?\n"
-    "ORDER BY BPRO.processbad_name");
 
 QLabel* caption(QWidget* form, const QString& text, const QPoint& at) {
     auto* label = new QLabel(text, form);
@@ -72,8 +55,8 @@ void setTextColor(QLineEdit* box, quint32 bbggrr) {
 
 }  // namespace
 
-frm_S_badqty::frm_S_badqty()
-    : CodeQuantityDialog({QSize(13335, 9060), QRect(120, 240, 12840, 6840), 7440, 6720, 9120}, kQuantity, kLocation) {
+frm_S_badqty::frm_S_badqty(const RunContext& run)
+    : CodeQuantityDialog(run, {QSize(13335, 9060), QRect(120, 240, 12840, 6840), 7440, 6720, 9120}, kQuantity, kLocation) {
     caption(this, QStringLiteral("미입력 불량"), QPoint(120, 7365));
     caption(this, QStringLiteral("입력 불량"), QPoint(1920, 7365));
     txtBad_cnt = totalBox(this, "txtBad_cnt", QPoint(120, 8040));
@@ -81,15 +64,20 @@ frm_S_badqty::frm_S_badqty()
     Form_Load();
 }
 
+std::optional<qint32> frm_S_badqty::ask(const RunContext& run) {
+    savedTotal_.reset();
+    modal::show(Forms::load<frm_S_badqty>(run));
+    return savedTotal_;
+}
+
 void frm_S_badqty::Form_Load() {
     lsGridInit();
     lsQuery();
 
-    const QString runCount = run_.lblBad_Cnt->text();
     // The boxes show the figures as they are, however large the list's total.
     qint64 listed = 0;
     for (int row = 1; row <= clsSS->MaxRows(); ++row) listed += quantity(row).value_or(0);
-    const qint64 remaining = qint64(runcount::toCount(runCount).value_or(0)) - listed;
+    const qint64 remaining = qint64(runcount::toCount(run_.defects).value_or(0)) - listed;
     txtBad_Total_cnt->setText(QString::number(listed));
     txtBad_cnt->setText(QString::number(remaining));
     setTextColor(txtBad_cnt, remaining < 0 ? kRed : kBlack);
@@ -110,19 +98,20 @@ void frm_S_badqty::lsGridInit() {
     });
 }
 
-void frm_S_badqty::lsQuery() {
-    runKey_ = run_.lblOp_seq_sub->text();
-    const QString process = run_.lblWC_code->text();
-    bindList({kList, {text(runKey_), text(process), text(run_.lblProduct_code->text()), runKey_, process}});
-}
+void frm_S_badqty::lsQuery() { bindList(defects::list(run_.runKey, run_.processCode, run_.productCode)); }
 
-Statement frm_S_badqty::rowStatement(int row, codeqty::RowAction action, qint32 quantity) const {
+Statement frm_S_badqty::rowStatement(int row, codeqty::RowAction action, qint32 quantity,
+                                     const codeqty::Stamp& stamp) const {
     switch (action) {
-    case codeqty::RowAction::Insert: return lsInsertBad(row, quantity);
-    case codeqty::RowAction::Update: return lsUpdateBad(row, quantity);
+    case codeqty::RowAction::Insert: return lsInsertBad(row, quantity, stamp);
+    case codeqty::RowAction::Update: return lsUpdateBad(row, quantity, stamp);
     case codeqty::RowAction::Delete: break;
     }
     return lsDeleteBad(row);
+}
+
+defects::Row frm_S_badqty::listedRow(int row) const {
+    return {{cell(kRun, row), cell(kCode, row)}, cell(kProcess, row), cell(kProduct, row), cell(kRemark, row)};
 }
 
 QList<entered::ColumnText> frm_S_badqty::typedTexts(int row) const {
@@ -130,60 +119,20 @@ QList<entered::ColumnText> frm_S_badqty::typedTexts(int row) const {
              cell(kName, row) + QLatin1Char(' ') + kRemark}};
 }
 
-Statement frm_S_badqty::lsInsertBad(int row, qint32 quantity) const {
-    const QString run = cell(kRun, row);
-    return {QStringLiteral("INSERT INTO P_BADQTY\n"
-                           "(\n"
-                           "    Prod_No, Seq, Op_seq, Op_seq_sub, ProcessBad_code, Bad_Qty, Process_Code,\n"
-                           "    EquipMent_Code, Bigo, Product_code, Employee_no, Last_Date, Last_Time, User_Id\n"
-                           ")\n"
-                           "Values\n"
-                           "(\n"
-                           "    '', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?\n"
-                           ")"),
-            {text(run.left(11)), text(run), text(cell(kCode, row)), quantity, text(cell(kProcess, row)),
-             text(run_.lblequipment_code->text()), text(cell(kRemark, row)),
-             text(cell(kProduct, row)), text(gsUserID), today(), timeNow(), text(gsUserID)}};
+Statement frm_S_badqty::lsInsertBad(int row, qint32 quantity, const codeqty::Stamp& stamp) const {
+    return defects::insertRow(listedRow(row), quantity, run_.machineCode, stamp);
 }
 
-// The process, machine and product of a saved row stay as they were saved.
-Statement frm_S_badqty::lsUpdateBad(int row, qint32 quantity) const {
-    return {QStringLiteral("    UPDATE  P_BADQTY\n"
-                           "    SET\n"
-                           "        BAD_QTY = ?,\n"
-                           "        BIGO = ?,\n"
-                           "        Employee_no = ?,\n"
-                           "        User_id = ?,\n"
-                           "        last_date = ?,\n"
-                           "        last_time = ?\n"
-                           "    WHERE op_seq_sub = ?\n"
-                           "    and processbad_code = ?"),
-            {quantity, text(cell(kRemark, row)), text(gsUserID), text(gsUserID), today(), timeNow(),
-             cell(kRun, row), cell(kCode, row)}};
+Statement frm_S_badqty::lsUpdateBad(int row, qint32 quantity, const codeqty::Stamp& stamp) const {
+    return defects::updateRow(listedRow(row), quantity, stamp);
 }
 
-Statement frm_S_badqty::lsDeleteBad(int row) const {
-    return {QStringLiteral("    DELETE  P_BADQTY\n"
-                           "    WHERE op_seq_sub = ?\n"
-                           "    and processbad_code = ?"),
-            {cell(kRun, row), cell(kCode, row)}};
-}
+Statement frm_S_badqty::lsDeleteBad(int row) const { return defects::deleteRow(listedRow(row).key); }
 
-// The run's defect quantity becomes the list's total. The run is the one the dialog was
-// opened for, also when the process allows no defect code and the list is empty.
-void frm_S_badqty::appendAfterRows(Batch& batch, qint32 total) const {
-    batch << Statement{QStringLiteral("UPDATE P_SM\n"
-                                      "SET\n"
-                                      "    Bad_Qty = ?\n"
-                                      "FROM P_SANGSAN_MASTER P_SM\n"
-                                      "WHERE\n"
-                                      "    P_SM.Op_seq_sub=?"),
-                       {total, runKey_},
-                       1};
-}
+// The run is the one the dialog was opened for, also when the process allows no defect code
+// and the list is empty.
+void frm_S_badqty::appendAfterRows(Batch& batch, qint32 total) const { batch << defects::runTotal(run_.runKey, total); }
 
-qint64 frm_S_badqty::largestTotal() const { return runcount::largestBeside(run_.lblOk_Cnt->text()); }
+qint64 frm_S_badqty::largestTotal() const { return runcount::largestBeside(run_.good); }
 
-void frm_S_badqty::afterSave(qint32 total) {
-    run_.lblBad_Cnt->setText(QString::number(total));
-}
+void frm_S_badqty::afterSave(qint32 total) { savedTotal_ = total; }

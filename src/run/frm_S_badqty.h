@@ -1,15 +1,23 @@
 #pragma once
 // The defect-quantity dialog: the defect codes allowed for the run's process with this run's
 // quantity and remark per code. 등록 saves every row and the run's total defect quantity in
-// one transaction and writes the total into the run screen's defect count.
+// one transaction and answers the total, which becomes the run's defect count.
+//
+//   if (const std::optional<qint32> total = frm_S_badqty::ask(run)) ... the run's defects
 #include "run/code_quantity_dialog.h"
+#include "run/logic/defect_statements.h"
+
+#include <optional>
 
 class QLineEdit;
 
 class frm_S_badqty : public CodeQuantityDialog {
     Q_OBJECT
 public:
-    frm_S_badqty();
+    explicit frm_S_badqty(const RunContext& run);
+
+    // Shows the dialog modally for run: the saved total, or nothing when nothing was saved.
+    static std::optional<qint32> ask(const RunContext& run);
 
     static inline const QString kLocation = QStringLiteral("frm_S_badqty");
 
@@ -19,7 +27,8 @@ public:
     QLineEdit* txtBad_Total_cnt;
 
 protected:
-    Statement rowStatement(int row, codeqty::RowAction action, qint32 quantity) const override;
+    Statement rowStatement(int row, codeqty::RowAction action, qint32 quantity,
+                           const codeqty::Stamp& stamp) const override;
     // The remark, typed into its cell.
     QList<entered::ColumnText> typedTexts(int row) const override;
     void appendAfterRows(Batch& batch, qint32 total) const override;
@@ -31,10 +40,12 @@ private:
     void Form_Load();
     void lsGridInit();
     void lsQuery();
-    Statement lsInsertBad(int row, qint32 quantity) const;
-    Statement lsUpdateBad(int row, qint32 quantity) const;
+    // The grid's row as a value.
+    defects::Row listedRow(int row) const;
+    Statement lsInsertBad(int row, qint32 quantity, const codeqty::Stamp& stamp) const;
+    Statement lsUpdateBad(int row, qint32 quantity, const codeqty::Stamp& stamp) const;
     Statement lsDeleteBad(int row) const;
 
-    // The run the dialog was opened for.
-    QString runKey_;
+    // Set by a successful save only.
+    static inline std::optional<qint32> savedTotal_;
 };

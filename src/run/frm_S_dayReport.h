@@ -1,7 +1,8 @@
 #pragma once
 // The run screen: one production run of a running work order on one of the terminal's
-// machines. The run context lives in the captions of the labels (RunScreen); the board writes
-// the key fields and calls lsQuery, the dialogs read the context and write their results back.
+// machines. The screen carries the run context and its labels show it (RunScreen); the board
+// hands over the key fields and calls lsQuery, the dialogs are handed the context and the
+// screen takes their answers into it.
 //
 // What this screen shares with the multi-machine run screen is RunScreen's (run_screen.h). Its
 // own handlers are implemented in several files, one group each:
@@ -12,7 +13,8 @@
 //   run_cancel.cpp       btnCancel_Click, bnt_compulsion_Click
 //   run_dialogs.cpp      btnEmpolyee_Click
 #include "core/db/statement.h"
-#include "run/auto_allocation.h"
+#include "run/logic/end_of_run.h"
+#include "run/logic/stock_move.h"
 #include "run/run_screen.h"
 
 #include <QString>
@@ -29,7 +31,7 @@ public:
     frm_S_dayReport();
     ~frm_S_dayReport() override;
 
-    // ---- Run context of this screen only ----
+    // ---- Labels of the run context of this screen only ----
     QLabel* lblProd_no;   // work-order prod_no
     QLabel* lblMold_chk;  // 점검기준: shots allowed between inspections
     QLabel* lblMold_cnt;  // 점검타수: shots since the last repair (red when due)
@@ -69,16 +71,11 @@ public:
     // ---- End of run and ticket (run_end.cpp) ----
     void btnEnd_Click();
     void btnGongJung_Click();
-    // Appends the run's lot number, stock movements and lot links to batch; sets lblLotno.
-    void lsStockMove(const QString& productCode, const QString& runKey, double goodSinceLoad,
-                     const QString& processCode, const QString& equipmentCode, const QString& endDate,
-                     const QString& productType, Batch& batch);
+    // Appends the run's lot number, stock movements and lot links to batch, every input issued
+    // from the process ledger; the run's lot becomes the run lot.
+    void lsStockMove(const stockmove::Run& run, const QList<stockmove::ConsumedInput>& inputs, Batch& batch);
     // Appends the work order's and the run's results and, with a mold, the shots to batch.
-    void lsSaveRunResult(const QString& workOrderKey, const QString& runKey, const QString& productCode,
-                         qint32 good, qint32 defects, const QString& endDate, const QString& endTime,
-                         const QString& minutes, qint16 headcount, const QString& worker,
-                         const QString& endYn, const QString& workOrderDate, const QString& startTime,
-                         const QString& moldNo, Batch& batch);
+    void lsSaveRunResult(const endrun::Result& result, Batch& batch);
 
     // ---- Cancel and forced completion (run_cancel.cpp) ----
     void btnCancel_Click();

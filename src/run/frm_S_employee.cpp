@@ -1,13 +1,14 @@
 #include "run/frm_S_employee.h"
 
-#include "core/db/database.h"
 #include "dialogs/employee_list.h"
 #include "dialogs/frmKey2_EngNum_login.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/look.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
-#include "run/run_screen.h"
+#include "platform/modal.h"
+#include "run/logic/worker_statements.h"
+#include "run/run_guard_tell.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,8 +37,7 @@ QLineEdit* filterBox(QWidget* form, const char* name, const QRect& twips) {
 
 }  // namespace
 
-frm_S_employee::frm_S_employee()
-    : EmployeePicker(QSize(9240, 9060)), run_(RunScreen::dialogOpener()) {
+frm_S_employee::frm_S_employee(const runguard::Run& run) : EmployeePicker(QSize(9240, 9060)), run_(run) {
     caption(this, QStringLiteral("작 업 자"), QRect(120, 240, 1500, 615));
     txtemployee_name = filterBox(this, "txtemployee_name", QRect(1680, 240, 2400, 615));
     caption(this, QStringLiteral("사     번"), QRect(4200, 240, 1500, 615));
@@ -48,6 +48,12 @@ frm_S_employee::frm_S_employee()
     connect(cmd_query, &QPushButton::clicked, this, &frm_S_employee::cmd_query_Click);
 
     Form_Load();
+}
+
+std::optional<EmployeePicker::Employee> frm_S_employee::ask(const runguard::Run& run) {
+    chosen_.reset();
+    modal::show(Forms::load<frm_S_employee>(run));
+    return chosen_;
 }
 
 void frm_S_employee::Form_Load() {
@@ -71,27 +77,12 @@ void frm_S_employee::cmdSave_Click() {
         frm_MSG_001::showMessage(QStringLiteral("비밀번호가 틀립니다."));
         return;
     }
-    const QString& name = worker.name;
 
-    // Both or neither, and only while the run is running: every run of the work order and the
-    // work order name one worker.
-    const runguard::Run run = run_.heldRun();
-    Batch batch = runguard::forRun(run);
-    batch << Statement{QStringLiteral("UPDATE P_SangSan_Master\n"
-                                      "SET employee_no = ?\n"
-                                      "WHERE SEQ = ?"),
-                       {number, run.workOrder}}
-          << Statement{QStringLiteral("UPDATE B_JAKUPJISI_MASTER\n"
-                                      "SET employee_no = ?\n"
-                                      "WHERE SEQ = ?"),
-                       {number, run.workOrder},
-                       1};
-    if (runguard::saveOrTell(batch, run, kLocation) == runguard::Outcome::Failed)
+    if (runguard::saveOrTell(workers::assignWorker(run_, number), run_, kLocation) == runguard::Outcome::Failed)
         frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
 
     // The run ends with the worker on the screen, so the choice holds for this run even when
     // it could not be saved now.
-    run_.lblEmployee_name->setText(name);
-    run_.lblemployee_no->setText(number);
+    chosen_ = worker;
     Forms::unload(this);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The end-time dialog: sets the run screen's end time "HH:MM" (lblEdTime).
+// The end-time dialog: answers the run's end time "HH:MM".
 #include "run/time_dialog.h"
 
 class frm_S_endtime : public TimeDialog {
@@ -7,8 +7,8 @@ class frm_S_endtime : public TimeDialog {
 public:
     frm_S_endtime();
 
-    QLabel* lblEndtime;  // the entry
+    // Shows the dialog modally: the valid time typed, or nothing.
+    static std::optional<QString> ask();
 
-protected:
-    ClickLabel* target() const override;
+    QLabel* lblEndtime;  // the entry
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The start-time dialog: sets the run screen's start time "HH:MM" (lblStTime).
+// The start-time dialog: answers the run's start time "HH:MM".
 #include "run/time_dialog.h"
 
 class frm_S_starttime : public TimeDialog {
@@ -7,8 +7,8 @@ class frm_S_starttime : public TimeDialog {
 public:
     frm_S_starttime();
 
-    QLabel* lblStarttime;  // the entry
+    // Shows the dialog modally: the valid time typed, or nothing.
+    static std::optional<QString> ask();
 
-protected:
-    ClickLabel* target() const override;
+    QLabel* lblStarttime;  // the entry
 };

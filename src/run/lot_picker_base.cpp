@@ -6,7 +6,6 @@
 #include "platform/forms.h"
 #include "platform/vbcolor.h"
 #include "run/component_grid.h"
-#include "run/run_screen.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -15,8 +14,9 @@
 #include <QScreen>
 #include <QTableWidget>
 
-LotPickerBase::LotPickerBase(const QString& objectName, const QString& scanBoxName, const QRect& scanBoxTwips)
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint), run_(RunScreen::lotPickerOpener()) {
+LotPickerBase::LotPickerBase(const lotpick::Target& target, const QString& objectName, const QString& scanBoxName,
+                             const QRect& scanBoxTwips)
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint), target_(target) {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("LOT 선택"));
     setFixedSize(look::twips(QRect(0, 0, 11550, 10215)).size());
@@ -66,6 +66,6 @@ void LotPickerBase::lsGridInit(double fontSize, std::initializer_list<Column> co
 }
 
 void LotPickerBase::putLot(int row, const QString& lotNo, double stock) const {
-    run_.clsSS->SetTextWithColID(componentgrid::kLotNo, row, lotNo);
-    run_.clsSS->SetValueWithColID(componentgrid::kLotStock, row, stock);
+    target_.grid->SetTextWithColID(componentgrid::kLotNo, row, lotNo);
+    target_.grid->SetValueWithColID(componentgrid::kLotStock, row, stock);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // What the two lot pickers of the run screens share: a dialog with a box the scanner types
-// into, the read-only list of a component's lots, "등록" and "닫기", and the run screen that
-// opened it, whose active input row takes the chosen lot and its stock. A picker writes
-// nothing to the database and unloads itself at its first close.
+// into, the read-only list of a component's lots, "등록" and "닫기", and the input grid it was
+// handed, whose active row takes the chosen lot and its stock. A picker writes nothing to the
+// database and unloads itself at its first close.
+#include "run/lot_target.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -11,7 +13,6 @@
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-class RunScreen;
 class clsSpread;
 
 class LotPickerBase : public QWidget {
@@ -41,15 +42,16 @@ protected:
 
     // The window, the list and the two buttons, centred on the screen; the scan box named
     // scanBoxName at scanBoxTwips (x, y, width, height), calling scanned on Enter.
-    LotPickerBase(const QString& objectName, const QString& scanBoxName, const QRect& scanBoxTwips);
+    LotPickerBase(const lotpick::Target& target, const QString& objectName, const QString& scanBoxName,
+                  const QRect& scanBoxTwips);
 
     // Lays out the list: five columns, the given ones first, in fontSize points.
     void lsGridInit(double fontSize, std::initializer_list<Column> columns);
-    // The lot and its stock into row of the run screen's input grid.
+    // The lot and its stock into row of the input grid.
     void putLot(int row, const QString& lotNo, double stock) const;
     // Enter in the scan box.
     virtual void scanned() = 0;
 
     QLineEdit* scanBox_;
-    RunScreen& run_;
+    const lotpick::Target target_;
 };

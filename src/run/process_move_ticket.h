@@ -1,8 +1,8 @@
 #pragma once
-// The process-move ticket: the paper that travels with a run's good output to the next
-// process, filled into the spreadsheet template that the start-up fetches. Its barcode names
-// the output's lot, product and quantity; the next process scans it into its lot picker.
-#include <QDate>
+// The process-move ticket printed: its cells (run/logic/ticket_text.h) filled into the
+// spreadsheet template that the start-up fetches, with the barcode's Code 39 symbol.
+#include "run/logic/ticket_text.h"
+
 #include <QList>
 #include <QString>
 
@@ -10,39 +10,6 @@ namespace ticket {
 
 // Where the start-up stores the template, inside the program's folder.
 inline const QString kTemplate = QStringLiteral("Excel/공정이동전표(바코드).xls");
-
-// TicketBarcodeText: "*" + lot + "$" + product + "%" + quantity + "*". The asterisks are Code
-// 39's start and stop characters; the symbol carries the text between them.
-QString barcodeText(const QString& lot, const QString& product, const QString& quantity);
-
-// The day's own weekday name ("월요일" for a Monday), whatever the system's first day of the week.
-QString weekdayName(const QDate& day);
-
-// "yyyy년 mm월 dd일 " and the weekday name.
-QString dateInWords(const QDate& day);
-
-// What the ticket shows of the run.
-struct Fields {
-    QString carName;         // lblCar_name
-    QString partNumber;      // lblPumbun
-    QString productName;     // lblProduct_name
-    QString processMachine;  // lblWC_name
-    QString lot;             // the output's RunLot
-    QString goodQuantity;    // lblOk_Cnt
-    QString productCode;     // lblProduct_code
-    QDate printDate;
-};
-
-struct Cell {
-    QString address;  // "B2"
-    QString text;
-};
-
-// The eight cells in the order they are written: B2, D2, B3, B4, B5, D5, B6, B7.
-QList<Cell> cells(const Fields& fields);
-
-// The barcode cell, where the Code 39 picture goes.
-inline const QString kBarcodeCell = QStringLiteral("B7");
 
 // Fills the template with cells, places the Code 39 symbol of symbolText (its text between the
 // asterisks) in the barcode cell, and prints copies (one print job per copy, or one PDF page

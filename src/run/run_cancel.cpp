@@ -6,27 +6,9 @@
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/frm_MSG_004.h"
 #include "grid/clsSpread.h"
-#include "run/run_guard.h"
+#include "run/logic/run_cancel_statements.h"
+#include "run/logic/run_guard.h"
 
-#include <QLabel>
-
-namespace {
-
-// Takes the run off the floor while it is still running: its run record deleted and its work
-// order set to status, each touching exactly one row, after the guard. The run's defect and
-// downtime rows go with it: the run number is free again once its record is gone, and the next
-// run drawing it would otherwise list them and add them into its own defect count.
-runguard::Outcome takeOffTheFloor(const runguard::Run& run, const QString& deleteText, const QString& updateText,
-                                  const QString& status, const QString& location) {
-    Batch batch = runguard::forRun(run);
-    batch << Statement{deleteText, {run.key}, 1}
-          << Statement{QStringLiteral("DELETE FROM P_BADQTY WHERE Op_seq_sub = ?"), {run.key}}
-          << Statement{QStringLiteral("DELETE FROM P_BIGADONG WHERE Op_seq_sub = ?"), {run.key}}
-          << Statement{updateText, {status, run.workOrder}, 1};
-    return runguard::save(batch, run, location);
-}
-
-}  // namespace
 
 void frm_S_dayReport::btnCancel_Click() {
     // A run cancel has nothing to do with an inspection: the answer is not handed to the
@@ -36,13 +18,8 @@ void frm_S_dayReport::btnCancel_Click() {
 
     // No run loaded, a run already gone or a work order that is not there rolls the cancel
     // back as a whole.
-    const runguard::Outcome outcome = takeOffTheFloor({lbl_jakupjisi_num->text(), lblOp_seq_sub->text()},
-                                                      QStringLiteral(" DELETE  FROM P_SangSan_Master\n"
-                                                                     "  WHERE OP_SEQ_SUB = ?"),
-                                                      QStringLiteral("Update B_JAKUPJISI_MASTER\n"
-                                                                     "set end_yn = ?\n"
-                                                                     "WHERE seq = ?"),
-                                                      QStringLiteral("1"), kLocation);
+    const runguard::Run run = runcontext::held(run_);
+    const runguard::Outcome outcome = runguard::save(runcancel::cancelBatch(run), run, kLocation);
     if (outcome == runguard::Outcome::Saved) {
         frm_MSG_001::showMessage(QStringLiteral("작업취소가 완료되었습니다."));
         returnToBoard();
@@ -53,16 +30,10 @@ void frm_S_dayReport::btnCancel_Click() {
 }
 
 void frm_S_dayReport::bnt_compulsion_Click() {
-    if (lblseq->text().isEmpty()) return;
+    if (run_.orderSeq.isEmpty()) return;
 
-    const runguard::Outcome outcome = takeOffTheFloor({lblseq->text(), lblOp_seq_sub->text()},
-                                                      QStringLiteral("delete p_sangsan_master\n"
-                                                                     "where op_seq_sub = ?"),
-                                                      QStringLiteral("update b_jakupjisi_master\n"
-                                                                     "set\n"
-                                                                     "end_yn = ?\n"
-                                                                     "where seq = ?"),
-                                                      QStringLiteral("3"), kLocation);
+    const runguard::Run run{run_.orderSeq, run_.runKey};
+    const runguard::Outcome outcome = runguard::save(runcancel::forcedCompletionBatch(run), run, kLocation);
     // A failing statement has been reported by the database function; the run is taken off
     // the screen either way.
     if (outcome == runguard::Outcome::Saved)
@@ -70,6 +41,5 @@ void frm_S_dayReport::bnt_compulsion_Click() {
     else if (outcome == runguard::Outcome::NotRunning)
         frm_MSG_001::showMessage(runguard::kNotRunning);
 
-    clearEndedRun();
-    lbl_badcnt2->setText(QString());
+    clearEndedRun(runcontext::clearForced);
 }

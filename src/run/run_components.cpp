@@ -7,22 +7,23 @@
 #include "core/db/database.h"
 #include "dialogs/frm_MSG_001.h"
 #include "grid/clsSpread.h"
-#include "run/bom_rules.h"
 #include "run/component_grid.h"
-#include "run/input_quantity.h"
-
-#include <QLabel>
+#include "run/logic/bom_rules.h"
+#include "run/logic/input_quantity.h"
+#include "run/logic/run_statements.h"
 
 using namespace componentgrid;
 
 // ---- Shared by both run screens ----
 
 void RunScreen::computeInputs(clsSpread* list) {
-    if (lblBad_Cnt->text().isEmpty()) lblBad_Cnt->setText(QStringLiteral("0"));
-    const double worked = quantity::worked(quantity::number(lblOk_Cnt->text()), quantity::number(lblOk_Cnt2->text()),
-                                           quantity::number(lblBad_Cnt->text()));
+    editRun([](RunContext& r) {
+        if (!r.defects) r.defects = 0;
+    });
+    const autolot::RunCounts counts = runcontext::countsSinceLoad(run_);
+    const double worked = quantity::worked(counts.good, counts.goodAtLoad, counts.defects);
     for (int row = 1; row <= clsSS->MaxRows(); ++row) {
-        if (lblJakup_Cnt->text().isEmpty()) {
+        if (!run_.production) {
             frm_MSG_001::showMessage(QStringLiteral("작업수량이 없습니다."));
             continue;
         }
@@ -46,24 +47,16 @@ void RunScreen::lsDeleteTempDB() {
     // The scratch table is a server-wide temporary table of SQL Server; the embedded database
     // has no such tables, so there is nothing to clear there.
     if (gCon->dialect() != Connection::Dialect::SqlServer) return;
-    const Statement clear{QStringLiteral("IF OBJECT_ID(N'TEMPDB..##TEMP_REAL_LOT', N'U') IS NOT NULL\n"
-                                         "DELETE ##TEMP_REAL_LOT\n"
-                                         "WHERE op_seq_sub = ?\n"),
-                          {lblOp_seq_sub->text()}};
-    if (!gfEXECUTE(clear, kLocation)) frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
-}
-
-autolot::RunCounts RunScreen::countsSinceLoad() const {
-    return {quantity::number(lblOk_Cnt->text()), quantity::number(lblOk_Cnt2->text()),
-            quantity::number(lblBad_Cnt->text()), quantity::number(lblBad_Cnt2->text())};
+    if (!gfEXECUTE(runstatements::clearScratchLots(run_.runKey), kLocation))
+        frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
 }
 
 void RunScreen::lsAutoLot(int row) {
-    autolot::lsAutoLot(*clsSS, row, countsSinceLoad(), Clock::today(), kLocation, gridKind().autoStores);
+    autolot::lsAutoLot(*clsSS, row, runcontext::countsSinceLoad(run_), Clock::today(), kLocation, gridKind().autoStores);
 }
 
 void RunScreen::lsAutoLotCopy(int row) {
-    lotWalker_.lsAutoLotCopy(*clsSS, row, countsSinceLoad(), Clock::today(), kLocation, gridKind().autoStores);
+    lotWalker_.lsAutoLotCopy(*clsSS, row, runcontext::countsSinceLoad(run_), Clock::today(), kLocation, gridKind().autoStores);
 }
 
 // ---- The run screen's own ----
@@ -81,15 +74,14 @@ void frm_S_dayReport::lsGridInit() {
 }
 
 void frm_S_dayReport::lsBottomQuery() {
-    loadComponents(*clsSS, *clsSS2, lblProcess_code->text(), lblProduct_code->text(), kLocation);
+    loadComponents(*clsSS, *clsSS2, run_.boardProcessCode, run_.productCode, kLocation);
 }
 
 void frm_S_dayReport::lsTuip_Sum() {
     computeInputs(clsSS2);
-    if (!bom::allocatesLots(lblProcess_code->text(), quantity::number(lblOk_Cnt->text()),
-                            quantity::number(lblBad_Cnt->text())))
-        return;
-    allocateLots(*clsSS, *clsSS2, *clsSS3, lblProduct_code->text(), Clock::today(), kLocation);
+    const autolot::RunCounts counts = runcontext::countsSinceLoad(run_);
+    if (!bom::allocatesLots(run_.boardProcessCode, counts.good, counts.defects)) return;
+    allocateLots(*clsSS, *clsSS2, *clsSS3, run_.productCode, Clock::today(), kLocation);
 }
 
 bool frm_S_dayReport::lsBomChk(const QString& productCode) {

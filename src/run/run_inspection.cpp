@@ -7,67 +7,44 @@
 #include "inspection/frm_S_jajutest.h"
 #include "platform/forms.h"
 #include "platform/navigator.h"
-#include "run/run_counters.h"
+#include "run/logic/inspection_start.h"
+#include "run/logic/run_counters.h"
 
 #include <QRadioButton>
 
-namespace {
-QString textOf(const QLabel* label) { return label->text(); }
-}  // namespace
-
 void RunScreen::btnProcess_test_Click() {
-    if (textOf(lblseq).isEmpty()) return;
+    const RunContext& r = run_;
+    if (r.orderSeq.isEmpty()) return;
 
-    const QString product = textOf(lblProduct_code);
-    const QString standard =
-        gfGET_VALUE(Statement{QStringLiteral("select process_test_num from Q_CHOJUNGJONGTEST_STD\n"
-                                             "where product_code = ?\n"
-                                             "and reg_yn = ?"),
-                              {product, QStringLiteral("1")}},
-                    kLocation)
-            .toString();
+    const QString product = r.productCode;
+    const QString standard = gfGET_VALUE(inspectionstart::standardOf(product), kLocation).toString();
     if (standard.isEmpty()) {
         frm_MSG_001::showMessage(QStringLiteral("기준서 등록이 되어있지 않는 품번입니다."));
         return;
     }
 
-    // The record of the work order, whatever the shift.
-    const QString recordCondition = QStringLiteral("where product_code = ?\n"
-                                                   "AND SEQ = ? ");
-    const QVariantList recordParams{product, textOf(lblseq)};
-    const QString record =
-        gfGET_VALUE(Statement{QStringLiteral("select process_num from Q_CHOJUNGJONGTEST_RESULT\n") + recordCondition,
-                              recordParams},
-                    kLocation)
-            .toString();
+    const QString record = gfGET_VALUE(inspectionstart::recordOf(product, r.orderSeq), kLocation).toString();
 
+    // The self-inspection screen's own labels take the run's values.
     auto& inspection = Forms::get<frm_S_jajutest>();
-    const auto number = [](const QLabel* label) { return runcount::toNumber(label->text()).value_or(0); };
-    inspection.lbl_seq->setText(textOf(lblseq));
-    inspection.lblipha_su->setText(runcount::numberText(number(lbl_okcnt2) + number(lblJisi_Cnt) + number(lbl_badcnt2)));
+    inspection.lbl_seq->setText(r.orderSeq);
+    inspection.lblipha_su->setText(QString::number(inspectionstart::intake(r)));
     inspection.lbltest_num->setText(standard);
     inspection.lblProduct_code->setText(product);
-    inspection.lblPumbun->setText(textOf(lblPumbun));
-    inspection.lblCar_name->setText(textOf(lblCar_name));
-    inspection.lblProduct_name->setText(textOf(lblProduct_name));
-    inspection.lblStandard->setText(textOf(lblStandard));
-    inspection.lblJisi_Cnt->setText(textOf(lblJisi_Cnt));
-    inspection.lbl_employee->setText(textOf(lblEmployee_name));
-    inspection.lblemployee_no->setText(textOf(lblemployee_no));
-    inspection.lbljuya->setText(textOf(lbl_juya));
+    inspection.lblPumbun->setText(r.partNumber);
+    inspection.lblCar_name->setText(r.carName);
+    inspection.lblProduct_name->setText(r.productName);
+    inspection.lblStandard->setText(r.standard);
+    inspection.lblJisi_Cnt->setText(runcount::countText(r.remaining));
+    inspection.lbl_employee->setText(r.workerName);
+    inspection.lblemployee_no->setText(r.workerNo);
+    inspection.lbljuya->setText(r.shift);
     inspection.lbl_jaju_num->setText(record);
 
     bool failed = false;
-    if (!record.isEmpty()) {
-        const QString result =
-            gfGET_VALUE(Statement{QStringLiteral("select process_test_result from Q_CHOJUNGJONGTEST_RESULT\n") +
-                                      recordCondition,
-                                  recordParams},
-                        kLocation)
-                .toString();
-        const std::optional<double> value = runcount::toNumber(result);
-        failed = value && *value == 0.0;
-    }
+    if (!record.isEmpty())
+        failed = inspectionstart::resultFailed(
+            gfGET_VALUE(inspectionstart::resultOf(product, r.orderSeq), kLocation).toString());
     if (failed)
         inspection.optNotpass->setChecked(true);
     else

@@ -7,11 +7,10 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/modal.h"
-#include "run/bom_rules.h"
 #include "run/component_grid.h"
 #include "run/frm_S_Lot_Select_QRM.h"
-#include "run/frm_S_dayReport.h"
-#include "run/input_quantity.h"
+#include "run/logic/bom_rules.h"
+#include "run/logic/input_quantity.h"
 
 #include <QLabel>
 
@@ -21,14 +20,15 @@ namespace {
 const QString kCountsFirst = QStringLiteral("양품수량이나 불량수량을 먼저 입력 하십시오.");
 }  // namespace
 
-RunScreen& RunScreen::lotPickerOpener() { return opening_ ? *opening_ : Forms::get<frm_S_dayReport>(); }
+lotpick::Target RunScreen::lotTarget() {
+    return {clsSS, run_, [this] { lsChk_Lot(); }};
+}
 
 void RunScreen::ss_Click(int col, int row) {
     if (col < 1 || row < 1 || row > clsSS->MaxRows()) return;
     const Kind& kind = gridKind();
     const QString column = clsSS->GetColID(col);
-    const bool nothingCounted =
-        quantity::number(lblOk_Cnt->text()) == 0 && quantity::number(lblBad_Cnt->text()) == 0;
+    const bool nothingCounted = run_.good.value_or(0) == 0 && run_.defects.value_or(0) == 0;
 
     if (column == kCoilRolls) {
         const QString rolls = frmKey2::ask();
@@ -45,7 +45,7 @@ void RunScreen::ss_Click(int col, int row) {
         const QString input = frmKey2::ask();
         if (!input.isEmpty()) clsSS->SetValueWithColID(kInput, row, input.toDouble());
     } else if (column == kLotNo) {
-        if (kind.processRules && !bom::lotsPickedByHand(lblProcess_code->text())) {
+        if (kind.processRules && !bom::lotsPickedByHand(run_.boardProcessCode)) {
             // Every other process takes its lots first in, first out.
             frm_MSG_001::showMessage(QStringLiteral("PRESS 외 공정은\r\n선입선출 입니다."));
         } else if (nothingCounted) {
@@ -53,14 +53,13 @@ void RunScreen::ss_Click(int col, int row) {
         } else if (clsSS->TextWithColID(kLotNo, row).toString() != QLatin1String("0")) {
             frm_MSG_001::showMessage(QStringLiteral("등록한 LOT NO는 변경할 수 없습니다."));
         } else {
-            auto& picker = loadDialog<frm_S_Lot_Select_QRM>();
-            picker.lblType->setText(clsSS->TextWithColID(kType, row).toString());
+            auto& picker = Forms::load<frm_S_Lot_Select_QRM>(lotTarget());
             // The run screen's lots come from the ledger of its process; the multi-machine
             // screen gives none.
-            if (kind.processRules) picker.lblProcess_code->setText(lblProcess_code->text());
+            picker.setLedgerKeys(clsSS->TextWithColID(kType, row).toString(),
+                                kind.processRules ? run_.boardProcessCode : QString());
             picker.lsProductCode(clsSS->TextWithColID(kProductCode, row).toString(),
-                                 clsSS->TextWithColID(kLotNo, row).toString(), lblOp_seq_sub->text(),
-                                 lblequipment_code->text());
+                                 clsSS->TextWithColID(kLotNo, row).toString(), run_.runKey, run_.machineCode);
             modal::show(picker);
         }
     }

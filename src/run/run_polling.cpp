@@ -9,10 +9,11 @@
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/frm_MSG_004.h"
 #include "platform/messagebox.h"
-#include "run/entered_number.h"
-#include "run/run_clock.h"
-#include "run/run_counters.h"
-#include "run/run_guard.h"
+#include "run/logic/entered_number.h"
+#include "run/logic/run_counters.h"
+#include "run/logic/run_guard.h"
+#include "run/logic/run_statements.h"
+#include "run/run_guard_tell.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -35,24 +36,8 @@ private:
 
 void RunScreen::Timer1_Timer() {
     const QDateTime now = Clock::now();
-    lblDate->setText(now.toString(QStringLiteral("yyyy-MM-dd")));
     lblTime->setText(now.toString(QStringLiteral("HH:mm:ss")));
-
-    if (lblStDate->text().isEmpty()) return;
-
-    const QString endTimeDay =
-        differences_.endTimeDay == Differences::EndTimeDay::Today ? lblDate->text() : lblStDate->text();
-    if (const auto minutes = runclock::elapsedText(lblStDate->text(), lblStTime->text(), lblEdTime->text(),
-                                                   lbl_juya->text(), endTimeDay, now))
-        lblMin->setText(*minutes);
-
-    const auto update =
-        runcount::countingRule(Timer2->isActive(), lblOk_Cnt->text(), lblBad_Cnt->text(), lblJakup_Cnt->text());
-    if (!update) return;
-    if (update->target == runcount::CountUpdate::Target::Good)
-        lblOk_Cnt->setText(QString::number(update->value));
-    else
-        lblJakup_Cnt->setText(QString::number(update->value));
+    editRun([&](RunContext& r) { runcontext::tick(r, Timer2->isActive(), now, differences_.endTimeDay); });
 }
 
 void RunScreen::onPollTick() {
@@ -64,24 +49,21 @@ void RunScreen::onPollTick() {
 }
 
 void RunScreen::Timer2_Timer() {
-    const QString workOrder = lbl_jakupjisi_num->text();
+    const QString workOrder = run_.orderNumber;
     if (workOrder.isEmpty()) return;
     // The failure reports of a poll are modal and the timer keeps running meanwhile: one poll
     // at a time.
     if (pollBusy_) return;
     const FlagGuard busy(pollBusy_);
 
-    const Statement totals{QStringLiteral("SELECT ISNULL(sum(isnull(qty,0)),0) as qty, "
-                                          "ISNULL(sum(isnull(bad_qty,0)),0) as bad_qty\n"
-                                          "FROM P_sangsan_master P_SM\n"
-                                          "WHERE seq = ?"),
-                           {workOrder}};
-    if (gfOPEN_RS(totals, false, kLocation)) {
+    if (gfOPEN_RS(runstatements::orderTotals(workOrder), false, kLocation)) {
         const std::optional<qint32> good = runcount::toCount(gRs[QStringLiteral("qty")].toString());
         const std::optional<qint32> defects = runcount::toCount(gRs[QStringLiteral("bad_qty")].toString());
         gRs.close();
-        if (good) lbl_okcnt2->setText(QString::number(*good));
-        if (defects) lbl_badcnt2->setText(QString::number(*defects));
+        editRun([&good, &defects](RunContext& r) {
+            if (good) r.orderGood = *good;
+            if (defects) r.orderDefects = *defects;
+        });
         pollFailed_ = false;
         return;
     }
@@ -94,10 +76,7 @@ void RunScreen::Timer2_Timer() {
     msgbox::show(QStringLiteral("재연결됐습니다. 다시 시도해주세요"), msgbox::Buttons::Ok);
 }
 
-bool RunScreen::hasUnsavedCounts() const {
-    return !lblOp_seq_sub->text().isEmpty() &&
-           runcount::toNumber(lblOk_Cnt->text()) != runcount::toNumber(lblOk_Cnt2->text());
-}
+bool RunScreen::hasUnsavedCounts() const { return runcontext::hasUnsavedCounts(run_); }
 
 bool RunScreen::mayDropUnsavedCounts() {
     if (!hasUnsavedCounts()) return true;
@@ -115,25 +94,22 @@ void RunScreen::closeEvent(QCloseEvent* event) {
     Forms::unload(this);
 }
 
-void RunScreen::lblOk_Cnt_Change() {
-    lblProgress->setText(runcount::progressText(lblOk_Cnt->text(), lblJisi_Cnt->text()));
-}
-
 void RunScreen::lblOk_Cnt_Click() {
-    if (lblOp_seq_sub->text().isEmpty()) return;
+    if (!runcontext::hasRun(run_)) return;
 
     const QString typed = frmKey2::ask();
     Timer2_Timer();
     setPolling(true);
     if (typed.isEmpty()) return;
     QString refusal;
-    if (!entered::wholeNumber(typed, {0, runcount::largestBeside(lblBad_Cnt->text())}, &refusal))
-        return entered::showRefusal(refusal);
+    const std::optional<qint64> good =
+        entered::wholeNumber(typed, {0, runcount::largestBeside(run_.defects)}, &refusal);
+    if (!good) return entered::showRefusal(refusal);
 
-    lblOk_Cnt->setText(typed);
-    // A sum outside the 32-bit range leaves the production as it was, as the clock does.
-    if (const auto total = runcount::production(lblOk_Cnt->text(), lblBad_Cnt->text()))
-        lblJakup_Cnt->setText(QString::number(*total));
+    editRun([&typed, &good](RunContext& r) {
+        runcontext::typeGood(r, typed, *good);
+        runcontext::countProduction(r);
+    });
     lsBottomQuery();
     lsTuip_Sum();
     // A typed good count is the operator's: the clock now derives production from it.
@@ -141,22 +117,16 @@ void RunScreen::lblOk_Cnt_Click() {
 }
 
 void RunScreen::lblJakupsu_Click() {
-    if (lblOp_seq_sub->text().isEmpty()) return;
+    if (!runcontext::hasRun(run_)) return;
 
     const QString typed = frmKey2::ask();
     if (typed.isEmpty()) return;
     QString refusal;
     const std::optional<qint64> headcount = entered::wholeNumber(typed, entered::kHeadcount, &refusal);
     if (!headcount) return entered::showRefusal(refusal);
-    lblJakupsu->setText(typed);
+    editRun([&typed, &headcount](RunContext& r) { runcontext::typeHeadcount(r, typed, *headcount); });
 
-    const runguard::Run run = heldRun();
-    Batch batch = runguard::forRun(run);
-    batch << Statement{QStringLiteral("UPDATE P_SangSan_Master\n"
-                                      "SET employee_su = ?\n"
-                                      "WHERE op_seq_sub = ?"),
-                       {*headcount, run.key},
-                       1};
-    if (runguard::saveOrTell(batch, run, kLocation) == runguard::Outcome::Failed)
+    const runguard::Run run = runcontext::held(run_);
+    if (runguard::saveOrTell(runstatements::headcount(run, *headcount), run, kLocation) == runguard::Outcome::Failed)
         frm_MSG_001::showMessage(QStringLiteral("저장 실패"));
 }

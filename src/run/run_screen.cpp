@@ -8,7 +8,6 @@
 #include "dialogs/screen_widgets.h"
 #include "grid/clsSpread.h"
 #include "platform/layout_keeper.h"
-#include "run/run_counters.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -29,11 +28,6 @@ constexpr quint32 kBlue = 0xFF0000;
 RunScreen::RunScreen(const Differences& differences) : kLocation(differences.location), differences_(differences) {}
 
 RunScreen::~RunScreen() = default;
-
-RunScreen& RunScreen::dialogOpener() {
-    Q_ASSERT_X(opening_, "RunScreen::dialogOpener", "a run dialog is loaded through its screen's loadDialog");
-    return *opening_;
-}
 
 void RunScreen::createSharedControls(const QString& title) {
     setObjectName(kLocation);
@@ -86,6 +80,45 @@ void RunScreen::createSharedControls(const QString& title) {
     lblLotno = label<QLabel>(this, "lblLotno");
     lblCar_code = label<QLabel>(this, "lblCar_code");
 
+    labels_.runKey = lblOp_seq_sub;
+    labels_.orderSeq = lblseq;
+    labels_.orderNumber = lbl_jakupjisi_num;
+    labels_.boardProcessCode = lblProcess_code;
+    labels_.processCode = lblWC_code;
+    labels_.processMachine = lblWC_name;
+    labels_.machineCode = lblequipment_code;
+    labels_.boardStatus = lblEnd_Yn;
+    labels_.moldNo = lblMold_No;
+    labels_.workOrderDate = lblJakupdate;
+    labels_.shift = lbl_juya;
+    labels_.productCode = lblProduct_code;
+    labels_.partNumber = lblPumbun;
+    labels_.productName = lblProduct_name;
+    labels_.carName = lblCar_name;
+    labels_.carCode = lblCar_code;
+    labels_.standard = lblStandard;
+    labels_.productType = lblProduct_Gubun;
+    labels_.productTypeCode = lblProduct_type_code;
+    labels_.boxQuantity = lblBox_Ea;
+    labels_.remaining = lblJisi_Cnt;
+    labels_.production = lblJakup_Cnt;
+    labels_.good = lblOk_Cnt;
+    labels_.goodAtLoad = lblOk_Cnt2;
+    labels_.defects = lblBad_Cnt;
+    labels_.defectsAtLoad = lblBad_Cnt2;
+    labels_.orderGood = lbl_okcnt2;
+    labels_.orderDefects = lbl_badcnt2;
+    labels_.headcount = lblJakupsu;
+    labels_.progress = lblProgress;
+    labels_.workerName = lblEmployee_name;
+    labels_.workerNo = lblemployee_no;
+    labels_.startDate = lblStDate;
+    labels_.startTime = lblStTime;
+    labels_.endTime = lblEdTime;
+    labels_.elapsed = lblMin;
+    labels_.clockDate = lblDate;
+    labels_.lot = lblLotno;
+
     ss = new QTableWidget(this);
     ss->setObjectName(QStringLiteral("ss"));
     clsSS = new clsSpread(this);
@@ -127,7 +160,6 @@ void RunScreen::connectSharedHandlers() {
     onLabel(lblStTime, &RunScreen::lblStTime_Click);
     onLabel(lblEdTime, &RunScreen::lblEdTime_Click);
     onLabel(lblEmployee_name, &RunScreen::lblEmployee_name_Click);
-    connect(lblOk_Cnt, &ClickLabel::changed, this, &RunScreen::lblOk_Cnt_Change);
 
     connect(clsSS, &clsSpread::clicked, this, &RunScreen::ss_Click);
     connect(Timer1, &QTimer::timeout, this, &RunScreen::Timer1_Timer);
@@ -171,7 +203,7 @@ void RunScreen::CmdCN_Click() { setConnected(true); }
 void RunScreen::CmdST_Click() { setConnected(false); }
 
 void RunScreen::CmdChange_Click() {
-    if (lblWC_code->text() != QLatin1String("1000"))
+    if (run_.processCode != QLatin1String("1000"))
         frm_MSG_001::showMessage(QStringLiteral("작업전환은\n프레스작업만 가능합니다."));
 }
 
@@ -179,7 +211,12 @@ void RunScreen::btnJakupJisi_Click() { navigationBar->btnJakupJisi_Click(); }
 
 void RunScreen::btnExit_Click() { navigationBar->btnExit_Click(); }
 
-runguard::Run RunScreen::heldRun() const { return {lbl_jakupjisi_num->text(), lblOp_seq_sub->text()}; }
+void RunScreen::setRun(const RunContext& run) {
+    run_ = run;
+    showRun();
+}
+
+void RunScreen::showRun() const { ::showRun(run_, labels_); }
 
 bool RunScreen::openRun(const Statement& run) {
     if (gRs.isOpen()) gRs.close();
@@ -187,71 +224,19 @@ bool RunScreen::openRun(const Statement& run) {
 }
 
 void RunScreen::fillRunContext() {
-    const auto field = [](const char* alias) { return gRs[QString::fromUtf8(alias)].toString(); };
-    lblJakupdate->setText(field("지시일자"));
-    lbl_juya->setText(field("주야구분"));
-    lblEmployee_name->setText(field("작업자"));
-    lblJakupsu->setText(field("작업인원"));
-    lbl_jakupjisi_num->setText(field("작업지시번호"));
-    lblseq->setText(field("작업지시번호"));
-    lblOp_seq_sub->setText(field("생산실적번호"));
-    lblWC_code->setText(field("공정코드"));
-    lblequipment_code->setText(field("설비코드"));
-    lblProduct_code->setText(field("제품코드"));
-    lblPumbun->setText(field("품번"));
-    lblProduct_name->setText(field("품명"));
-    lblCar_name->setText(field("차종명"));
-    lblStandard->setText(field("규격"));
-    // The remaining quantity before the good count: the good count's caption recomputes the
-    // progress from it.
-    lblJisi_Cnt->setText(field("지시수량"));
-    lblOk_Cnt->setText(field("양품수량"));
-    lblOk_Cnt2->setText(field("양품수량"));
-    lblBad_Cnt->setText(field("불량수량"));
-    lblBad_Cnt2->setText(field("불량수량"));
-    lblStDate->setText(field("시작일자"));
-    lblStTime->setText(field("시작시간"));
-    lblEdTime->setText(field("종료시간"));
-    lblJakup_Cnt->setText(runcount::numberText(runcount::toNumber(lblBad_Cnt->text()).value_or(0) +
-                                               runcount::toNumber(lblOk_Cnt->text()).value_or(0)));
-    lblProduct_Gubun->setText(field("제품구분"));
-    lblProduct_type_code->setText(field("제품유형코드"));
-    lblemployee_no->setText(field("작업자사번"));
+    runcontext::load(run_, [](const QString& alias) { return gRs[alias]; });
 }
 
 void RunScreen::finishRunQuery(bool found) {
     if (found) {
         gRs.close();
+        showRun();
         Timer2_Timer();
         setPolling(true);
         return;
     }
-    clearNoRun();
+    runcontext::clearNoRun(run_);
+    showRun();
     if (gRs.isOpen()) gRs.close();
     setPolling(false);
-}
-
-void RunScreen::clearNoRun() {
-    for (QLabel* label : {static_cast<QLabel*>(lblJakupdate), lbl_juya, static_cast<QLabel*>(lblEmployee_name),
-                          static_cast<QLabel*>(lblJakupsu), lbl_jakupjisi_num, lblOp_seq_sub, lblWC_code,
-                          lblProduct_code, lblPumbun, lblProduct_name, lblCar_name, lblStandard})
-        label->setText(QString());
-    lblJisi_Cnt->setText(QStringLiteral("0"));
-    lblJakup_Cnt->setText(QStringLiteral("0"));
-    lblBad_Cnt->setText(QStringLiteral("0"));
-    lblOk_Cnt->setText(QStringLiteral("0"));
-    lblBad_Cnt2->setText(QStringLiteral("0"));
-    lblOk_Cnt2->setText(QStringLiteral("0"));
-    lbl_okcnt2->setText(QStringLiteral("0"));
-    lbl_badcnt2->setText(QStringLiteral("0"));
-    lblProgress->setText(QString());
-    lblStDate->setText(QString());
-    lblStTime->setText(QString());
-    lblMin->setText(QString());
-    lblCar_code->setText(QString());
-    lblLotno->setText(QString());
-    lblProduct_Gubun->setText(QString());
-    lblEdTime->setText(QString());
-    lblProduct_type_code->setText(QString());
-    lblseq->setText(QString());
 }

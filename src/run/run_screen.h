@@ -1,5 +1,5 @@
 #pragma once
-// What the two run screens share: the run context in the captions of their labels, the input
+// What the two run screens share: the run context they carry (their labels show it), the input
 // grid, the counters with the clock and the work order's totals polling, connect and
 // disconnect, the run's dialogs, the inspection hand-over, work change and the navigation.
 // The run screen (one machine, handed a run by the board) and the multi-machine run screen
@@ -8,22 +8,24 @@
 // The shared handlers are implemented in several files, one group each:
 //   run_screen.cpp      the shared controls, their wiring, loading a run into the context,
 //                       connect / disconnect, VIGLO_Chk, work change, navigation and exit
-//   run_polling.cpp     Timer1_Timer, Timer2_Timer, lblOk_Cnt_Click, lblOk_Cnt_Change,
-//                       lblJakupsu_Click, unsaved counts and the close box
+//   run_polling.cpp     Timer1_Timer, Timer2_Timer, lblOk_Cnt_Click, lblJakupsu_Click,
+//                       unsaved counts and the close box
 //   run_dialogs.cpp     lblBad_Cnt_Click, lblStTime_Click, lblEdTime_Click,
 //                       lblEmployee_name_Click, btnBigadong_Click
 //   run_inspection.cpp  btnProcess_test_Click
 //
-// A dialog of the run (defects, worker, downtime, start and end time, lot pickers) is loaded
-// through loadDialog or showForRun of the screen that opens it; while it loads, dialogOpener()
-// is that screen, and the dialog reads and writes that screen's run only.
+// A dialog of the run (defects, worker, downtime, start and end time, lot pickers) is handed
+// the run, or what it edits of it, when it is made, and answers what it changed; the screen
+// takes the answer into its run.
 #include "core/db/statement.h"
 #include "dialogs/click_label.h"
 #include "platform/forms.h"
+#include "run/auto_allocation_grid.h"
 #include "run/component_grid.h"
-#include "run/run_guard.h"
+#include "run/logic/run_guard.h"
+#include "run/lot_target.h"
+#include "run/run_labels.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -44,7 +46,7 @@ public:
     // Location text of every database call of the screen (it reaches only the error log).
     const QString kLocation;
 
-    // ---- Run context: the labels' captions ----
+    // ---- The labels that show the run context ----
     QLabel* lblOp_seq_sub;         // run key P_SANGSAN_MASTER.op_seq_sub; empty = no run
     QLabel* lblseq;                // work-order seq
     QLabel* lbl_jakupjisi_num;     // 작업번호: work-order seq
@@ -66,7 +68,7 @@ public:
     QLabel* lblBox_Ea;             // quantity per box
     QLabel* lblJisi_Cnt;           // 지시 수량: quantity still to make
     QLabel* lblJakup_Cnt;          // 생산 수량: good + defects
-    ClickLabel* lblOk_Cnt;         // 양품 수량 (click: keypad; every caption set: progress)
+    ClickLabel* lblOk_Cnt;         // 양품 수량 (click: keypad)
     QLabel* lblOk_Cnt2;            // good quantity as loaded
     ClickLabel* lblBad_Cnt;        // 불량 수량 (click: defect dialog)
     QLabel* lblBad_Cnt2;           // defect quantity as loaded
@@ -109,9 +111,10 @@ public:
     QTimer* Timer2;
 
     // ---- Run context and its loading ----
+    // The run the screen carries, and the run to carry (its labels show it).
+    const RunContext& run() const { return run_; }
+    void setRun(const RunContext& run);
     virtual void lsQuery() = 0;
-    // The run the context holds: its work order and run key.
-    runguard::Run heldRun() const;
     void VIGLO_Chk();
     void btnProcess_test_Click();
     void CmdChange_Click();
@@ -130,7 +133,6 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
     void lblOk_Cnt_Click();
-    void lblOk_Cnt_Change();
     void lblJakupsu_Click();
 
     // ---- Dialogs of the run ----
@@ -139,20 +141,6 @@ public:
     void lblEdTime_Click();
     void lblEmployee_name_Click();
     void btnBigadong_Click();
-
-    // Loads a dialog of the run for this screen; a dialog still loaded for another opening is
-    // unloaded first, so that it never acts on another run.
-    template <class Dialog>
-    Dialog& loadDialog() {
-        if (Forms::isLoaded<Dialog>()) Forms::unload<Dialog>();
-        const QPointer<RunScreen> previous = opening_;
-        opening_ = this;
-        Dialog& dialog = Forms::get<Dialog>();
-        opening_ = previous;
-        return dialog;
-    }
-    // The screen whose dialog is loading: the dialog's constructor binds to it.
-    static RunScreen& dialogOpener();
 
     // ---- Component grid, input quantities and lots ----
     // What the screen's input grid is; everything else about the grid is shared
@@ -172,9 +160,8 @@ public:
     // loaded; lsAutoLotCopy walks the component's lots from one call to the next.
     void lsAutoLot(int row);
     void lsAutoLotCopy(int row);
-    // The screen whose lot picker is loading: the screen that loads it through loadDialog,
-    // else the run screen, which the older lot picker was made for.
-    static RunScreen& lotPickerOpener();
+    // What a lot picker opened from this screen works on: its input grid and run.
+    lotpick::Target lotTarget();
 
 protected:
     // Each row's input and computed quantity from the counts since the run was loaded (a
@@ -183,7 +170,6 @@ protected:
     void computeInputs(clsSpread* list);
 
 private:
-    autolot::RunCounts countsSinceLoad() const;
     // The lot position of lsAutoLotCopy, kept from one call to the next.
     autolot::LotWalker lotWalker_;
 
@@ -196,9 +182,9 @@ protected:
     // The close box unloads the screen and its run, after asking when counts would be lost.
     void closeEvent(QCloseEvent* event) override;
 
-    // Empties the run context after the run was ended or forced to an end (the callers set the
-    // totals labels) and the input grid.
-    void clearEndedRun();
+    // Empties the run context by clear (runcontext's clears after an end or a forced end) and
+    // the input grid.
+    void clearEndedRun(void (*clear)(RunContext&));
     // Back to the work-order board, refreshed, once the run is ended or cancelled; the screen
     // unloads itself.
     void returnToBoard();
@@ -216,9 +202,8 @@ protected:
     struct Differences {
         // Location text of the screen's database calls.
         QString location;
-        // The day an end time is taken on for the elapsed minutes: the clock's date or the
-        // run's start date.
-        enum class EndTimeDay { Today, StartDate } endTimeDay;
+        // The day an end time is taken on for the elapsed minutes.
+        runcontext::EndTimeDay endTimeDay;
         // A failed totals poll is told in a message box (once per outage) or only logged.
         bool tellPollFailure;
     };
@@ -236,10 +221,19 @@ protected:
     // Binds the grids the screen keeps besides the input grid; none unless it overrides this.
     virtual void bindOwnGrids() {}
 
-    // The run statement opened on gRs: with a row, the shared context labels take its fields
+    // The run the screen carries. Whatever changes it shows it (showRun) before control goes
+    // back to the operator or to a dialog.
+    RunContext run_;
+    // The labels that show the run: the shared ones from createSharedControls, the screen's
+    // own added by its layout.
+    RunLabels labels_;
+    // The labels show the run as it stands.
+    void showRun() const;
+
+    // The run statement opened on gRs: with a row, the run context takes its fields
     // (screenFields then reads what only this screen shows), the totals are polled once and
     // polling is switched on; without one, the context is cleared and polling switched off.
-    // Returns whether a run was found.
+    // The labels show the run either way. Returns whether a run was found.
     template <class ScreenFields>
     bool loadRunContext(const Statement& run, ScreenFields screenFields);
 
@@ -247,13 +241,14 @@ protected:
     void setPolling(bool on);
     // Polling switch with the lamp and the two buttons, as the connect and disconnect buttons do.
     void setConnected(bool on);
-    // The context after a query without a run; the machine, its caption and the worker's
-    // number stay.
-    void clearNoRun();
-
-    // Opens a dialog of the run modally while a run is loaded; false without a run.
-    template <class Dialog>
-    bool showForRun();
+    // Changes the run the screen carries: change edits it, the labels then show it.
+    template <class Change>
+    void editRun(Change change) {
+        change(run_);
+        showRun();
+    }
+    // The worker dialog for the run; the worker it answers becomes the run's.
+    void chooseWorker();
 
 private:
     bool openRun(const Statement& run);
@@ -262,7 +257,6 @@ private:
     void onPollTick();
 
     const Differences differences_;
-    static inline QPointer<RunScreen> opening_;
 
     // A poll is running (its messages may be open): ticks meanwhile are skipped.
     bool pollBusy_ = false;

@@ -71,6 +71,9 @@ void frm_S_dayReport::buildLayout() {
     lblProd_no = screenwidgets::label<QLabel>(this, "lblProd_no");
     lblMold_chk = screenwidgets::label<QLabel>(this, "lblMold_chk");
     lblMold_cnt = screenwidgets::label<QLabel>(this, "lblMold_cnt");
+    labels_.prodNo = lblProd_no;
+    labels_.moldAllowedShots = lblMold_chk;
+    labels_.moldShots = lblMold_cnt;
 
     // Title row: process and machine, the clock, the connection lamp and its buttons.
     placeValue(lblWC_name, QRect(0, kTop, 7200, kRowHeight), 18);

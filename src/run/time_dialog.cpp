@@ -1,11 +1,10 @@
 #include "run/time_dialog.h"
 
-#include "dialogs/click_label.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "run/run_screen.h"
-#include "run/time_entry.h"
+#include "platform/modal.h"
+#include "run/logic/time_entry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,7 +26,7 @@ QRect digitRect(int digit) {
 }  // namespace
 
 TimeDialog::TimeDialog(const char* entryName, const QString& caption, const QString& refusal)
-    : KeypadForm({QSize(5160, 8280)}), run_(RunScreen::dialogOpener()), refusal_(refusal) {
+    : KeypadForm({QSize(5160, 8280)}), refusal_(refusal) {
     auto* title = new QLabel(caption, this);
     title->setGeometry(look::twips(QRect(240, 240, 4680, 500)));
     title->setFont(look::gulim(16));
@@ -52,6 +51,12 @@ TimeDialog::TimeDialog(const char* entryName, const QString& caption, const QStr
                     look::faces::cancel(), [this] { Command14_Click(); });
 }
 
+std::optional<QString> TimeDialog::answerOf(TimeDialog& dialog) {
+    answer_.reset();
+    modal::show(dialog);
+    return answer_;
+}
+
 void TimeDialog::cmdNum_Click(int index) { entry_->setText(timeentry::withDigit(entry_->text(), index)); }
 
 void TimeDialog::cmdBackSpace_Click() { entry_->setText(timeentry::withoutLast(entry_->text())); }
@@ -63,7 +68,7 @@ bool TimeDialog::lsTimeCheck() {
 }
 
 void TimeDialog::cmdSave_Click() {
-    if (lsTimeCheck()) target()->setText(entry_->text());
+    if (lsTimeCheck()) answer_ = entry_->text();
     Forms::unload(this);
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 // What the start and end time dialogs share: a digit pad that builds an "HH:MM" entry, the
-// check of the entry on saving, and the copy of a valid entry into the run screen that opened
-// the dialog. Each dialog names its entry label, its caption, its refusal message and the run
-// screen's label it sets. Nothing is written to the database: the times reach it when the run
-// ends.
+// check of the entry on saving, and a valid entry as the dialog's answer, which the run takes.
+// Each dialog names its entry label, its caption and its refusal message. Nothing is written to
+// the database: the times reach it when the run ends.
 #include "dialogs/keypad_form.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
-class ClickLabel;
 class QLabel;
-class RunScreen;
 class QPushButton;
 
 class TimeDialog : public KeypadForm {
@@ -24,8 +22,8 @@ public:
 
     void cmdNum_Click(int index);
     void cmdBackSpace_Click();
-    // A valid entry goes to the run screen, a wrong one is refused with the message; the
-    // dialog closes either way.
+    // A valid entry becomes the answer, a wrong one is refused with the message; the dialog
+    // closes either way.
     void cmdSave_Click();
     void Command14_Click() override;
 
@@ -33,14 +31,14 @@ protected:
     TimeDialog(const char* entryName, const QString& caption, const QString& refusal);
 
     QLabel* entry() const { return entry_; }
-    // The label of the run screen that opened the dialog that a valid entry goes to.
-    virtual ClickLabel* target() const = 0;
-
-    RunScreen& run_;
+    // Shows the loaded dialog modally: the valid entry, or nothing after 닫기 or a refusal.
+    static std::optional<QString> answerOf(TimeDialog& dialog);
 
 private:
     bool lsTimeCheck();
 
     QLabel* entry_;
     const QString refusal_;
+    // Set by a valid entry only.
+    static inline std::optional<QString> answer_;
 };

@@ -41,17 +41,20 @@ void openComponents() { openPlantWith({"altrun_lots.sql"}); }
 RunScreen& runOf(Screen which, const QString& good, const QString& goodAtLoad = "0", const QString& defects = "0",
                  const QString& production = "") {
     RunScreen& screen = screenOf(which);
-    screen.lblOp_seq_sub->setText("AL-RUN");
-    screen.lblequipment_code->setText("M1");
-    screen.lblProcess_code->setText("");
-    screen.lblProduct_code->setText("AL-FG");
-    screen.lblOk_Cnt->setText(good);
-    screen.lblOk_Cnt2->setText(goodAtLoad);
-    screen.lblBad_Cnt->setText(defects);
-    screen.lblBad_Cnt2->setText("0");
-    screen.lblJakup_Cnt->setText(production.isEmpty() ? QString::number(good.toInt() + defects.toInt()) : production);
+    steps::editRun(screen, [&](RunContext& r) {
+        r.runKey = QStringLiteral("AL-RUN");
+        r.machineCode = QStringLiteral("M1");
+        r.boardProcessCode = QString();
+        r.productCode = QStringLiteral("AL-FG");
+        runcontext::setGood(r, runcount::countOf(good));
+        r.goodAtLoad = runcount::countOf(goodAtLoad);
+        r.defects = runcount::countOf(defects);
+        r.defectsAtLoad = 0;
+        r.production = production.isEmpty() ? runcount::Count(good.toInt() + defects.toInt())
+                                             : runcount::countOf(production);
+    });
     screen.lsBottomQuery();
-    if (which == Screen::Run) screen.lblProcess_code->setText("029");
+    if (which == Screen::Run) steps::editRun(screen, [](RunContext& r) { r.boardProcessCode = QStringLiteral("029"); });
     screen.lsTuip_Sum();
     return screen;
 }
@@ -130,7 +133,7 @@ void TestAltComponents::componentList() {
     QFETCH(QStringList, rows);
     openComponents();
     auto& screen = Forms::get<frm_S_dayReport_QRM>();
-    screen.lblProduct_code->setText(product);
+    steps::editRun(screen, [&product](RunContext& r) { r.productCode = product; });
     screen.lsBottomQuery();
     QCOMPARE(gridRows(*screen.clsSS, {kProductCode, kUsage, kLotNo, kLotStock, kInput}), rows);
     QCOMPARE(gnSpreadRows, rows.size());
@@ -167,7 +170,7 @@ void TestAltComponents::inputQuantities() {
 void TestAltComponents::missingProductionCount() {
     openComponents();
     RunScreen& screen = runOf(Screen::MultiMachine, "10", "0", "0", "0");
-    screen.lblJakup_Cnt->setText("");
+    steps::editRun(screen, [](RunContext& r) { r.production.reset(); });
     screen.lsTuip_Sum();
     // Once per row, and no input written.
     QCOMPARE(modal::script::shownForms(), QStringList(5, QStringLiteral("frm_MSG_001")));

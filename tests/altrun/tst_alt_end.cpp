@@ -201,17 +201,17 @@ void TestAltEnd::finishedPartOfTheListIsIssuedFromFinishedGoods() {
 }
 
 void TestAltEnd::refuses_data() {
-    QTest::addColumn<QString>("label");  // set to caption after the run is open ("": none)
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("field");  // of the run, set to value after the run is open ("": none)
+    QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("elsewhere");  // statements another terminal runs meanwhile, "; " apart
     QTest::addColumn<QDateTime>("clock");    // the clock when the end is pressed, after one tick; invalid: unchanged
     QTest::addColumn<QStringList>("messages");
     // Defects alone do not count.
-    QTest::newRow("good 0 with defects") << "lblOk_Cnt" << "0" << "" << QDateTime() << QStringList{"양품수량이 0입니다."};
-    QTest::newRow("no elapsed time") << "lblMin" << "" << "" << QDateTime()
+    QTest::newRow("good 0 with defects") << "good" << "0" << "" << QDateTime() << QStringList{"양품수량이 0입니다."};
+    QTest::newRow("no elapsed time") << "elapsed" << "" << "" << QDateTime()
                                      << QStringList{"저장 실패\n경과시간을 읽을 수 없습니다: \"\""};
     QTest::newRow("headcount beyond 16 bits")
-        << "lblJakupsu" << "40000" << "" << QDateTime() << QStringList{"저장 실패\n작업인원을 읽을 수 없습니다: \"40000\""};
+        << "headcount" << "40000" << "" << QDateTime() << QStringList{"저장 실패\n작업인원을 읽을 수 없습니다: \"40000\""};
     // The run started 2024-03-05 at 08:00; this screen ends at now, and counts a typed end
     // time on the start date.
     const QString start = QStringLiteral("2024-03-05 08:00");
@@ -222,7 +222,7 @@ void TestAltEnd::refuses_data() {
         << "" << "" << "" << QDateTime(QDate(2024, 3, 4), QTime(23, 0))
         << QStringList{"저장 실패\n" + timesRefused(start, "2024-03-04 23:00", -540)};
     QTest::newRow("end time typed before the start")
-        << "lblEdTime" << "06:00" << "" << kNow
+        << "endTime" << "06:00" << "" << kNow
         << QStringList{"저장 실패\n" + timesRefused(start, "2024-03-05 17:45", -120)};
     // An end that finds its run closed elsewhere books nothing, also no stock.
     const QStringList closed{"저장 실패\n진행중인 작업이 아닙니다. 다른 곳에서 종료되었거나 취소되었습니다."};
@@ -237,8 +237,8 @@ void TestAltEnd::refuses_data() {
 }
 
 void TestAltEnd::refuses() {
-    QFETCH(QString, label);
-    QFETCH(QString, caption);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
     QFETCH(QString, elsewhere);
     QFETCH(QDateTime, clock);
     QFETCH(QStringList, messages);
@@ -246,7 +246,16 @@ void TestAltEnd::refuses() {
     altsteps::openRuns();
     auto& f = altsteps::openRun(kPressRun, QStringLiteral("M1"), QStringLiteral("12"));
     altsteps::setInputs(f, {QStringLiteral("자재|ER-RM|L-01|10|10")});
-    if (!label.isEmpty()) f.findChild<QLabel*>(label)->setText(caption);
+    steps::editRun(f, [&field, &value](RunContext& r) {
+        if (field == QLatin1String("good"))
+            runcontext::setGood(r, runcount::countOf(value));
+        else if (field == QLatin1String("elapsed"))
+            r.elapsed = value;
+        else if (field == QLatin1String("headcount"))
+            r.headcount = runcount::countOf(value);
+        else if (field == QLatin1String("endTime"))
+            r.endTime = value;
+    });
     for (const QString& statement : elsewhere.split(QStringLiteral("; "), Qt::SkipEmptyParts)) testenv::exec(statement);
     if (clock.isValid()) {
         Clock::pin(clock);

@@ -23,7 +23,7 @@ inline frm_S_dayReport_QRM& openRun(const QString& runKey, const QString& machin
                                  "(SELECT Seq FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = ?)"),
                   {runKey});
     auto& f = Forms::get<frm_S_dayReport_QRM>();
-    f.lblOp_seq_sub->setText(runKey);
+    steps::editRun(f, [&runKey](RunContext& r) { r.runKey = runKey; });
     f.lsEquipmentCode = machine;
     f.lsQuery();
     endsteps::typeGood(f, good);

@@ -2,7 +2,7 @@
 // row's input between its lot and the added row, and which row "추가 취소" takes as the
 // component's other row; then both buttons on the screen, with the grid rows and the
 // lot-history rows they leave.
-#include "altrun/alt_rows.h"
+#include "run/logic/alt_rows.h"
 #include "tst_alt_end_steps.h"
 
 #include "platform/messagebox.h"
@@ -162,7 +162,7 @@ void TestAltRows::rowCancel() {
                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END;")}
                                    : QStringList());
     auto& f = Forms::get<frm_S_dayReport_QRM>();
-    f.lblProduct_code->setText(QStringLiteral("ER-SF"));
+    steps::editRun(f, [](RunContext& r) { r.productCode = QStringLiteral("ER-SF"); });
     altsteps::setInputs(f, grid);
     if (added > 0) {
         f.clsSS->SetFocus(1, added);

@@ -177,14 +177,16 @@ void TestAltScreenShared::clock() {
         f.CmdCN_Click();
     else
         f.CmdST_Click();
-    f.lblStDate->setText(startDate);
-    f.lblStTime->setText(QStringLiteral("08:00"));
-    f.lblEdTime->setText(endTime);
-    f.lbl_juya->setText(shift);
-    f.lblOk_Cnt->setText(QStringLiteral("80"));
-    f.lblBad_Cnt->setText(QStringLiteral("5"));
-    f.lblJakup_Cnt->setText(QStringLiteral("90"));
-    f.lblMin->setText(QStringLiteral("kept"));
+    steps::editRun(f, [&](RunContext& r) {
+        r.startDate = startDate;
+        r.startTime = QStringLiteral("08:00");
+        r.endTime = endTime;
+        r.shift = shift;
+        runcontext::setGood(r, 80);
+        r.defects = 5;
+        r.production = 90;
+        r.elapsed = QStringLiteral("kept");
+    });
 
     f.Timer1->setInterval(5);
     QTRY_COMPARE(f.lblTime->text(), QStringLiteral("09:30:00"));  // the timer runs the clock
@@ -274,7 +276,7 @@ void TestAltScreenShared::goodCountEntry() {
     QCOMPARE(f.lbl_badcnt2->text(), QStringLiteral("7"));
 
     // Disconnected now: the clock derives production from the typed count.
-    f.lblBad_Cnt->setText(QStringLiteral("4"));
+    steps::editRun(f, [](RunContext& r) { r.defects = 4; });
     f.Timer1_Timer();
     QCOMPARE(f.lblOk_Cnt->text(), QStringLiteral("50"));
     QCOMPARE(f.lblJakup_Cnt->text(), QStringLiteral("54"));
@@ -383,7 +385,7 @@ void TestAltScreenShared::totalsWithoutRunRecords() {
     testenv::Sandbox sandbox;
     openRuns();
     RunScreen& f = openPressRun(which);
-    f.lbl_jakupjisi_num->setText(QStringLiteral("AS-WO9"));
+    steps::editRun(f, [](RunContext& r) { r.orderNumber = QStringLiteral("AS-WO9"); });
     f.Timer2_Timer();
     QCOMPARE(f.lbl_okcnt2->text(), QStringLiteral("0"));
     QCOMPARE(f.lbl_badcnt2->text(), QStringLiteral("0"));
@@ -511,7 +513,7 @@ void TestAltScreenShared::workChange() {
     QFETCH(QString, message);
     testenv::Sandbox sandbox;
     RunScreen& f = screen(which);
-    f.lblWC_code->setText(process);
+    steps::editRun(f, [&process](RunContext& r) { r.processCode = process; });
     f.CmdChange->click();
     QCOMPARE(lastMessage(), message);
 }

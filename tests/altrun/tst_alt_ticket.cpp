@@ -1,7 +1,7 @@
 // The multi-machine run screen's process-move ticket: the cells of its two buttons and its
 // barcode text, and the buttons themselves: the ticket dialog over this screen, the copies,
 // the remainder ticket without dialog or box quantity, and a printing failure.
-#include "altrun/alt_ticket.h"
+#include "run/logic/alt_ticket.h"
 #include "tst_alt_end_steps.h"
 
 #include "core/settings.h"

@@ -35,9 +35,11 @@ void openStore() { openPlantWith({"altrun_lots_older.sql"}); }
 // empty grid), on a run of today's work order.
 RunScreen& screenWithRow(Screen which, const QString& component, int rows = 1) {
     RunScreen& screen = screenOf(which);
-    screen.lblProduct_code->setText("AL-FG");
-    screen.lblOp_seq_sub->setText("OL-RUN");
-    screen.lblJakupdate->setText("2024-03-04");
+    steps::editRun(screen, [](RunContext& r) {
+        r.productCode = QStringLiteral("AL-FG");
+        r.runKey = QStringLiteral("OL-RUN");
+        r.workOrderDate = QStringLiteral("2024-03-04");
+    });
     screen.clsSS->SetMaxRows(rows);
     if (rows > 0) {
         screen.clsSS->SetTextWithColID(kProductCode, 1, component);
@@ -49,7 +51,7 @@ RunScreen& screenWithRow(Screen which, const QString& component, int rows = 1) {
 }
 
 frm_S_lot_select& pickerFor(RunScreen& screen, const QString& component) {
-    auto& picker = screen.loadDialog<frm_S_lot_select>();
+    auto& picker = Forms::load<frm_S_lot_select>(screen.lotTarget());
     picker.lsProductCode(component, "0", "OL-RUN", "M1");
     return picker;
 }

@@ -8,6 +8,7 @@
 #include "offpath/frm_S_test.h"
 #include "platform/forms.h"
 #include "platform/modal.h"
+#include "run/edit_run.h"
 #include "run/frm_S_dayReport.h"
 #include "support/testenv.h"
 
@@ -27,11 +28,13 @@ inline void openRecords() {
 inline frm_S_test& openScreen(const QString& workOrder, const QString& productCode = QStringLiteral("MP-9"),
                               const QString& date = kToday) {
     auto& run = Forms::get<frm_S_dayReport>();
-    run.lblseq->setText(workOrder);
-    run.lblProduct_code->setText(productCode);
-    run.lblProduct_name->setText(QStringLiteral("사출 커버"));
-    run.lblPumbun->setText(QStringLiteral("MC-100"));
-    run.lblDate->setText(date);
+    steps::editRun(run, [&](RunContext& r) {
+        r.orderSeq = workOrder;
+        r.productCode = productCode;
+        r.productName = QStringLiteral("사출 커버");
+        r.partNumber = QStringLiteral("MC-100");
+        r.clockDate = date;
+    });
     return Forms::get<frm_S_test>();
 }
 

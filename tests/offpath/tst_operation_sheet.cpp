@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "platform/pointer.h"
 #include "platform/spreadsheet.h"
+#include "run/edit_run.h"
 #include "run/frm_S_dayReport.h"
 #include "support/testenv.h"
 
@@ -43,13 +44,15 @@ void loadRun() {
     Clock::pin(QDateTime(QDate(2024, 3, 5), QTime(16, 30)));
     QVERIFY(testenv::openFixtureDatabase());
     auto& run = Forms::get<frm_S_dayReport>();
-    run.lblWC_name->setText(QStringLiteral("사출/3호기"));
-    run.lblProduct_name->setText(QStringLiteral("도어 커버"));
-    run.lblCar_code->setText(QStringLiteral("CN7"));
-    run.lblOk_Cnt->setText(QStringLiteral("120"));
-    run.lblEmployee_name->setText(QStringLiteral("박작업"));
-    run.lblLotno->setText(QStringLiteral("20240305/040"));
-    run.lblProduct_code->setText(QStringLiteral("DC-100"));
+    steps::editRun(run, [](RunContext& r) {
+        r.processMachine = QStringLiteral("사출/3호기");
+        r.productName = QStringLiteral("도어 커버");
+        r.carCode = QStringLiteral("CN7");
+        runcontext::setGood(r, 120);
+        r.workerName = QStringLiteral("박작업");
+        r.lot = QStringLiteral("20240305/040");
+        r.productCode = QStringLiteral("DC-100");
+    });
 }
 
 QString message() { return Forms::isLoaded<frm_MSG_001>() ? Forms::get<frm_MSG_001>().Lb_msg->text() : QString(); }

@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/modal.h"
+#include "run/edit_run.h"
 #include "run/frm_S_dayReport.h"
 #include "support/testenv.h"
 
@@ -40,8 +41,10 @@ inline void openRuns() { openPlantWith(kNow, QStringLiteral("rundialogs_runs.sql
 // Hands the run to the run screen as the board does and loads it.
 inline frm_S_dayReport& loadRun(const QString& runKey = kOpenRun, const QString& machine = QStringLiteral("M1")) {
     auto& f = Forms::get<frm_S_dayReport>();
-    f.lblOp_seq_sub->setText(runKey);
-    f.lblequipment_code->setText(machine);
+    editRun(f, [&](RunContext& r) {
+        r.runKey = runKey;
+        r.machineCode = machine;
+    });
     f.lsQuery();
     return f;
 }

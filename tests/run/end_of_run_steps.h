@@ -14,8 +14,10 @@
 #include "platform/modal.h"
 #include "platform/spreadsheet.h"
 #include "run/component_grid.h"
+#include "run/edit_run.h"
 #include "run/frm_MSG_GongJung_JunPyo.h"
 #include "run/frm_S_dayReport.h"
+#include "run/logic/end_messages.h"
 #include "run/process_move_ticket.h"
 #include "run/time_dialog.h"
 #include "support/testenv.h"
@@ -67,11 +69,13 @@ struct ScriptedSpreadsheet {
 inline frm_S_dayReport& openRun(const QString& runKey, const QString& machine, const QString& boardProcess,
                                 const QString& mold = {}) {
     auto& f = Forms::get<frm_S_dayReport>();
-    f.lblProcess_code->setText(boardProcess);
-    f.lblMold_No->setText(mold);
-    f.lblEnd_Yn->setText(QStringLiteral("진행중"));
-    f.lblOp_seq_sub->setText(runKey);
-    f.lblequipment_code->setText(machine);
+    steps::editRun(f, [&](RunContext& r) {
+        r.boardProcessCode = boardProcess;
+        r.moldNo = mold;
+        r.boardStatus = QStringLiteral("진행중");
+        r.runKey = runKey;
+        r.machineCode = machine;
+    });
     f.lsQuery();
     return f;
 }
@@ -97,14 +101,6 @@ inline void typeTime(RunScreen& f, TimeLabel which, const QString& digits) {
         f.lblStTime_Click();
     else
         f.lblEdTime_Click();
-}
-
-// What an end says of times it cannot book: the start and end ("yyyy-mm-dd HH:MM") and the minutes.
-inline QString timesRefused(const QString& start, const QString& end, int minutes) {
-    return QStringLiteral("시작시간과 종료시간이 맞지 않습니다.\n시작: %1\n종료: %2\n경과시간: %3분\n"
-                          "시작시간이나 종료시간을 바르게 입력하여 주십시요.")
-        .arg(start, end)
-        .arg(minutes);
 }
 
 // The screen's ticket button, answering its dialog with two copies (the count typed on its keypad).

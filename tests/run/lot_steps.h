@@ -1,45 +1,21 @@
 #pragma once
-// Steps the tests of the input grids and the lot pickers share: the pinned clock with the
-// plant and fixture lots, touching a grid cell, reading a grid back as text, and choosing or
-// scanning in a picker.
-#include "core/clock.h"
+// Steps the tests of the input grids and the lot pickers share: the fixture of the lots,
+// touching a grid cell, reading a grid back as text, and choosing or scanning in a picker.
 #include "grid/clsSpread.h"
+#include "run/logic/lot_fixture.h"
+#include "run/edit_run.h"
 #include "run/lot_picker_base.h"
 #include "run/run_screen.h"
-#include "support/testenv.h"
 
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
-#include <memory>
 
 namespace lotsteps {
 
-inline const QDateTime kNow(QDate(2024, 3, 4), QTime(9, 30, 0));
 inline const QString kAgain = QStringLiteral("\r\n다시확인하세요.");
 inline const QString kNotFound = QStringLiteral("해당 LOT 가 없습니다.") + kAgain;
 inline const QString kCountsFirst = QStringLiteral("양품수량이나 불량수량을 먼저 입력 하십시오.");
-
-// The clock pinned to kNow, the plant and the fixture files (under tests/fixtures), in order.
-inline void openPlantWith(const QStringList& fixtures) {
-    Clock::pin(kNow);
-    QStringList sql{testenv::readSource(QStringLiteral("tests/fixtures/plant.sql"))};
-    for (const QString& fixture : fixtures) sql << testenv::readSource(QStringLiteral("tests/fixtures/") + fixture);
-    QVERIFY(testenv::openFixtureDatabase(sql));
-}
-
-// A test class's fixture: a sandbox for each test function, the clock unpinned after it.
-class Fixture {
-public:
-    void begin() { sandbox_ = std::make_unique<testenv::Sandbox>(); }
-    void end() {
-        sandbox_.reset();
-        Clock::unpin();
-    }
-
-private:
-    std::unique_ptr<testenv::Sandbox> sandbox_;
-};
 
 // Touches a cell of the input grid as the operator does: the cell becomes active, then the click.
 inline void touch(RunScreen& screen, const QString& columnId, int row) {

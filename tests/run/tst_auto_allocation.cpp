@@ -2,9 +2,10 @@
 // onto the next lot) and the check of the input quantities against the production count.
 #include "core/clock.h"
 #include "grid/clsSpread.h"
-#include "run/auto_allocation.h"
+#include "run/auto_allocation_grid.h"
 #include "platform/forms.h"
 #include "run/component_grid.h"
+#include "run/edit_run.h"
 #include "run/frm_S_dayReport.h"
 #include "support/testenv.h"
 
@@ -208,17 +209,19 @@ void TestAutoAllocation::screenCountsSinceLoad_data() {
     QTest::newRow("walker") << true << QStringList{"SF|A|6|6|", "SF|B|20|4|▶"};
 }
 
-// The run screen's own procedures take the counts from its labels, and the walker's lot
+// The run screen's own procedures take the counts from its run, and the walker's lot
 // position lives on from one call to the next.
 void TestAutoAllocation::screenCountsSinceLoad() {
     QFETCH(bool, walker);
     QFETCH(QStringList, rows);
     book({"SF:A:6", "SF:B:20"});
     auto& f = Forms::get<frm_S_dayReport>();
-    f.lblOk_Cnt->setText("12");
-    f.lblOk_Cnt2->setText("4");
-    f.lblBad_Cnt->setText("3");
-    f.lblBad_Cnt2->setText("1");
+    steps::editRun(f, [](RunContext& r) {
+        runcontext::setGood(r, 12);
+        r.goodAtLoad = 4;
+        r.defects = 3;
+        r.defectsAtLoad = 1;
+    });
     addComponents(*f.clsSS, {"SF:1"});
     if (walker) {
         for (int row = 1; row <= f.clsSS->MaxRows(); ++row) f.lsAutoLotCopy(row);

@@ -10,6 +10,7 @@
 #include "platform/messagebox.h"
 #include "platform/modal.h"
 #include "run/component_grid.h"
+#include "run/edit_run.h"
 #include "run/frm_S_dayReport.h"
 #include "run/lot_steps.h"
 #include "support/testenv.h"
@@ -29,17 +30,19 @@ void openComponents(bool withLots = true) {
                                      : QStringList{"components_bom.sql"});
 }
 
-// The screen with a run's context in its labels, as the run's loading leaves them.
+// The screen with a run's context, as the run's loading leaves it.
 frm_S_dayReport& screenFor(const QString& process, const QString& product, const QString& good = "0",
                            const QString& goodAtLoad = "0", const QString& defects = "0") {
     auto& f = Forms::get<frm_S_dayReport>();
-    f.lblOp_seq_sub->setText("CP-RUN");
-    f.lblProcess_code->setText(process);
-    f.lblProduct_code->setText(product);
-    f.lblOk_Cnt->setText(good);
-    f.lblOk_Cnt2->setText(goodAtLoad);
-    f.lblBad_Cnt->setText(defects);
-    f.lblJakup_Cnt->setText(QString::number(good.toInt() + defects.toInt()));
+    steps::editRun(f, [&](RunContext& r) {
+        r.runKey = QStringLiteral("CP-RUN");
+        r.boardProcessCode = process;
+        r.productCode = product;
+        runcontext::setGood(r, runcount::countOf(good));
+        r.goodAtLoad = runcount::countOf(goodAtLoad);
+        r.defects = runcount::countOf(defects);
+        r.production = good.toInt() + defects.toInt();
+    });
     return f;
 }
 
@@ -206,8 +209,10 @@ void TestComponentGrid::quantitiesWithoutAllocation() {
 void TestComponentGrid::noProductionCountNoQuantities() {
     openComponents();
     auto& f = screenFor("029", "CP-BK2", "5");
-    f.lblJakup_Cnt->setText("");
-    f.lblBad_Cnt->setText("");
+    steps::editRun(f, [](RunContext& r) {
+        r.production.reset();
+        r.defects.reset();
+    });
     f.lsBottomQuery();
     f.lsTuip_Sum();
     QCOMPARE(f.lblBad_Cnt->text(), QStringLiteral("0"));

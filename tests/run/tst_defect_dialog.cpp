@@ -155,7 +155,7 @@ void TestDefectDialog::save() {
     testenv::Sandbox sandbox;
     openRuns();
     auto& run = loadRun();
-    run.lblBad_Cnt->setText(QStringLiteral("10"));
+    editRun(run, [](RunContext& r) { r.defects = 10; });
     bool closed = false;
     onDefectDialog(run, [&](frm_S_badqty& d) {
         enterAll(d, entries);
@@ -341,7 +341,7 @@ void TestDefectDialog::defectClickPolling() {
     auto& run = loadRun();
     run.CmdST_Click();  // polling off, as after a good-count entry
     QVERIFY(!run.Timer2->isActive());
-    run.lblOk_Cnt->setText(QStringLiteral("15"));
+    editRun(run, [](RunContext& r) { runcontext::setGood(r, 15); });
     // Another terminal books on the same work order meanwhile.
     testenv::exec(QStringLiteral("UPDATE P_SANGSAN_MASTER SET Qty = 40 WHERE Op_seq_sub = ?"), {kEndedRun});
 

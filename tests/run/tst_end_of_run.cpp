@@ -91,7 +91,7 @@ void TestEndOfRun::stops() {
     auto& f = openRun(kInspectionRun, QStringLiteral("M1"), QStringLiteral("028"), QStringLiteral("ER-MOLD"));
     if (!good.isEmpty()) typeGood(f, good);
     f.Timer1_Timer();
-    f.lblEnd_Yn->setText(status);
+    steps::editRun(f, [&status](RunContext& r) { r.boardStatus = status; });
     const QStringList before = everything();
 
     Operator op;
@@ -263,8 +263,10 @@ void TestEndOfRun::unreadableValueSaysWhat() {
     ScriptedSpreadsheet printing;
     openRuns();
     auto& f = readyCoilRun();
-    f.lblMin->setText(minutes);
-    f.lblJakupsu->setText(headcount);
+    steps::editRun(f, [&](RunContext& r) {
+        r.elapsed = minutes;
+        r.headcount = runcount::countOf(headcount);
+    });
     const QStringList before = everything();
 
     Operator op;

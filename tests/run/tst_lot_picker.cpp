@@ -12,8 +12,8 @@
 #include "run/component_grid.h"
 #include "run/frm_S_Lot_Select_QRM.h"
 #include "run/frm_S_dayReport.h"
-#include "run/process_move_ticket.h"
-#include "run/run_lot_number.h"
+#include "run/logic/run_lot_number.h"
+#include "run/logic/ticket_text.h"
 #include "run/lot_steps.h"
 #include "support/testenv.h"
 
@@ -36,14 +36,16 @@ void openLots() { openPlantWith({"components_bom.sql", "lotpicker_lots.sql"}); }
 // 1.5); "029" CP-BK2 lists the semi-finished CP-SL (6.6) and CP-SL2 (3).
 frm_S_dayReport& runOf(const QString& process, const QString& product, const QString& good) {
     auto& f = Forms::get<frm_S_dayReport>();
-    f.lblOp_seq_sub->setText("LP-RUN");
-    f.lblequipment_code->setText("M1");
-    f.lblProcess_code->setText(process);
-    f.lblProduct_code->setText(product);
-    f.lblOk_Cnt->setText(good);
-    f.lblOk_Cnt2->setText("0");
-    f.lblBad_Cnt->setText("0");
-    f.lblJakup_Cnt->setText(good);
+    steps::editRun(f, [&](RunContext& r) {
+        r.runKey = QStringLiteral("LP-RUN");
+        r.machineCode = QStringLiteral("M1");
+        r.boardProcessCode = process;
+        r.productCode = product;
+        runcontext::setGood(r, runcount::countOf(good));
+        r.goodAtLoad = 0;
+        r.defects = 0;
+        r.production = runcount::countOf(good);
+    });
     f.lsBottomQuery();
     f.lsTuip_Sum();
     return f;
@@ -213,8 +215,10 @@ void TestLotPicker::inputQuantity() {
     QFETCH(QString, input);
     openLots();
     auto& f = runOf("003", "CP-BK", "10");  // input 15
-    f.lblOk_Cnt->setText(good);
-    f.lblBad_Cnt->setText(defects);
+    steps::editRun(f, [&](RunContext& r) {
+        runcontext::setGood(r, runcount::countOf(good));
+        r.defects = runcount::countOf(defects);
+    });
     if (!keys.isEmpty()) modal::script::onNext([keys](QWidget& keypad) { clicks::press(keypad, keys); });
     touch(f, kInput, 1);
     QCOMPARE(f.clsSS->ValueWithColID(kInput, 1).toString(), input);
@@ -251,8 +255,10 @@ void TestLotPicker::lotClick() {
     QFETCH(QString, message);
     openLots();
     auto& f = runOf("003", "CP-BK", "10");
-    f.lblProcess_code->setText(process);
-    f.lblOk_Cnt->setText(good);
+    steps::editRun(f, [&](RunContext& r) {
+        r.boardProcessCode = process;
+        runcontext::setGood(r, runcount::countOf(good));
+    });
     f.clsSS->SetTextWithColID(kLotNo, 1, lotBefore);
 
     if (!message.isEmpty()) {
@@ -301,8 +307,7 @@ void TestLotPicker::lotList() {
     QFETCH(QStringList, lots);
     openLots();
     auto& picker = Forms::get<frm_S_Lot_Select_QRM>();
-    picker.lblType->setText(type);
-    picker.lblProcess_code->setText(process);
+    picker.setLedgerKeys(type, process);
     picker.lsProductCode(component, "0", "LP-RUN", "M1");
     QCOMPARE(listed(picker), lots);
     QVERIFY(msgbox::script::shown().isEmpty());  // the statement ran without an error

@@ -195,6 +195,9 @@ private slots:
         modal::script::onNext([&messageCut](QWidget& message) { messageCut = cutTexts(message); });
         run.btnProcess_test->click();
         if (Forms::isLoaded<frm_S_jajutest>() && Forms::get<frm_S_jajutest>().isVisible()) {
+            // No message came: its scripted answer is dropped, so that it never answers a later
+            // case's message with this case's gone variable.
+            modal::script::begin();
             auto& inspection = Forms::get<frm_S_jajutest>();
             QVERIFY(inspection.clsSS->MaxRows() > 0);
             verifyReadable(inspection, inspection.ss);

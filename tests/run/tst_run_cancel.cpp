@@ -273,7 +273,7 @@ void TestRunCancel::forcedCompletionWithoutWorkOrder() {
     testenv::Sandbox sandbox;
     openRuns();
     auto& run = loadRun();
-    run.lblseq->setText(QString());
+    editRun(run, [](RunContext& r) { r.orderSeq.clear(); });
     run.bnt_compulsion_Click();
     QCOMPARE(lastMessage(), QString());
     QCOMPARE(runs(), QStringList({kEndedRun, kOpenRun, kCoilRun}));

@@ -159,9 +159,11 @@ void TestRunScreen::noRun() {
     openRuns();
     auto& f = loadRun(QStringLiteral("RS-RUN1"));
     const QString machineName = f.lblWC_name->text();
-    f.lblLotno->setText(QStringLiteral("20240304/010"));
-    f.lblCar_code->setText(QStringLiteral("X"));
-    f.lblMin->setText(QStringLiteral("90분"));
+    steps::editRun(f, [](RunContext& r) {
+        r.lot = QStringLiteral("20240304/010");
+        r.carCode = QStringLiteral("X");
+        r.elapsed = QStringLiteral("90분");
+    });
 
     loadRun(runKey, machine);
 
@@ -192,8 +194,9 @@ void TestRunScreen::moldRule_data() {
     QTest::addColumn<QString>("counted");
     QTest::addColumn<quint32>("colour");
     const QStringList repaired{QStringLiteral("2024-02-01"), QStringLiteral("2024-03-01")};
-    QTest::newRow("no mold leaves the labels") << "" << repaired << QStringList{"2024-03-02 500"} << "kept" << "kept"
-                                               << kWhite;
+    // 777777: figures the run held before, which a run without a mold keeps.
+    QTest::newRow("no mold leaves the figures") << "" << repaired << QStringList{"2024-03-02 500"} << "777777"
+                                                << "777777" << kWhite;
     QTest::newRow("equal to the interval stays white")
         << "RS-MOLD" << repaired << QStringList{"2024-03-01 70", "2024-03-02 60", "2024-03-03 40"} << "100" << "100"
         << kWhite;
@@ -231,9 +234,11 @@ void TestRunScreen::moldRule() {
                                  "VALUES ('RS-MOLD', 'RS-NOCAR', '2024-03-03', 1000)"));
 
     auto& f = Forms::get<frm_S_dayReport>();
-    f.lblMold_No->setText(mold);
-    f.lblMold_chk->setText(QStringLiteral("kept"));
-    f.lblMold_cnt->setText(QStringLiteral("kept"));
+    steps::editRun(f, [&mold](RunContext& r) {
+        r.moldNo = mold;
+        r.moldAllowedShots = 777777;
+        r.moldShots = 777777;
+    });
     loadRun(QStringLiteral("RS-RUN1"));
     QCOMPARE(f.lblMold_chk->text(), allowed);
     QCOMPARE(f.lblMold_cnt->text(), counted);
@@ -302,7 +307,7 @@ void TestRunScreen::rowCopy() {
         grid.SetValueWithColID(QStringLiteral("투입수량"), r, 30);
     }
     if (!lots.isEmpty()) grid.SetFocus(1, 1);  // the copy takes the last row, whichever is selected
-    f.lblProcess_code->setText(process);
+    steps::editRun(f, [&process](RunContext& r) { r.boardProcessCode = process; });
 
     f.cmdRowCopy->click();
 

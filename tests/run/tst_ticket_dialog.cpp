@@ -23,7 +23,7 @@ private slots:
 void TestTicketDialog::opens() {
     testenv::Sandbox sandbox;
     auto& run = Forms::get<frm_S_dayReport>();
-    auto& d = run.loadDialog<frm_MSG_GongJung_JunPyo>();
+    auto& d = Forms::load<frm_MSG_GongJung_JunPyo>(run);
     QCOMPARE(d.pos(), QPoint(run.width() / 2, run.height() / 2));
     QVERIFY(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(d.size(), QSize(5955 / 15, 3570 / 15));

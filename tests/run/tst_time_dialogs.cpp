@@ -85,7 +85,7 @@ void TestTimeDialogs::entry() {
     testenv::Sandbox sandbox;
     openRuns();
     auto& run = loadRun();
-    run.lblEdTime->setText(QStringLiteral("17:30"));
+    editRun(run, [](RunContext& r) { r.endTime = QStringLiteral("17:30"); });
     ClickLabel* target = which == Which::Start ? run.lblStTime : run.lblEdTime;
     const QString before = target->text();
     const QString other = (which == Which::Start ? run.lblEdTime : run.lblStTime)->text();

@@ -1,0 +1,117 @@
+#pragma once
+// The end of a run as values and statements, for both run screens: the run context read into the
+// values the end books, the input grid read into consumed inputs, the stock movements' run, and
+// the statements of the run's and the work order's results.
+#include "core/db/statement.h"
+#include "run/logic/run_context.h"
+#include "run/logic/stock_move.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTime>
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+
+class clsSpread;
+
+namespace endrun {
+
+// A finished product, and every run opened from a coil ("003") or blanking ("029") row of the
+// board, travels with a process-move ticket.
+bool ticketRequired(const QString& productType, const QString& boardProcessCode);
+
+// The end time: the typed one, or now as "HH:MM" when none is; "24:xx" is written "00:xx".
+QString endTime(const QString& typed, const QTime& now);
+
+// The elapsed minutes: the whole number before the first "분" of the clock's text ("35분" gives
+// 35). Nothing when there is no "분" or no number before it.
+std::optional<qint32> minutes(const QString& elapsed);
+
+// What differs between the two run screens when they end a run.
+struct EndMoment {
+    QString date;   // the end date 'yyyy-mm-dd': the ticket's day or the screen clock's date
+    QString time;   // the end time "HH:MM"; empty: now's
+    QTime now;
+    bool withMold;  // the run's mold takes the shots
+};
+
+struct Values {
+    QString workOrderKey;
+    QString runKey;
+    QString processCode;
+    QString productCode;
+    QString productType;
+    qint32 good = 0;
+    qint64 goodSinceLoad = 0;
+    qint32 defects = 0;
+    QString worker;
+    QString moldNo;
+    QString workOrderDate;
+    qint16 headcount = 0;
+    qint32 minutes = 0;
+    QDate endDate;
+    QString endTime;
+    QString startTime;
+};
+
+// The values, or nothing with *failure naming the field that cannot be read (a count quoted as
+// its number, or "" when there is none), or telling the run's times that cannot be booked
+// (timesRefusal).
+std::optional<Values> read(const RunContext& run, const EndMoment& moment, QString* failure);
+
+// Why the run's times cannot be booked, or nothing when they can. A run never ends before it
+// started and never lasts negative minutes; both happen when the terminal's clock is set back
+// during the run, or when a time is typed wrong. The text names the start and the end as the
+// run holds them (the end time now's when none is set) and the minutes, so that the
+// operator sets them right with the start and end time dialogs. Times that cannot be read as
+// moments are not compared; minutes that cannot be read are left to read().
+std::optional<QString> timesRefusal(const RunContext& run, const EndMoment& moment);
+
+// The stock movements' run of the ended run: its lot the run lot of the end date and process.
+stockmove::Run stockRun(const Values& values, const QString& equipmentCode, const QString& userId,
+                        const QDateTime& audit);
+
+// The end date as the screen's clock shows it ('yyyy-mm-dd'); an invalid date when it is not one.
+QDate endDate(const QString& date);
+
+// The results of an ended run.
+struct Result {
+    QString workOrderKey;
+    QString runKey;
+    QString productCode;
+    qint32 good;
+    qint32 defects;
+    QString endDate;  // 'yyyy-mm-dd'
+    QString endTime;
+    QString minutes;  // the text of the whole number
+    qint16 headcount;
+    QString worker;
+    QString endYn;    // the work order's new status
+    QString workOrderDate;
+    QString startTime;
+    QString moldNo;   // empty: no mold shots
+    QDateTime audit;  // Last_date and Last_time
+    QString userId;
+    bool ordersAsMade = false;  // the work order's ordered quantity becomes the good count too
+};
+
+// The results of the ended run, the work order taking the status endYn.
+Result resultOf(const Values& values, const QString& endYn, const QDateTime& audit, const QString& userId);
+
+// The work order's results and status, the run record's results and, with a mold, its shots.
+// The first two must each touch exactly one row: the work order (still running) and the run
+// record (still there). When another terminal has ended or cancelled the run meanwhile, they
+// find nothing and the whole end is refused.
+QList<Statement> resultStatements(const Result& result);
+
+// The input grid's rows as consumed inputs ("제품코드", "LOT NO", "투입수량"), each issued from
+// the ledger that ledgerOf gives for the row's type ("구분"). Nothing, with *failure naming the
+// row, when a quantity is no number.
+std::optional<QList<stockmove::ConsumedInput>> gridInputs(const clsSpread& grid,
+                                                          const std::function<QString(const QString& type)>& ledgerOf,
+                                                          QString* failure);
+
+}  // namespace endrun

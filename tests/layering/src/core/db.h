@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/pad.h"
+
+#include <QString>
+
+QString database();

@@ -1,0 +1,257 @@
+// The values the end of a run reads from the run context: the end time, the elapsed minutes,
+// the counts, which field stops the end when it cannot be read, the times that cannot be
+// booked, and the fields the end's stock run and results take.
+#include "run/logic/end_messages.h"
+#include "run/logic/end_of_run.h"
+
+#include <QTest>
+
+namespace {
+
+// A run that can be ended, and the moment it ends at.
+struct Ending {
+    RunContext run;
+    endrun::EndMoment moment;
+};
+
+Ending readable() {
+    Ending e;
+    RunContext& r = e.run;
+    r.orderNumber = QStringLiteral("20240304011001");
+    r.runKey = QStringLiteral("20240304091001");
+    runcontext::setGood(r, 12);
+    r.goodAtLoad = 20;
+    r.defects = 2;
+    r.headcount = 3;
+    r.elapsed = QStringLiteral("585분");
+    r.startDate = QStringLiteral("2024-03-05");
+    r.startTime = QStringLiteral("08:00");
+    e.moment = {QStringLiteral("2024-03-05"), QString(), QTime(17, 45), true};
+    return e;
+}
+
+}  // namespace
+
+class TestEndOfRunValues : public QObject {
+    Q_OBJECT
+private slots:
+    void endTime_data();
+    void endTime();
+    void minutes_data();
+    void minutes();
+    void ticketRequired_data();
+    void ticketRequired();
+    void counts();
+    void unreadable_data();
+    void unreadable();
+    void times_data();
+    void times();
+    void stockRunAndResult_data();
+    void stockRunAndResult();
+};
+
+void TestEndOfRunValues::endTime_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("entered") << "09:10" << "09:10";
+    QTest::newRow("none entered: now") << "" << "17:45";
+    QTest::newRow("24:30") << "24:30" << "00:30";
+}
+
+void TestEndOfRunValues::endTime() {
+    QFETCH(QString, caption);
+    QFETCH(QString, time);
+    QCOMPARE(endrun::endTime(caption, QTime(17, 45, 12)), time);
+}
+
+void TestEndOfRunValues::minutes_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("minutes");  // -1: unreadable
+    QTest::newRow("585분") << "585분" << 585;
+    QTest::newRow("half rounds to even") << "12.5분" << 12;
+    QTest::newRow("no 분") << "585" << -1;
+    QTest::newRow("분 alone") << "분" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void TestEndOfRunValues::minutes() {
+    QFETCH(QString, caption);
+    QFETCH(int, minutes);
+    const std::optional<qint32> m = endrun::minutes(caption);
+    QCOMPARE(m ? *m : -1, minutes);
+}
+
+void TestEndOfRunValues::ticketRequired_data() {
+    QTest::addColumn<QString>("productType");
+    QTest::addColumn<QString>("boardProcess");
+    QTest::addColumn<bool>("required");
+    QTest::newRow("finished product") << "완제품" << "010" << true;
+    QTest::newRow("coil") << "반제품" << "003" << true;
+    QTest::newRow("blanking") << "자재" << "029" << true;
+    QTest::newRow("semi-finished at the press") << "반제품" << "010" << false;
+    QTest::newRow("inspection") << "반제품" << "028" << false;
+}
+
+void TestEndOfRunValues::ticketRequired() {
+    QFETCH(QString, productType);
+    QFETCH(QString, boardProcess);
+    QFETCH(bool, required);
+    QCOMPARE(endrun::ticketRequired(productType, boardProcess), required);
+}
+
+void TestEndOfRunValues::counts() {
+    QString failure;
+    const Ending e = readable();
+    const std::optional<endrun::Values> v = endrun::read(e.run, e.moment, &failure);
+    QVERIFY2(v, qPrintable(failure));
+    QCOMPARE(v->good, 12);
+    QCOMPARE(v->goodSinceLoad, qint64(-8));
+    QCOMPARE(v->defects, 2);
+    QCOMPARE(v->headcount, qint16(3));
+    QCOMPARE(v->minutes, 585);
+    QCOMPARE(v->endDate, QDate(2024, 3, 5));
+    QCOMPARE(v->endTime, QStringLiteral("17:45"));
+}
+
+void TestEndOfRunValues::unreadable_data() {
+    // A count's text as the database would give it: empty and no number are none.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("good") << "good" << "" << "양품수량을 읽을 수 없습니다: \"\"";
+    QTest::newRow("good at load") << "goodAtLoad" << "x" << "불러온 양품수량을 읽을 수 없습니다: \"\"";
+    QTest::newRow("defects beyond 32 bits") << "defects" << "3000000000" << "불량수량을 읽을 수 없습니다: \"3000000000\"";
+    QTest::newRow("headcount beyond 16 bits") << "headcount" << "40000" << "작업인원을 읽을 수 없습니다: \"40000\"";
+    QTest::newRow("negative good") << "good" << "-1" << "양품수량을 읽을 수 없습니다: \"-1\"";
+    QTest::newRow("negative defects") << "defects" << "-1" << "불량수량을 읽을 수 없습니다: \"-1\"";
+    QTest::newRow("negative headcount") << "headcount" << "-2" << "작업인원을 읽을 수 없습니다: \"-2\"";
+    // Good and defects make the mold shots, a 32-bit column; the other counts are 12 and 2.
+    QTest::newRow("mold shots beyond 32 bits") << "good" << "2147483646" << "양품수량과 불량수량의 합이 너무 큽니다: \"2147483646 + 2\"";
+    QTest::newRow("minutes") << "minutes" << "" << "경과시간을 읽을 수 없습니다: \"\"";
+    QTest::newRow("end date") << "endDate" << "2024-13-01" << "종료일자를 읽을 수 없습니다: \"2024-13-01\"";
+}
+
+void TestEndOfRunValues::unreadable() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, failure);
+    Ending e = readable();
+    RunContext& r = e.run;
+    const runcount::Count count = runcount::countOf(text);
+    if (field == QLatin1String("good"))
+        runcontext::setGood(r, count);
+    else if (field == QLatin1String("goodAtLoad"))
+        r.goodAtLoad = count;
+    else if (field == QLatin1String("defects"))
+        r.defects = count;
+    else if (field == QLatin1String("headcount"))
+        r.headcount = count;
+    else if (field == QLatin1String("minutes"))
+        r.elapsed = text;
+    else
+        e.moment.date = text;
+    QString reason;
+    QVERIFY(!endrun::read(r, e.moment, &reason));
+    QCOMPARE(reason, failure);
+}
+
+void TestEndOfRunValues::times_data() {
+    QTest::addColumn<QString>("start");    // start date and time
+    QTest::addColumn<QString>("endDate");  // the clock's date
+    QTest::addColumn<QString>("endTime");  // the typed end time; empty: now's
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("refusal");  // empty: the times are booked
+
+    const QString start = QStringLiteral("2024-03-05 08:00");
+    const auto refused = [&start](const char* end, int minutes) {
+        return endsteps::timesRefused(start, QString::fromUtf8(end), minutes);
+    };
+    QTest::newRow("clock set back half an hour")
+        << start << "2024-03-05" << "" << QTime(7, 30, 40) << "-30분" << refused("2024-03-05 07:30", -30);
+    QTest::newRow("clock set back nine hours, to the day before")
+        << start << "2024-03-04" << "" << QTime(23, 0) << "-540분" << refused("2024-03-04 23:00", -540);
+    // The clock has not ticked since it was set back: the minutes still look sound.
+    QTest::newRow("end before the start, minutes not yet counted")
+        << start << "2024-03-05" << "" << QTime(7, 59) << "3분" << refused("2024-03-05 07:59", 3);
+    QTest::newRow("end time typed before the start")
+        << start << "2024-03-05" << "07:00" << QTime(17, 45) << "-60분" << refused("2024-03-05 07:00", -60);
+    // The multi-machine screen counts a typed end time on the start date and ends at now.
+    QTest::newRow("negative minutes, end after the start")
+        << start << "2024-03-05" << "" << QTime(17, 45) << "-120분" << refused("2024-03-05 17:45", -120);
+    QTest::newRow("unreadable start, negative minutes")
+        << " " << "2024-03-05" << "" << QTime(17, 45) << "-5분" << endsteps::timesRefused(" ", "2024-03-05 17:45", -5);
+    QTest::newRow("end in the start's minute") << start << "2024-03-05" << "" << QTime(8, 0, 59) << "0분" << "";
+    QTest::newRow("night shift over midnight")
+        << "2024-03-04 22:00" << "2024-03-05" << "06:00" << QTime(6, 10) << "480분" << "";
+    QTest::newRow("unreadable start, minutes counted") << " " << "2024-03-05" << "" << QTime(7, 0) << "5분" << "";
+}
+
+void TestEndOfRunValues::times() {
+    QFETCH(QString, start);
+    QFETCH(QString, endDate);
+    QFETCH(QString, endTime);
+    QFETCH(QTime, now);
+    QFETCH(QString, minutes);
+    QFETCH(QString, refusal);
+    Ending e = readable();
+    e.run.startDate = start.section(QLatin1Char(' '), 0, 0);
+    e.run.startTime = start.section(QLatin1Char(' '), 1, 1);
+    e.run.elapsed = minutes;
+    e.moment = {endDate, endTime, now, true};
+    QString reason;
+    const std::optional<endrun::Values> v = endrun::read(e.run, e.moment, &reason);
+    QCOMPARE(reason, refusal);
+    QCOMPARE(bool(v), refusal.isEmpty());
+}
+
+// The fields that look alike are told apart: the loaded work order, not the handed-over one;
+// the worker's number, not the name; the mold only where the screen books shots.
+void TestEndOfRunValues::stockRunAndResult_data() {
+    QTest::addColumn<bool>("withMold");
+    QTest::addColumn<QString>("moldNo");
+    QTest::newRow("run screen: the mold takes the shots") << true << "MD-1";
+    QTest::newRow("multi-machine screen: no shots") << false << "";
+}
+
+void TestEndOfRunValues::stockRunAndResult() {
+    QFETCH(bool, withMold);
+    QFETCH(QString, moldNo);
+    Ending e = readable();
+    RunContext& r = e.run;
+    r.orderSeq = QStringLiteral("handed-over");
+    r.workerName = QStringLiteral("박작업");
+    r.workerNo = QStringLiteral("W-7");
+    r.moldNo = QStringLiteral("MD-1");
+    r.processCode = QStringLiteral("010");
+    r.productCode = QStringLiteral("P-1");
+    r.productType = QStringLiteral("반제품");
+    r.workOrderDate = QStringLiteral("2024-03-04");
+    e.moment.withMold = withMold;
+    QString failure;
+    const std::optional<endrun::Values> v = endrun::read(r, e.moment, &failure);
+    QVERIFY2(v, qPrintable(failure));
+    const QDateTime audit(QDate(2024, 3, 5), QTime(17, 45, 3));
+
+    const stockmove::Run stock = endrun::stockRun(*v, QStringLiteral("M1"), QStringLiteral("admin"), audit);
+    QCOMPARE(stock.product, QStringLiteral("P-1"));
+    QCOMPARE(stock.runKey, r.runKey);
+    QCOMPARE(stock.goodSinceLoad, qint64(-8));
+    QCOMPARE(stock.processCode, QStringLiteral("010"));
+    QCOMPARE(stock.equipmentCode, QStringLiteral("M1"));
+    QCOMPARE(stock.endDate, QStringLiteral("2024-03-05"));
+    QCOMPARE(stock.productType, QStringLiteral("반제품"));
+    QCOMPARE(stock.runLot, QStringLiteral("20240305/010"));
+
+    const endrun::Result result = endrun::resultOf(*v, QStringLiteral("3"), audit, QStringLiteral("admin"));
+    QCOMPARE(result.workOrderKey, r.orderNumber);
+    QCOMPARE(result.worker, QStringLiteral("W-7"));
+    QCOMPARE(result.moldNo, moldNo);
+    QCOMPARE(result.minutes, QStringLiteral("585"));
+    QCOMPARE(result.endDate, QStringLiteral("2024-03-05"));
+    QCOMPARE(result.endYn, QStringLiteral("3"));
+    QCOMPARE(result.workOrderDate, QStringLiteral("2024-03-04"));
+}
+
+QTEST_MAIN(TestEndOfRunValues)
+#include "tst_end_of_run_values.moc"
