@@ -6,7 +6,6 @@
 #include "inspection/frmKey2_jaju.h"
 #include "platform/forms.h"
 #include "run/frm_S_dayReport.h"
-#include "run/logic/run_context.h"
 
 #include <QDate>
 #include <QLabel>
@@ -33,12 +32,12 @@ frm_S_test::frm_S_test() {
 
 void frm_S_test::Form_Load() {
     move(0, 0);
-    const RunContext run = Forms::get<frm_S_dayReport>().run();
-    lblOp_seq_sub->setText(run.orderSeq);
-    lblProduct_code->setText(run.productCode);
-    lblProduct_name->setText(run.productName);
-    lblDate->setText(run.clockDate);
-    lblPumbun->setText(run.partNumber);
+    run_ = Forms::get<frm_S_dayReport>().run();
+    lblOp_seq_sub->setText(run_.orderSeq);
+    lblProduct_code->setText(run_.productCode);
+    lblProduct_name->setText(run_.productName);
+    lblDate->setText(run_.clockDate);
+    lblPumbun->setText(run_.partNumber);
     lsQuery();
 }
 
@@ -51,7 +50,7 @@ mould::Values frm_S_test::values() const {
 }
 
 void frm_S_test::lsQuery() {
-    const bool found = gfOPEN_RS(mould::loadStatement(lblOp_seq_sub->text()), false, kLocation);
+    const bool found = gfOPEN_RS(mould::loadStatement(run_.orderSeq), false, kLocation);
     for (const mould::Cell& c : mould::cells()) cell(c)->setText(found ? mould::valueText(gRs[c.column]) : QString());
     if (gRs.isOpen()) gRs.close();
 }
@@ -62,8 +61,8 @@ void frm_S_test::valueLabel_Click(QList<ClickLabel*>& array, qint16 index) {
 }
 
 void frm_S_test::btnSave_Click() {
-    const QString workOrder = lblOp_seq_sub->text();
-    const QString testDate = lblDate->text();
+    const QString& workOrder = run_.orderSeq;
+    const QString& testDate = run_.clockDate;
     // Without a work order or a date the record would belong to no inspection.
     if (workOrder.isEmpty()) {
         frm_MSG_001::showMessage(QStringLiteral("작업지시가 없어 저장할 수 없습니다."));
@@ -92,7 +91,7 @@ void frm_S_test::btnSave_Click() {
     }
     Batch batch;
     batch << (records == 1 ? mould::updateStatement(workOrder, testDate, typed)
-                           : mould::insertStatement(workOrder, lblProduct_code->text(), testDate, typed));
+                           : mould::insertStatement(workOrder, run_.productCode, testDate, typed));
     if (!gfEXECUTE_BATCH(batch, kLocation)) return;
     frm_MSG_001::showMessage(QStringLiteral("저장이 완료되었습니다."));
     Forms::unload(this);

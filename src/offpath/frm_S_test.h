@@ -5,9 +5,11 @@
 //
 //   Forms::get<frm_S_test>().show();   // loading copies the run screen's header and reads the record
 //
-// The screen reads the run screen's labels when it loads, so that screen should hold a run.
+// The screen takes the run screen's run when it loads, so that screen should hold a run; the
+// header labels only display it.
 // It unloads itself on 취소 and after a save.
 #include "offpath/mould_conditions.h"
+#include "run/logic/run_context.h"
 
 #include <QHash>
 #include <QList>
@@ -27,12 +29,12 @@ public:
     // Location text of every database call of the screen (it reaches only the error log).
     static inline const QString kLocation = QStringLiteral("frm_S_test");
 
-    // ---- Header, copied from the run screen at loading ----
-    QLabel* lblOp_seq_sub;  // the run screen's work-order seq (lblseq): the record's key
+    // ---- Header, showing the run taken at loading ----
+    QLabel* lblOp_seq_sub;  // the run's work-order seq: the record's key
     QLabel* lblProduct_code;
     QLabel* lblPumbun;        // 품번
     QLabel* lblProduct_name;  // 품명
-    QLabel* lblDate;          // the test date, the run screen's clock date "yyyy-mm-dd"
+    QLabel* lblDate;          // the test date, the run's clock date "yyyy-mm-dd"
 
     // ---- Value label arrays; a cell's index is its column's number minus one ----
     QList<ClickLabel*> lbl_cylinder;  // HN, H1, H2, H3, 쿠션량
@@ -69,4 +71,5 @@ private:
     mould::Values values() const;
 
     QHash<QString, QList<ClickLabel*>*> arrays_;
+    RunContext run_;  // the run screen's run at loading: the record's work order, product and date
 };
