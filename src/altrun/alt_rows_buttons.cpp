@@ -6,7 +6,6 @@
 #include "run/component_grid.h"
 #include "run/logic/alt_rows.h"
 
-#include <QLabel>
 
 void frm_S_dayReport_QRM::cmdRowCopy_Click() {
     const int source = clsSS->ActiveRow();

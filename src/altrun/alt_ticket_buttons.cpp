@@ -6,7 +6,6 @@
 #include "run/logic/run_context.h"
 #include "run/process_move_ticket.h"
 
-#include <QLabel>
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "run/logic/bom_rules.h"
 #include "run/logic/input_quantity.h"
 
-#include <QLabel>
 
 using namespace componentgrid;
 

@@ -8,6 +8,7 @@
 #include "dialogs/frmKey2.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/frm_MSG_004.h"
+#include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "run/logic/entered_number.h"
 #include "run/logic/run_counters.h"

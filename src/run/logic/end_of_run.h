@@ -1,7 +1,7 @@
 #pragma once
 // The end of a run as values and statements, for both run screens: the run context read into the
-// values the end books, the input grid read into consumed inputs, the stock movements' run, and
-// the statements of the run's and the work order's results.
+// values the end books, the stock movements' run, and the statements of the run's and the work
+// order's results.
 #include "core/db/statement.h"
 #include "run/logic/run_context.h"
 #include "run/logic/stock_move.h"
@@ -12,10 +12,7 @@
 #include <QString>
 #include <QTime>
 #include <QtGlobal>
-#include <functional>
 #include <optional>
-
-class clsSpread;
 
 namespace endrun {
 
@@ -106,12 +103,5 @@ Result resultOf(const Values& values, const QString& endYn, const QDateTime& aud
 // record (still there). When another terminal has ended or cancelled the run meanwhile, they
 // find nothing and the whole end is refused.
 QList<Statement> resultStatements(const Result& result);
-
-// The input grid's rows as consumed inputs ("제품코드", "LOT NO", "투입수량"), each issued from
-// the ledger that ledgerOf gives for the row's type ("구분"). Nothing, with *failure naming the
-// row, when a quantity is no number.
-std::optional<QList<stockmove::ConsumedInput>> gridInputs(const clsSpread& grid,
-                                                          const std::function<QString(const QString& type)>& ledgerOf,
-                                                          QString* failure);
 
 }  // namespace endrun
