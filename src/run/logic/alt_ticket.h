@@ -11,13 +11,13 @@ namespace altticket {
 
 // What the ticket shows of the screen's run.
 struct Fields {
-    QString carName;         // lblCar_name
-    QString partNumber;      // lblPumbun
-    QString productName;     // lblProduct_name
-    QString processMachine;  // lblWC_name
-    QString processCode;     // lblWC_code
-    QString boxQuantity;     // lblBox_Ea: "" when the product has none
-    QString productCode;     // lblProduct_code
+    QString carName;         // 차종
+    QString partNumber;      // 품번
+    QString productName;     // 품명
+    QString processMachine;  // the process and machine text
+    QString processCode;     // the work order's process code
+    QString boxQuantity;     // quantity per box; "" when the product has none
+    QString productCode;
     QDate printDate;
 };
 

@@ -7,7 +7,7 @@
 
 namespace quantity {
 
-// A count or usage as the screen holds it (a label caption or a grid text) read as a number;
+// A count or usage as the run holds it (a count's text or a grid text) read as a number;
 // an empty text or one that is no number reads as 0.
 double number(const QString& text);
 

@@ -10,13 +10,13 @@ namespace runclock {
 // before `from`. Wall-clock minutes: a date-time is taken as written, without time zones.
 qint64 minutesBetween(const QDateTime& from, const QDateTime& to);
 
-// A date caption "yyyy-mm-dd" and a time caption "HH:MM" (or "HH:MM:SS") as one moment;
+// A date "yyyy-mm-dd" and a time "HH:MM" (or "HH:MM:SS") as one moment;
 // invalid when either is unreadable.
 QDateTime moment(const QString& date, const QString& time);
 
-// The new caption of the elapsed minutes, or nothing to keep the caption as it is.
+// The new text of the elapsed minutes, or nothing to keep the text as it is.
 //   no end time:               start moment to now
-//   end time on the day shift: start moment to endTimeDay (a date caption: the clock's date
+//   end time on the day shift: start moment to endTimeDay (a date "yyyy-mm-dd": the clock's date
 //                              on the run screen, the start date on the multi-machine
 //                              screen) with the end time
 //   end time on the night shift, or an unreadable moment: nothing

@@ -16,7 +16,7 @@ std::optional<qint32> inRange(qint64 value) {
     return qint32(value);
 }
 
-// A number written as a caption: whole numbers without a decimal point or exponent.
+// A number written as a count's text: whole numbers without a decimal point or exponent.
 QString numberText(double value) {
     if (value == std::trunc(value) && std::fabs(value) < 1e15) return QString::number(qint64(value));
     return QString::number(value, 'g', 15);

@@ -19,7 +19,7 @@ QString countText(const Count& count);
 // is no number and a number beyond 64 bits.
 Count countOf(const QVariant& field);
 
-// A count caption as a 32-bit whole number: a fraction rounds to the nearest whole number,
+// A count's text as a 32-bit whole number: a fraction rounds to the nearest whole number,
 // halves to the even one. Nothing for an empty text, a text that is no number, or a number
 // outside the 32-bit range.
 std::optional<qint32> toCount(const QString& text);
@@ -49,11 +49,11 @@ struct CountUpdate {
 std::optional<CountUpdate> countingRule(bool connected, const Count& good, const Count& defects,
                                         const Count& production);
 
-// The progress caption: the whole part (toward zero) of good / planned * 100 followed by "%";
+// The progress text: the whole part (toward zero) of good / planned * 100 followed by "%";
 // "0%" while the planned quantity is none or zero, or the good count is none.
 QString progressText(const Count& good, const Count& planned);
 
-// A caption read as a number (blanks around it allowed); nothing when it is no number.
+// A text read as a number (blanks around it allowed); nothing when it is no number.
 std::optional<double> toNumber(const QString& text);
 
 }  // namespace runcount

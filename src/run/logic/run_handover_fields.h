@@ -4,11 +4,11 @@
 #include <QString>
 
 struct RunHandover {
-    QString prodNo;       // lblProd_no: work-order prod_no
-    QString seq;          // lblseq: work-order seq
-    QString machineCode;  // lblequipment_code
-    QString processCode;  // lblProcess_code
-    QString endYn;        // lblEnd_Yn: the status text of the board row
-    QString moldNo;       // lblMold_No
-    QString runKey;       // lblOp_seq_sub; empty for a run not started yet
+    QString prodNo;       // the work order's prod_no
+    QString seq;          // the work order's seq
+    QString machineCode;  // the machine of the run
+    QString processCode;  // the board row's process code
+    QString endYn;        // the status text of the board row
+    QString moldNo;       // empty: no mold
+    QString runKey;       // P_SANGSAN_MASTER.op_seq_sub; empty for a run not started yet
 };

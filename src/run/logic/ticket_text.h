@@ -21,13 +21,13 @@ QString dateInWords(const QDate& day);
 
 // What the ticket shows of the run.
 struct Fields {
-    QString carName;         // lblCar_name
-    QString partNumber;      // lblPumbun
-    QString productName;     // lblProduct_name
-    QString processMachine;  // lblWC_name
+    QString carName;         // 차종
+    QString partNumber;      // 품번
+    QString productName;     // 품명
+    QString processMachine;  // the process and machine text
     QString lot;             // the output's RunLot
-    QString goodQuantity;    // lblOk_Cnt
-    QString productCode;     // lblProduct_code
+    QString goodQuantity;    // the good count as the run shows it
+    QString productCode;
     QDate printDate;
 };
 
