@@ -4,12 +4,9 @@
 #include "altrun/frm_S_dayReport_QRM.h"
 
 #include "core/clock.h"
-#include "core/settings.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/screen_widgets.h"
-#include "run/input_rows.h"
 #include "run/logic/end_of_run.h"
-#include "run/logic/run_guard.h"
 #include "run/logic/stock_move.h"
 
 #include <QPushButton>
@@ -52,29 +49,6 @@ void frm_S_dayReport_QRM::btnEnd_Click() {
         return;
     }
 
-    // The guard first, as every write for a run: a run closed elsewhere stops before any booking.
-    Batch batch = runguard::forRun({v->workOrderKey, v->runKey});
-    const auto inputs = endrun::gridInputs(*clsSS, stockmove::typeLedger, &failure);
-    if (!inputs) {
-        tellSaveFailure(failure);
-        return;
-    }
-    lsStockMove(endrun::stockRun(*v, lsEquipmentCode, gsUserID, Clock::now()), *inputs, batch);
-    endrun::Result result = endrun::resultOf(*v, QStringLiteral("3"), Clock::now(), gsUserID);
-    result.ordersAsMade = true;
-    lsSaveRunResult(result, batch);
-    if (!saveEnd(batch, v->workOrderKey, v->runKey)) return;
-
-    frm_MSG_001::showMessage(QStringLiteral("저장이 완료되었습니다."));
-    closeEndedRun();
-}
-
-void frm_S_dayReport_QRM::lsStockMove(const stockmove::Run& run, const QList<stockmove::ConsumedInput>& inputs,
-                                      Batch& batch) {
-    batch << stockmove::statements(run, stockmove::kWorkInProcess, inputs);
-    editRun([&run](RunContext& r) { r.lot = run.runLot; });
-}
-
-void frm_S_dayReport_QRM::lsSaveRunResult(const endrun::Result& result, Batch& batch) {
-    batch << endrun::resultStatements(result);
+    bookEnd(*v, {true, lsEquipmentCode, [](const stockmove::Run&) { return stockmove::kWorkInProcess; },
+                 stockmove::typeLedger, true});
 }

@@ -7,8 +7,6 @@
 //   frm_S_dayReport_QRM.cpp  lsQuery with the work-centre caption
 //   alt_machine_band.cpp     lsLoadEquipmentButtons, btnEquipment2_Click
 //   alt_screen_layout.cpp    the controls, their places and the wiring of their events
-#include "run/logic/end_of_run.h"
-#include "run/logic/stock_move.h"
 #include "run/run_screen.h"
 
 #include <QString>
@@ -56,7 +54,7 @@ public:
     void lsTuip_Sum() override;
 
     // ---- End of run and ticket ----
-    // alt_end.cpp: btnEnd_Click, lsStockMove, lsSaveRunResult, buildEndAndTicketControls;
+    // alt_end.cpp: btnEnd_Click, buildEndAndTicketControls;
     // alt_ticket_buttons.cpp: the two ticket buttons; alt_rows_buttons.cpp: the row buttons.
     QPushButton* btnGongJung_Last;  // 공정이동표 출력(잔여)
     QPushButton* cmdRowCopy;        // LOT 추가, hidden
@@ -72,11 +70,6 @@ private:
     // Creates btnGongJung_Last, cmdRowCopy and CmdCancel (the layout places them) and wires
     // them, btnEnd and btnGongJung to their handlers.
     void buildEndAndTicketControls();
-    // Appends the run's lot number, stock movements and lot links to batch, the output into
-    // work in process; the run's lot becomes the run lot.
-    void lsStockMove(const stockmove::Run& run, const QList<stockmove::ConsumedInput>& inputs, Batch& batch);
-    // Appends the work order's and the run's results to batch.
-    void lsSaveRunResult(const endrun::Result& result, Batch& batch);
 
 private:
     void buildLayout();

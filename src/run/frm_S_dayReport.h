@@ -9,12 +9,10 @@
 //   frm_S_dayReport.cpp  its own grids, lsQuery with the mold rule, row copy and row cancel
 //   run_screen_layout.cpp  the controls, their places and the wiring of their events
 //   run_components.cpp   lsGridInit, lsBottomQuery, lsTuip_Sum, lsBomChk
-//   run_end.cpp          btnEnd_Click, btnGongJung_Click, lsStockMove, lsSaveRunResult
+//   run_end.cpp          btnEnd_Click, btnGongJung_Click
 //   run_cancel.cpp       btnCancel_Click, bnt_compulsion_Click
 //   run_dialogs.cpp      btnEmpolyee_Click
 #include "core/db/statement.h"
-#include "run/logic/end_of_run.h"
-#include "run/logic/stock_move.h"
 #include "run/run_screen.h"
 
 #include <QString>
@@ -71,11 +69,6 @@ public:
     // ---- End of run and ticket (run_end.cpp) ----
     void btnEnd_Click();
     void btnGongJung_Click();
-    // Appends the run's lot number, stock movements and lot links to batch, every input issued
-    // from the process ledger; the run's lot becomes the run lot.
-    void lsStockMove(const stockmove::Run& run, const QList<stockmove::ConsumedInput>& inputs, Batch& batch);
-    // Appends the work order's and the run's results and, with a mold, the shots to batch.
-    void lsSaveRunResult(const endrun::Result& result, Batch& batch);
 
     // ---- Cancel and forced completion (run_cancel.cpp) ----
     void btnCancel_Click();

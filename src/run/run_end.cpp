@@ -1,5 +1,5 @@
-// Run screens: what both do to save an end and after it, and the ticket print on the terminal's
-// printer; the run screen's end of run, process-move ticket, stock movements and run results.
+// Run screens: how both book an end, save it and close the run after it, and the ticket print on
+// the terminal's printer; the run screen's end of run and process-move ticket.
 #include "core/apppath.h"
 #include "core/clock.h"
 #include "core/settings.h"
@@ -74,6 +74,39 @@ bool RunScreen::saveEnd(const Batch& batch, const QString& workOrderKey, const Q
     return outcome == runguard::Outcome::Saved;
 }
 
+void RunScreen::bookEnd(const endrun::Values& v, const EndBooking& how) {
+    // The guard first, as every write for a run: a run closed elsewhere stops before any booking.
+    Batch batch = runguard::forRun({v.workOrderKey, v.runKey});
+    if (how.movesStock) {
+        QString failure;
+        const auto inputs = endrun::gridInputs(*clsSS, how.inputLedger, &failure);
+        if (!inputs) {
+            tellSaveFailure(failure);
+            return;
+        }
+        const stockmove::Run run = endrun::stockRun(v, how.equipmentCode, gsUserID, Clock::now());
+        lsStockMove(run, how.outputLedger(run), *inputs, batch);
+    }
+    endrun::Result result = endrun::resultOf(v, QStringLiteral("3"), Clock::now(), gsUserID);
+    result.ordersAsMade = how.ordersAsMade;
+    lsSaveRunResult(result, batch);
+
+    if (!saveEnd(batch, v.workOrderKey, v.runKey)) return;
+
+    frm_MSG_001::showMessage(QStringLiteral("저장이 완료되었습니다."));
+    closeEndedRun();
+}
+
+void RunScreen::lsStockMove(const stockmove::Run& run, const QString& outputLedger,
+                            const QList<stockmove::ConsumedInput>& inputs, Batch& batch) {
+    batch << stockmove::statements(run, outputLedger, inputs);
+    editRun([&run](RunContext& r) { r.lot = run.runLot; });
+}
+
+void RunScreen::lsSaveRunResult(const endrun::Result& result, Batch& batch) {
+    batch << endrun::resultStatements(result);
+}
+
 void RunScreen::clearEndedRun(void (*clear)(RunContext&)) {
     editRun(clear);
     clsSS->SetMaxRows(0);
@@ -143,31 +176,8 @@ void frm_S_dayReport::btnEnd_Click() {
         return;
     }
 
-    // The guard first, as every write for a run: a run closed elsewhere stops before any booking.
-    Batch batch = runguard::forRun({v->workOrderKey, v->runKey});
-    if (v->processCode != QLatin1String("028")) {
-        // Every row is issued from the process ledger, the output's.
-        const auto inputs = endrun::gridInputs(*clsSS, [](const QString&) { return QString(); }, &failure);
-        if (!inputs) {
-            tellSaveFailure(failure);
-            return;
-        }
-        lsStockMove(endrun::stockRun(*v, lsEquipmentCode, gsUserID, Clock::now()), *inputs, batch);
-    }
-    lsSaveRunResult(endrun::resultOf(*v, QStringLiteral("3"), Clock::now(), gsUserID), batch);
-
-    if (!saveEnd(batch, v->workOrderKey, v->runKey)) return;
-
-    frm_MSG_001::showMessage(QStringLiteral("저장이 완료되었습니다."));
-    closeEndedRun();
-}
-
-void frm_S_dayReport::lsStockMove(const stockmove::Run& run, const QList<stockmove::ConsumedInput>& inputs,
-                                  Batch& batch) {
-    batch << stockmove::statements(run, inputs);
-    editRun([&run](RunContext& r) { r.lot = run.runLot; });
-}
-
-void frm_S_dayReport::lsSaveRunResult(const endrun::Result& result, Batch& batch) {
-    batch << endrun::resultStatements(result);
+    // The output goes into the process ledger and every input row is issued from it too.
+    bookEnd(*v, {v->processCode != QLatin1String("028"), lsEquipmentCode,
+                 [](const stockmove::Run& run) { return stockmove::processLedger(run.processCode); },
+                 [](const QString&) { return QString(); }, false});
 }

@@ -13,16 +13,18 @@
 //   run_dialogs.cpp     lblBad_Cnt_Click, lblStTime_Click, lblEdTime_Click,
 //                       lblEmployee_name_Click, btnBigadong_Click
 //   run_inspection.cpp  btnProcess_test_Click
+//   run_end.cpp         booking an end (bookEnd, lsStockMove, lsSaveRunResult), saveEnd and
+//                       closing the ended run
 //
 // A dialog of the run (defects, worker, downtime, start and end time, lot pickers) is handed
 // the run, or what it edits of it, when it is made, and answers what it changed; the screen
 // takes the answer into its run.
 #include "core/db/statement.h"
 #include "dialogs/click_label.h"
-#include "platform/forms.h"
 #include "run/auto_allocation_grid.h"
 #include "run/component_grid.h"
-#include "run/logic/run_guard.h"
+#include "run/logic/end_of_run.h"
+#include "run/logic/stock_move.h"
 #include "run/lot_target.h"
 #include "run/run_labels.h"
 
@@ -249,6 +251,32 @@ protected:
     }
     // The worker dialog for the run; the worker it answers becomes the run's.
     void chooseWorker();
+
+    // How a screen books the end of its run: what differs between the two.
+    struct EndBooking {
+        // False: no input row is consumed and no stock moves, only the results are booked.
+        bool movesStock;
+        // The machine the stock movements are booked on.
+        QString equipmentCode;
+        // The ledger the output goes into, for the stock movements' run.
+        QString (*outputLedger)(const stockmove::Run& run);
+        // The ledger an input row is issued from, by the row's type; "" issues it from the
+        // output's ledger.
+        QString (*inputLedger)(const QString& type);
+        // The work order's ordered quantity becomes the good count too.
+        bool ordersAsMade;
+    };
+    // Books the end read into values in one batch: the run's guard first, the input rows
+    // consumed with the stock movements, the results with the work order done ("3"). Then
+    // "저장이 완료되었습니다." and the run is closed. An input row that cannot be read or a failed
+    // save is told and nothing is booked.
+    void bookEnd(const endrun::Values& values, const EndBooking& how);
+    // Appends the run's lot number, stock movements (the output into outputLedger) and lot
+    // links to batch; the run's lot becomes the run lot.
+    void lsStockMove(const stockmove::Run& run, const QString& outputLedger,
+                     const QList<stockmove::ConsumedInput>& inputs, Batch& batch);
+    // Appends the work order's and the run's results and, with a mold, the shots to batch.
+    void lsSaveRunResult(const endrun::Result& result, Batch& batch);
 
 private:
     bool openRun(const Statement& run);

@@ -122,8 +122,4 @@ QList<Statement> statements(const Run& run, const QString& outputLedger, const Q
     return out;
 }
 
-QList<Statement> statements(const Run& run, const QList<ConsumedInput>& inputs) {
-    return statements(run, processLedger(run.processCode), inputs);
-}
-
 }  // namespace stockmove

@@ -57,7 +57,4 @@ struct Run {
 // finished goods.
 QList<Statement> statements(const Run& run, const QString& outputLedger, const QList<ConsumedInput>& inputs);
 
-// The run screen's booking: the output and every input in the process ledger.
-QList<Statement> statements(const Run& run, const QList<ConsumedInput>& inputs);
-
 }  // namespace stockmove
