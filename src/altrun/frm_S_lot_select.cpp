@@ -8,13 +8,12 @@
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "run/frm_S_dayReport.h"
 #include "run/logic/older_lots.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-frm_S_lot_select::frm_S_lot_select() : frm_S_lot_select(Forms::get<frm_S_dayReport>().lotTarget()) {}
+frm_S_lot_select::frm_S_lot_select() : frm_S_lot_select(lotpick::ofRunScreen()) {}
 
 frm_S_lot_select::frm_S_lot_select(const lotpick::Target& target)
     : LotPickerBase(target, kLocation, QStringLiteral("txtBarcode"), QRect(2880, 120, 8550, 900)), txtBarcode(scanBox_) {

@@ -5,10 +5,20 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace modal {
 
 void show(QWidget& form);
+
+// Shows form modally and returns what it left in answer, which is emptied first: a form closed
+// without answering answers nothing.
+template <class T>
+std::optional<T> answerOf(QWidget& form, std::optional<T>& answer) {
+    answer.reset();
+    show(form);
+    return answer;
+}
 
 namespace script {
 using Action = std::function<void(QWidget&)>;

@@ -8,7 +8,6 @@
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "run/component_grid.h"
-#include "run/frm_S_dayReport.h"
 #include "run/logic/bom_rules.h"
 #include "run/logic/lot_scan.h"
 #include "run/logic/lot_source.h"
@@ -17,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM() : frm_S_Lot_Select_QRM(Forms::get<frm_S_dayReport>().lotTarget()) {}
+frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM() : frm_S_Lot_Select_QRM(lotpick::ofRunScreen()) {}
 
 frm_S_Lot_Select_QRM::frm_S_Lot_Select_QRM(const lotpick::Target& target)
     : LotPickerBase(target, kLocation, QStringLiteral("txtBar_Code"), QRect(2880, 120, 6000, 900)), txtBar_Code(scanBox_) {

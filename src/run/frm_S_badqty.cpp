@@ -65,9 +65,7 @@ frm_S_badqty::frm_S_badqty(const RunContext& run)
 }
 
 std::optional<qint32> frm_S_badqty::ask(const RunContext& run) {
-    savedTotal_.reset();
-    modal::show(Forms::load<frm_S_badqty>(run));
-    return savedTotal_;
+    return modal::answerOf(Forms::load<frm_S_badqty>(run), savedTotal_);
 }
 
 void frm_S_badqty::Form_Load() {

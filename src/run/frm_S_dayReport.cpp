@@ -4,6 +4,7 @@
 #include "dialogs/fill_color.h"
 #include "dialogs/frm_MSG_001.h"
 #include "grid/clsSpread.h"
+#include "platform/forms.h"
 #include "run/logic/mold_check.h"
 #include "run/logic/run_statements.h"
 
@@ -90,3 +91,5 @@ void frm_S_dayReport::cmdRowCopy_Click() {
 }
 
 void frm_S_dayReport::CmdCancel_Click() { clsSS->CancelRow(); }
+
+lotpick::Target lotpick::ofRunScreen() { return Forms::get<frm_S_dayReport>().lotTarget(); }

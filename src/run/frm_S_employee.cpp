@@ -51,9 +51,7 @@ frm_S_employee::frm_S_employee(const runguard::Run& run) : EmployeePicker(QSize(
 }
 
 std::optional<EmployeePicker::Employee> frm_S_employee::ask(const runguard::Run& run) {
-    chosen_.reset();
-    modal::show(Forms::load<frm_S_employee>(run));
-    return chosen_;
+    return modal::answerOf(Forms::load<frm_S_employee>(run), chosen_);
 }
 
 void frm_S_employee::Form_Load() {

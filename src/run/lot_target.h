@@ -15,4 +15,7 @@ struct Target {
     std::function<void()> splitActiveRow;
 };
 
+// The run screen's target, for a picker made without one.
+Target ofRunScreen();
+
 }  // namespace lotpick

@@ -52,9 +52,7 @@ TimeDialog::TimeDialog(const char* entryName, const QString& caption, const QStr
 }
 
 std::optional<QString> TimeDialog::answerOf(TimeDialog& dialog) {
-    answer_.reset();
-    modal::show(dialog);
-    return answer_;
+    return modal::answerOf(dialog, answer_);
 }
 
 void TimeDialog::cmdNum_Click(int index) { entry_->setText(timeentry::withDigit(entry_->text(), index)); }
