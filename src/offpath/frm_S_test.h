@@ -3,7 +3,7 @@
 // order for the day, typed cell by cell on the inspection value keypad and saved as the one
 // record of the work order and the date (Q_MOLDTEST_RESULT).
 //
-//   Forms::get<frm_S_test>().show();   // loading copies the run screen's header and reads the record
+//   Forms::get<frm_S_test>().show();   // loading takes the run screen's run and reads the record
 //
 // The screen takes the run screen's run when it loads, so that screen should hold a run; the
 // header labels only display it.
