@@ -16,10 +16,6 @@
 
 namespace {
 
-// Bytes 18 and 19 of an SQLite database file's header: 2 and 2 in WAL mode, 1 and 1 in
-// rollback-journal mode.
-QByteArray journalModeBytes(const QString& path) { return testenv::readFile(path).mid(18, 2); }
-
 }  // namespace
 
 class FirstStartsTest : public QObject {
@@ -64,7 +60,7 @@ void FirstStartsTest::startsAtOnce() {
 
     // One database, complete, in WAL mode; nothing half-made beside the data folder or in it
     // (a -wal and a -shm stay where two terminals ended at the same moment).
-    QCOMPARE(journalModeBytes(path), QByteArray("\x02\x02", 2));
+    QCOMPARE(testenv::journalModeBytes(path), testenv::kWalMode);
     QCOMPARE(QDir(QFileInfo(dataDir).absolutePath()).entryList({QFileInfo(dataDir).fileName() + QStringLiteral("*")},
                                                                 QDir::AllEntries | QDir::Hidden),
              QStringList{QFileInfo(dataDir).fileName()});

@@ -90,7 +90,7 @@ private slots:
             QString error;
             QVERIFY2(embedded::createDatabase(path, {"CREATE TABLE A (x INTEGER);"}, {}, &error), qPrintable(error));
             header = testenv::readFile(path).left(100);
-            QCOMPARE(header.mid(18, 2), QByteArray("\x02\x02", 2));
+            QCOMPARE(header.mid(18, 2), testenv::kWalMode);
             QVERIFY(header.mid(60, 4) != QByteArray(4, '\0'));
         }
         QVERIFY(headers[0].mid(60, 4) != headers[1].mid(60, 4));
@@ -121,7 +121,7 @@ private slots:
         const bool connected = gfDB_CONNECT();
         writer.join();
         QVERIFY2(connected, qPrintable(msgbox::script::texts().join('\n')));
-        QCOMPARE(testenv::readFile(path).mid(18, 2), QByteArray("\x02\x02", 2));
+        QCOMPARE(testenv::journalModeBytes(path), testenv::kWalMode);
     }
 
     // The demo plant belongs to the very first start. A database that goes missing later is a

@@ -169,13 +169,15 @@ void useRollbackJournal(const QString& path) {
     QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
     QCOMPARE(sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
-    QCOMPARE(readFile(path).mid(18, 2), QByteArray("\x01\x01", 2));
+    QCOMPARE(journalModeBytes(path), kRollbackJournalMode);
 }
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+QByteArray journalModeBytes(const QString& path) { return readFile(path).mid(18, 2); }
 
 namespace {
 QSqlQuery run(const QString& sql, const QVariantList& params) {

@@ -71,6 +71,10 @@ void useRollbackJournal(const QString& path);
 // read whole ("<missing>" when the file cannot be read, so a comparison shows it).
 void writeFile(const QString& path, const QByteArray& data);
 QByteArray readFile(const QString& path);
+// Bytes 18 and 19 of an SQLite database file's header: the journal mode stored in the file.
+QByteArray journalModeBytes(const QString& path);
+inline const QByteArray kWalMode("\x02\x02", 2);
+inline const QByteArray kRollbackJournalMode("\x01\x01", 2);
 
 // Direct reads that bypass the functions under test.
 QVariant scalar(const QString& sql, const QVariantList& params = {});

@@ -123,15 +123,6 @@ bool isBusy(const DbError& error) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-// What every SQLite connection of the process relies on, done once before the first opens.
-bool prepareSqliteLibrary() {
-    static const bool prepared = [] {
-        full_disk::install();
-        return database_files::registerForEveryConnection();
-    }();
-    return prepared;
-}
-
 // The database file at path, made with its data folder at a first start. A database that goes
 // missing later is a fault: a fresh demo plant in its place would show invented orders and
 // take the plant's bookings.
@@ -252,10 +243,8 @@ bool Connection::open(DbError* error) {
     QSqlDatabase db = database();
     if (dialect_ == Dialect::Sqlite) {
         path_ = sqliteFilePath();
-        if (!prepareSqliteLibrary()) {
-            *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database could not be prepared."), false};
-            return false;
-        }
+        // A write refused at a full disk or a file-size limit fails as full (once per process).
+        full_disk::install();
         if (!databaseFileAt(path_, error)) return false;
         embedded::keepPrivate(path_);
         if (kind_ == Kind::Odbc && !sqlite_dialect::registerForEveryConnection()) {

@@ -39,14 +39,6 @@ void leaveWalOnClose(sqlite3_context* context, int, sqlite3_value**) {
     sqlite3_result_int(context, 1);
 }
 
-int registerOnOpen(sqlite3* db, char**, const sqlite3_api_routines*) {
-    const int rc = sqlite3_create_function_v2(db, "db_identity_in_file", 0, SQLITE_UTF8, nullptr, identityInFile,
-                                              nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    return sqlite3_create_function_v2(db, "db_leave_wal_on_close", 0, SQLITE_UTF8, nullptr, leaveWalOnClose, nullptr,
-                                      nullptr, nullptr);
-}
-
 }  // namespace
 
 FileId fileId(const QString& path) {
@@ -73,10 +65,11 @@ QString changedCompanion(const QString& path, const Companions& before) {
     return {};
 }
 
-bool registerForEveryConnection() {
-    // SQLite takes the entry point in the type of its loadable extensions.
-    using Entry = void (*)();
-    return sqlite3_auto_extension(reinterpret_cast<Entry>(&registerOnOpen)) == SQLITE_OK;
+bool registerFunctions(sqlite3* db) {
+    return sqlite3_create_function_v2(db, "db_identity_in_file", 0, SQLITE_UTF8, nullptr, identityInFile, nullptr,
+                                      nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(db, "db_leave_wal_on_close", 0, SQLITE_UTF8, nullptr, leaveWalOnClose, nullptr,
+                                      nullptr, nullptr) == SQLITE_OK;
 }
 
 }  // namespace database_files

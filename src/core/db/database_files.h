@@ -15,6 +15,8 @@
 #include <QString>
 #include <QtGlobal>
 
+struct sqlite3;
+
 namespace database_files {
 
 // Where a file lies on its disk: two equal ones are the same file, whatever their contents.
@@ -40,8 +42,8 @@ Companions companionsOf(const QString& path);
 // file, or gone), or an empty text when both are.
 QString changedCompanion(const QString& path, const Companions& before);
 
-// Registers on every SQLite connection the process opens from now on, also those a database
-// driver opens behind its own interface:
+// Registers on a connection (the dialect registers them with its own functions, on every
+// connection of the terminal, whichever driver opened it):
 //   db_identity_in_file(): the identity in the header of the database file the connection
 //     holds open, read from the file itself; NULL when it holds no SQLite header. (The file is
 //     read through SQLite's own handle: closing a handle of one's own would give up the
@@ -49,6 +51,6 @@ QString changedCompanion(const QString& path, const Companions& before);
 //   db_leave_wal_on_close(): called on a connection whose files changed, it keeps that
 //     connection from copying its -wal into the database file when it closes, which could
 //     write one database's pages into another.
-bool registerForEveryConnection();
+bool registerFunctions(sqlite3* db);
 
 }  // namespace database_files

@@ -312,6 +312,11 @@ private:
 
     int count() const { return static_cast<int>(sig_.size()); }
     const Token& token(int k) const { return tokens_[sig_[k]]; }
+    // The text a quoted literal at k stands for: without its quotes, doubled quotes single.
+    QString textLiteralValue(int k) const {
+        const QString& text = token(k).text;
+        return text.mid(1, text.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+    }
     QString& text(int k) { return tokens_[sig_[k]].text; }
 
     bool is(int k, const char* word) const {
@@ -1545,7 +1550,7 @@ private:
         }
         if (from == to.kind || (e.type.isNumber() && to.isNumber() && to.kind != Kind::Integer)) return;
         if (e.form == Expr::Form::TextLiteral) {
-            const QString value = token(e.first).text.mid(1, token(e.first).text.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+            const QString value = textLiteralValue(e.first);
             const std::optional<QString> converted = convertedLiteral(value, to);
             if (!converted) {
                 refuse(QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2").arg(value, to.written()));
@@ -1644,7 +1649,7 @@ private:
             return;
         }
         if (e.form == Expr::Form::TextLiteral) {
-            const QString value = token(e.first).text.mid(1, token(e.first).text.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+            const QString value = textLiteralValue(e.first);
             const TextColumn sized{column.length, column.bytes};
             if (sized.length(value) <= column.length) return;
         }

@@ -1,6 +1,7 @@
 // The SQL functions that the translated texts call, giving SQL Server's answers on SQLite.
 #include "core/clock.h"
 #include "core/db/column_sizes.h"
+#include "core/db/database_files.h"
 #include "core/db/sqlite_dialect.h"
 #include "core/db/sqlite_dialect_types.h"
 #include "core/db/sqlite_dialect_values.h"
@@ -759,7 +760,8 @@ bool registerFunctions(sqlite3* db) {
                SQLITE_OK &&
            sqlite3_create_collation_v2(db, text_collation::kName, SQLITE_UTF8, nullptr, text_collation::sqliteCompare,
                                        nullptr) ==
-               SQLITE_OK;
+               SQLITE_OK &&
+           database_files::registerFunctions(db);
 }
 
 bool registerForEveryConnection() {
