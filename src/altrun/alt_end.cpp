@@ -49,6 +49,6 @@ void frm_S_dayReport_QRM::btnEnd_Click() {
         return;
     }
 
-    bookEnd(*v, {true, lsEquipmentCode, [](const stockmove::Run&) { return stockmove::kWorkInProcess; },
+    bookEnd(*v, {true, lsEquipmentCode, [](const QString&) { return stockmove::kWorkInProcess; },
                  stockmove::typeLedger, true});
 }

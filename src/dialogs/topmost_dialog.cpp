@@ -1,28 +1,17 @@
 #include "dialogs/topmost_dialog.h"
 
+#include "dialogs/fill_color.h"
 #include "dialogs/look.h"
 #include "platform/navigator.h"
 #include "platform/vbcolor.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QtMath>
-
-namespace {
-constexpr quint32 kLabelBlue = 0xE39613;  // RGB 19, 150, 227
-
-void paint(QWidget* widget, quint32 bbggrr) {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, vb::color(bbggrr));
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
-}
-}  // namespace
 
 TopmostDialog::TopmostDialog(QSize clientTwips, quint32 backgroundBbggrr, double boardFraction)
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setFixedSize(vb::px(clientTwips.width()), vb::px(clientTwips.height()));
-    paint(this, backgroundBbggrr);
+    setFillColor(this, backgroundBbggrr);
 
     // The work-order board is the reference, loaded when it is not; a program without a board
     // leaves the place to the window system.
@@ -37,6 +26,6 @@ QLabel* TopmostDialog::messageLabel(const QRect& rectTwips, const QString& text)
     label->setFont(look::gulim(18));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    paint(label, kLabelBlue);
+    setFillColor(label, look::kBlue);
     return label;
 }

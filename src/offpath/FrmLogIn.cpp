@@ -3,6 +3,7 @@
 #include "core/common.h"
 #include "core/db/connection.h"
 #include "core/settings.h"
+#include "dialogs/fill_color.h"
 #include "dialogs/look.h"
 #include "offpath/frmKey2_EnglishandNum.h"
 #include "offpath/login_rules.h"
@@ -60,10 +61,7 @@ void FrmLogIn::buildLayout() {
     setWindowTitle(QStringLiteral(" 로그인"));
     const QRect pad = padRect(1).united(padRect(10));
     setFixedSize(look::twips(QRect(0, 0, pad.right() + 240, pad.bottom() + 240)).size());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, vb::color(0xE39613));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setFillColor(this, look::kBlue);
 
     txt_member_code = loginBox(this, QStringLiteral("txt_member_code"), QRect(3840, 4920, 3975, 960), 10);
     txt_member_pass = loginBox(this, QStringLiteral("txt_member_pass"), QRect(3840, 6240, 3975, 960), 8);

@@ -3,6 +3,7 @@
 #include "core/db/database.h"
 #include "core/settings.h"
 #include "dialogs/click_label.h"
+#include "dialogs/fill_color.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
 #include "platform/navigator.h"
@@ -29,10 +30,7 @@ ClickLabel* choice(QWidget* parent, const QString& name, const QString& caption,
 frm_S_Login::frm_S_Login() : QWidget(nullptr) {
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(look::twips(QRect(0, 0, 12045, 2730)).size());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, vb::color(0xE39613));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setFillColor(this, look::kBlue);
 
     lbl_huv = choice(this, QStringLiteral("lbl_huv"), QStringLiteral("본 사"), QRect(120, 480, 5775, 2055), 0x008000);
     lbl_halmor =

@@ -19,14 +19,13 @@
 
 namespace {
 
-constexpr quint32 kBlue = 0xE39613;
 
 }  // namespace
 
 frm_S_operation_sheet::frm_S_operation_sheet() : QWidget(nullptr, Qt::Dialog) {
     setWindowTitle(QStringLiteral("공정이동표 발행"));
     setFixedSize(vb::px(7620), vb::px(5700));
-    setFillColor(this, kBlue);
+    setFillColor(this, look::kBlue);
 
     lbl_juya = new QLabel(QStringLiteral("공정이동표 발행을 하시 겠습니까? "), this);
     lbl_juya->setObjectName(QStringLiteral("lbl_juya"));

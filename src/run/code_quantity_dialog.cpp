@@ -8,19 +8,15 @@
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
-#include "platform/vbcolor.h"
 #include "run/logic/entered_number.h"
 #include "run/logic/run_guard.h"
 #include "run/run_guard_tell.h"
 
-#include <QPalette>
-#include <QScreen>
 #include <QSet>
 #include <QPushButton>
 #include <QTableWidget>
 
 namespace {
-constexpr quint32 kBlue = 0xE39613;
 constexpr int kButtonWidth = 2220;
 constexpr int kButtonHeight = 1500;
 constexpr int kTextLength = 60;
@@ -32,13 +28,8 @@ CodeQuantityDialog::CodeQuantityDialog(const RunContext& run, const Layout& layo
       location_(location),
       run_(run),
       quantityColumn_(quantityColumn) {
-    setFixedSize(vb::px(layout.client.width()), vb::px(layout.client.height()));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, vb::color(kBlue));
-    setPalette(pal);
-    setAutoFillBackground(true);
     // Over the middle of the screen, in front of the run screen.
-    move(screen()->availableGeometry().center() - rect().center());
+    look::shapeWindow(*this, layout.client, std::nullopt);
 
     ss = new QTableWidget(this);
     ss->setObjectName(QStringLiteral("ss"));

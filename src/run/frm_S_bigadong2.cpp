@@ -58,7 +58,7 @@ void frm_S_bigadong2::lsGridInit() {
 void frm_S_bigadong2::lsQuery() { bindList(downtime::list(run_.runKey, run_.productCode)); }
 
 // The run's headcount as the dialog shows it; anything but a whole number counts as nobody.
-qint32 frm_S_bigadong2::headcount() const { return runcount::toCount(runcontext::shownHeadcount(run_)).value_or(0); }
+qint32 frm_S_bigadong2::headcount() const { return runcount::toCount(run_.headcount).value_or(0); }
 
 Statement frm_S_bigadong2::rowStatement(int row, codeqty::RowAction action, qint32 minutes,
                                         const codeqty::Stamp& stamp) const {

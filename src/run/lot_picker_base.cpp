@@ -1,15 +1,14 @@
 #include "run/lot_picker_base.h"
 
 #include "core/common.h"
+#include "dialogs/fill_color.h"
 #include "dialogs/look.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
-#include "platform/vbcolor.h"
 #include "run/component_grid.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -20,10 +19,7 @@ LotPickerBase::LotPickerBase(const lotpick::Target& target, const QString& objec
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("LOT 선택"));
     setFixedSize(look::twips(QRect(0, 0, 11550, 10215)).size());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, vb::color(0xE39613));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setFillColor(this, look::kBlue);
 
     scanBox_ = new QLineEdit(this);
     scanBox_->setObjectName(scanBoxName);

@@ -68,15 +68,16 @@ void RunScreen::tellSaveFailure(const QString& what) {
     frm_MSG_001::showMessage(kSaveFailed + QLatin1Char('\n') + what);
 }
 
-bool RunScreen::saveEnd(const Batch& batch, const QString& workOrderKey, const QString& runKey) {
-    const runguard::Outcome outcome = runguard::saveOrTell(batch, {workOrderKey, runKey}, kLocation);
+bool RunScreen::saveEnd(const Batch& batch, const runguard::Run& run) {
+    const runguard::Outcome outcome = runguard::saveOrTell(batch, run, kLocation);
     if (outcome == runguard::Outcome::Failed) frm_MSG_001::showMessage(kSaveFailed);
     return outcome == runguard::Outcome::Saved;
 }
 
 void RunScreen::bookEnd(const endrun::Values& v, const EndBooking& how) {
     // The guard first, as every write for a run: a run closed elsewhere stops before any booking.
-    Batch batch = runguard::forRun({v.workOrderKey, v.runKey});
+    const runguard::Run held{v.workOrderKey, v.runKey};
+    Batch batch = runguard::forRun(held);
     if (how.movesStock) {
         QString failure;
         const auto inputs = endrun::gridInputs(*clsSS, how.inputLedger, &failure);
@@ -85,13 +86,13 @@ void RunScreen::bookEnd(const endrun::Values& v, const EndBooking& how) {
             return;
         }
         const stockmove::Run run = endrun::stockRun(v, how.equipmentCode, gsUserID, Clock::now());
-        lsStockMove(run, how.outputLedger(run), *inputs, batch);
+        lsStockMove(run, how.outputLedger(run.processCode), *inputs, batch);
     }
     endrun::Result result = endrun::resultOf(v, QStringLiteral("3"), Clock::now(), gsUserID);
     result.ordersAsMade = how.ordersAsMade;
     lsSaveRunResult(result, batch);
 
-    if (!saveEnd(batch, v.workOrderKey, v.runKey)) return;
+    if (!saveEnd(batch, held)) return;
 
     frm_MSG_001::showMessage(QStringLiteral("저장이 완료되었습니다."));
     closeEndedRun();
@@ -177,7 +178,6 @@ void frm_S_dayReport::btnEnd_Click() {
     }
 
     // The output goes into the process ledger and every input row is issued from it too.
-    bookEnd(*v, {v->processCode != QLatin1String("028"), lsEquipmentCode,
-                 [](const stockmove::Run& run) { return stockmove::processLedger(run.processCode); },
+    bookEnd(*v, {v->processCode != QLatin1String("028"), lsEquipmentCode, stockmove::processLedger,
                  [](const QString&) { return QString(); }, false});
 }

@@ -77,10 +77,8 @@ void RunScreen::Timer2_Timer() {
     msgbox::show(QStringLiteral("재연결됐습니다. 다시 시도해주세요"), msgbox::Buttons::Ok);
 }
 
-bool RunScreen::hasUnsavedCounts() const { return runcontext::hasUnsavedCounts(run_); }
-
 bool RunScreen::mayDropUnsavedCounts() {
-    if (!hasUnsavedCounts()) return true;
+    if (!runcontext::hasUnsavedCounts(run_)) return true;
     // Not the inspection's question: its answer is not handed to the self-inspection screen.
     return frm_MSG_004::ask(QStringLiteral("입력한 수량을 버리시겠습니까?"), frm_MSG_004::Handover::None) ==
            QStringLiteral("Exit");

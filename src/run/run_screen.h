@@ -126,9 +126,6 @@ public:
     void btnExit_Click();
 
     // ---- Counters, clock and totals polling ----
-    // A good count on the screen that the run record does not hold: typed (or worked out from
-    // typed counts) since the run was loaded; only the end of the run saves it.
-    bool hasUnsavedCounts() const;
     // True when the run's counts may go (another run is loaded, the screen closes): none is
     // unsaved, or the operator agreed to drop them.
     bool mayDropUnsavedCounts();
@@ -195,7 +192,7 @@ protected:
     // Runs the end's batch. On a failure it says so: "저장 실패", or, when another terminal has
     // ended or cancelled the run meanwhile (the batch found it closed), that the run is no
     // longer in progress. True when the end was saved.
-    bool saveEnd(const Batch& batch, const QString& workOrderKey, const QString& runKey);
+    bool saveEnd(const Batch& batch, const runguard::Run& run);
     // "저장 실패" and what failed.
     static void tellSaveFailure(const QString& what);
 
@@ -258,8 +255,8 @@ protected:
         bool movesStock;
         // The machine the stock movements are booked on.
         QString equipmentCode;
-        // The ledger the output goes into, for the stock movements' run.
-        QString (*outputLedger)(const stockmove::Run& run);
+        // The ledger the output goes into, by the run's process.
+        QString (*outputLedger)(const QString& processCode);
         // The ledger an input row is issued from, by the row's type; "" issues it from the
         // output's ledger.
         QString (*inputLedger)(const QString& type);
