@@ -115,6 +115,15 @@ bool TextColumn::holds(const QString& text) const {
     return length(text.left(end)) <= size;
 }
 
+QString TextColumn::cut(QString text) const {
+    int counted = length(text);
+    while (counted > size) {
+        counted -= length(text.right(1));
+        text.chop(1);
+    }
+    return text;
+}
+
 TextColumn textColumn(const QString& table, const QString& column) {
     return schemaColumns().value(key(table, column));
 }

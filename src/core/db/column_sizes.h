@@ -18,6 +18,8 @@ struct TextColumn {
     // Whether SQL Server stores the text in the column: it fits, or what does not fit is blanks
     // alone, which SQL Server cuts without error. Any text fits a column that is no sized text.
     bool holds(const QString& text) const;
+    // The longest start of the text within the column's size.
+    QString cut(QString text) const;
 };
 
 // The column of a table; table and column names in any letter case.

@@ -66,16 +66,6 @@ QString textArgument(sqlite3_value* value) { return isNumberValue(value) ? numbe
 // The type's bound as a column of it counts texts: characters, or bytes of the Korean code page.
 TextColumn bound(const TsqlType& type) { return TextColumn{type.length, !type.national}; }
 
-// The longest start of the text that `column` holds.
-QString cutTo(QString text, const TextColumn& column) {
-    int length = column.length(text);
-    while (length > column.size) {
-        length -= column.length(text.right(1));
-        text.chop(1);
-    }
-    return text;
-}
-
 void convertToText(sqlite3_context* context, const TsqlType& type, sqlite3_value* value, int style, int scale) {
     QString text;
     const int length = type.length;
@@ -105,7 +95,7 @@ void convertToText(sqlite3_context* context, const TsqlType& type, sqlite3_value
         text = textOf(value);
     }
     if (length >= 0) {
-        text = cutTo(text, bound(type));
+        text = bound(type).cut(text);
         if (type.fixedLength) text += QString(length - bound(type).length(text), u' ');
     }
     resultText(context, text);
@@ -442,9 +432,9 @@ void fitFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     const TextColumn column{sqlite3_value_int(argv[1]), sqlite3_value_int(argv[2]) != 0};
     const QString text = textArgument(value);
     if (column.length(text) <= column.size) return sqlite3_result_value(context, value);
-    if (column.holds(text)) return resultText(context, cutTo(text, column));
+    if (column.holds(text)) return resultText(context, column.cut(text));
     resultError(context, QStringLiteral("String or binary data would be truncated in table '%1', column '%2'. Truncated value: '%3'.")
-                             .arg(textOf(argv[3]), textOf(argv[4]), cutTo(text, column)));
+                             .arg(textOf(argv[3]), textOf(argv[4]), column.cut(text)));
 }
 
 // tsql_single(x): the value of a subquery used as a value: NULL without rows, refused after
