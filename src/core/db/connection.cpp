@@ -2,6 +2,7 @@
 
 #include "core/db/embedded_database.h"
 #include "core/db/full_disk.h"
+#include "core/db/lot_stock_schema.h"
 #include "core/db/odbc_connection_string.h"
 #include "core/db/sqlite_cause.h"
 #include "core/db/sqlite_dialect.h"
@@ -276,8 +277,9 @@ bool Connection::open(DbError* error) {
 }
 
 // The functions and the collation the dialect relies on, WAL for several terminal processes on
-// one file, files that belong together, indexes over texts in the collation's order, and the
-// columns' types that the dialect reads statements with.
+// one file, files that belong together, indexes over texts in the collation's order, the lots'
+// balances beside the stock ledgers, and the columns' types that the dialect reads statements
+// with.
 bool Connection::prepareSqlite(DbError* error) {
     QSqlDatabase db = database();
     sqlite3* handle = kind_ == Kind::Sqlite ? sqliteHandle(db) : nullptr;
@@ -292,9 +294,9 @@ bool Connection::prepareSqlite(DbError* error) {
         db.close();
         return false;
     }
-    QSqlError reindexError;
-    if (!text_index_order::keep(db, &reindexError)) {
-        *error = toDbError(reindexError, dialect_);
+    QSqlError upkeepError;
+    if (!text_index_order::keep(db, &upkeepError) || !lotstock::keep(db, &upkeepError)) {
+        *error = toDbError(upkeepError, dialect_);
         db.close();
         return false;
     }

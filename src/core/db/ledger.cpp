@@ -1,21 +1,10 @@
 #include "core/db/ledger.h"
 
-#include <QStringList>
-
 namespace ledger {
-namespace {
-
-bool isLedgerTable(const QString& table) {
-    static const QStringList tables{QStringLiteral("S_PRODUCT_STORE"), QStringLiteral("S_MATERIAL_STORE"),
-                                    QStringLiteral("P_PRODUCT_STORE")};
-    return tables.contains(table);
-}
-
-}  // namespace
 
 QList<Statement> movementStatements(const Movement& m) {
     // Table names cannot be bound; only the three ledgers are ever named here.
-    Q_ASSERT(isLedgerTable(m.table));
+    Q_ASSERT(kTables.contains(m.table));
     const bool inflow = m.direction == Direction::Inflow;
     const qint64 signedAmount = inflow ? m.amount : -m.amount;
     const QString number = inflow ? QStringLiteral("IPGO_NO") : QStringLiteral("CULGO_NO");

@@ -7,8 +7,13 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace ledger {
+
+// The stock ledgers: work in process, materials, finished goods.
+inline const QStringList kTables{QStringLiteral("S_PRODUCT_STORE"), QStringLiteral("S_MATERIAL_STORE"),
+                                 QStringLiteral("P_PRODUCT_STORE")};
 
 enum class Direction { Inflow, Outflow };
 
