@@ -52,7 +52,7 @@ bool openManyLots(benchmark::State& state) {
 void BM_LotsStatement(benchmark::State& state) {
     testenv::Sandbox sandbox;
     if (!openManyLots(state)) return;
-    const Statement lots = components::componentLots("CP-FG", "CP-SF", kToday);
+    const Statement lots = components::componentLots("CP-FG", "CP-SF", kToday, gCon->dialect());
     for (auto _ : state) {
         RecordSet result;
         DbError error;

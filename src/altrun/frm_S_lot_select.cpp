@@ -50,7 +50,7 @@ void frm_S_lot_select::lsProductCode(const QString& productCode, const QString& 
 }
 
 void frm_S_lot_select::lsQuery() {
-    gnSpreadRows = clsSS->SetbindRS(olderlots::lotList(component_, Clock::today()), kLocation);
+    gnSpreadRows = clsSS->SetbindRS(olderlots::lotList(component_, Clock::today(), gCon->dialect()), kLocation);
 }
 
 void frm_S_lot_select::cmdSave_Click() {

@@ -165,7 +165,7 @@ void allocateLots(clsSpread& input, const clsSpread& list, clsSpread& lots, cons
     const int components = list.MaxRows();
     for (int i = 1; i <= components; ++i) {
         const QString component = list.TextWithColID(kProductCode, i).toString();
-        gnSpreadRows = lots.SetbindRS(components::componentLots(parentProduct, component, today), location);
+        gnSpreadRows = lots.SetbindRS(components::componentLots(parentProduct, component, today, gCon->dialect()), location);
         // A failed statement leaves the previous component's lots in the lot grid: none of
         // them may be booked against this component.
         if (gnSpreadRows <= 0) lots.SetMaxRows(0);

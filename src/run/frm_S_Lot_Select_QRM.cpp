@@ -71,7 +71,7 @@ void frm_S_Lot_Select_QRM::lsProductCode(const QString& productCode, const QStri
 }
 
 void frm_S_Lot_Select_QRM::lsQuery() {
-    gnSpreadRows = clsSS->SetbindRS(lotsource::lotList(ledger(), productCode_, Clock::today()), kLocation);
+    gnSpreadRows = clsSS->SetbindRS(lotsource::lotList(ledger(), productCode_, Clock::today(), gCon->dialect()), kLocation);
 }
 
 void frm_S_Lot_Select_QRM::btn_Query_Click() { lsQuery(); }

@@ -1,5 +1,7 @@
 #include "run/logic/component_statements.h"
 
+#include "core/db/lot_stock.h"
+
 namespace components {
 
 namespace {
@@ -67,9 +69,13 @@ Statement coilNodes(const QString& node, Target target) {
             {int(node.size()), node}};
 }
 
-Statement componentLots(const QString& parent, const QString& component, const QDate& today) {
+Statement componentLots(const QString& parent, const QString& component, const QDate& today,
+                        Connection::Dialect server) {
     // Only the component's own ledger rows are grouped: grouping the whole ledger before the
     // join would read every product's rows for the one component.
+    const QString day = today.toString(QStringLiteral("yyyy-MM-dd"));
+    const lotstock::Condition mayHoldStock =
+        lotstock::mayHoldStock(server, QStringLiteral("S_PRODUCT_STORE"), QStringLiteral("S_PS"), component, day);
     return {QStringLiteral(
                 "SELECT  B_PM.product_code\n"
                 "        ,B_C.car_name\n"
@@ -95,6 +101,7 @@ Statement componentLots(const QString& parent, const QString& component, const Q
                 "        From S_PRODUCT_STORE S_PS\n"
                 "        WHERE reg_date <= ?\n"
                 "        AND S_PS.product_code = ?\n"
+                "%1"
                 "        AND lot_no <> '0'\n"
                 "        Group By S_PS.product_code, S_PS.lot_no\n"
                 "        HAVING Sum(IsNull(S_PS.ipgo_su, 0)) - Sum(IsNull(S_PS.culgo_su, 0)) > 0) A on "
@@ -102,8 +109,9 @@ Statement componentLots(const QString& parent, const QString& component, const Q
                 "WHERE B_BOM.product_code = ?\n"
                 "AND B_PM.product_code = ?\n"
                 "AND B_BOM.detail_process <> '028'\n"
-                "ORDER by A.lot_no\n"),
-            {today.toString(QStringLiteral("yyyy-MM-dd")), component, parent, component}};
+                "ORDER by A.lot_no\n")
+                .arg(mayHoldStock.text),
+            QVariantList{day, component} + mayHoldStock.params + QVariantList{parent, component}};
 }
 
 Statement childlessNodes(const QString& product) {

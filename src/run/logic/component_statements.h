@@ -1,6 +1,7 @@
 #pragma once
 // The statements of the component grid: the bill-of-materials lists of the run's product, the
 // work-in-process lots of one component and the structure check. Every value is bound.
+#include "core/db/connection.h"
 #include "core/db/statement.h"
 
 #include <QDate>
@@ -28,8 +29,10 @@ Statement productNode(const QString& product);
 Statement coilNodes(const QString& node, Target target);
 
 // The lots of component with stock above 0 dated up to today, lot "0" left out, in lot order,
-// as the 13 columns of the hidden lot grid; component must be a child of parent's nodes.
-Statement componentLots(const QString& parent, const QString& component, const QDate& today);
+// as the 13 columns of the hidden lot grid, as the server is asked for them; component must be
+// a child of parent's nodes.
+Statement componentLots(const QString& parent, const QString& component, const QDate& today,
+                        Connection::Dialect server);
 
 // The product's nodes that are nobody's parent and no material.
 Statement childlessNodes(const QString& product);

@@ -1,20 +1,24 @@
 #include "run/logic/lot_source.h"
 
+#include "core/db/lot_stock.h"
 #include "run/logic/bom_rules.h"
 
 namespace lotsource {
 
 namespace {
 
+QString dayText(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
+
 const QString kFinished = QStringLiteral("완제품");
 const QString kSemiFinished = QStringLiteral("반제품");
 const QString kMaterial = QStringLiteral("자재");
 
-// The list with its lot condition; the ledger's name is one of the program's own three. Only
-// the product's own rows are grouped: grouping the whole ledger before the join would read
-// every product's rows for the one listed.
-Statement lots(Ledger ledger, const QString& product, const QDate& today, const QString& lotCondition,
-               const QVariantList& lotParams) {
+// The list with a condition on the ledger's rows, applied before they are summed, and one on
+// the summed lots; the ledger's name is one of the program's own three. Only the product's own
+// rows are grouped: grouping the whole ledger before the join would read every product's rows
+// for the one listed.
+Statement lots(Ledger ledger, const QString& product, const QDate& today, const lotstock::Condition& rows,
+               const lotstock::Condition& summed) {
     return {QStringLiteral("SELECT\n"
                            "B_PM.product_code as [품번코드],\n"
                            "B_PM.pumbun as [품번],\n"
@@ -28,15 +32,16 @@ Statement lots(Ledger ledger, const QString& product, const QDate& today, const 
                            "From %1 S_PS\n"
                            "WHERE reg_date <= ?\n"
                            "AND S_PS.product_code = ?\n"
+                           "%2"
                            "AND lot_no <> '0'\n"
                            "Group By S_PS.product_code, S_PS.lot_no) A on A.product_code = B_PM.product_code\n"
                            "Where 1 = 1 And use_yn = 1\n"
                            "AND B_PM.product_code = ?\n"
-                           "%2\n"
+                           "%3\n"
                            "AND (Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0)) > 0\n"
                            "Order By A.lot_no \n")
-                .arg(tableOf(ledger), lotCondition),
-            QVariantList{today.toString(QStringLiteral("yyyy-MM-dd")), product, product} + lotParams};
+                .arg(tableOf(ledger), rows.text, summed.text),
+            QVariantList{dayText(today), product} + rows.params + QVariantList{product} + summed.params};
 }
 
 }  // namespace
@@ -60,12 +65,16 @@ QString tableOf(Ledger ledger) {
     return QStringLiteral("S_PRODUCT_STORE");
 }
 
-Statement lotList(Ledger ledger, const QString& product, const QDate& today) {
-    return lots(ledger, product, today, QStringLiteral("AND A.lot_no IS NOT NULL"), {});
+Statement lotList(Ledger ledger, const QString& product, const QDate& today, Connection::Dialect server) {
+    return lots(ledger, product, today,
+                lotstock::mayHoldStock(server, tableOf(ledger), QStringLiteral("S_PS"), product, dayText(today)),
+                {QStringLiteral("AND A.lot_no IS NOT NULL"), {}});
 }
 
 Statement scannedLot(Ledger ledger, const QString& product, const QString& lot, const QDate& today) {
-    return lots(ledger, product, today, QStringLiteral("AND A.lot_no = ?"), {lot});
+    // Only the lot's own rows are summed: the same answer as summing every lot and keeping it.
+    return lots(ledger, product, today, {QStringLiteral("AND S_PS.lot_no = ?\n"), {lot}},
+                {QStringLiteral("AND A.lot_no = ?"), {lot}});
 }
 
 }  // namespace lotsource

@@ -1,12 +1,20 @@
 #include "run/logic/older_lots.h"
 
 #include "core/db/database.h"
+#include "core/db/lot_stock.h"
 #include "run/logic/lot_scan.h"
 
 namespace olderlots {
 
 namespace {
+
 QString dayText(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
+
+// The store's lots of product that may hold stock on day, as the server finds them.
+lotstock::Condition inStore(Connection::Dialect server, const QString& product, const QString& day) {
+    return lotstock::mayHoldStock(server, QStringLiteral("S_PRODUCT_STORE"), QStringLiteral("S_PS"), product, day);
+}
+
 }  // namespace
 
 ScanReading read(const QString& scanned) {
@@ -17,11 +25,12 @@ ScanReading read(const QString& scanned) {
     return {ScanFault::None, {parts.at(0), parts.at(1)}};
 }
 
-Statement lotList(const QString& product, const QDate& today) {
+Statement lotList(const QString& product, const QDate& today, Connection::Dialect server) {
     // The receipts join adds no field; without DISTINCT a lot with several receipt rows would
     // be listed once per row. Only the product's own ledger rows are grouped: grouping the
     // whole ledger before the join would read every product's rows. Lots alike in both ordering
     // keys come in lot-number order.
+    const lotstock::Condition mayHoldStock = inStore(server, product, dayText(today));
     return {QStringLiteral("SELECT DISTINCT\n"
                            "A.lot_no      AS [LOT NO],\n"
                            "Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0) As [재고],\n"
@@ -38,6 +47,7 @@ Statement lotList(const QString& product, const QDate& today) {
                            "From S_PRODUCT_STORE S_PS\n"
                            "Where reg_date <= ?\n"
                            "AND S_PS.product_code = ?\n"
+                           "%1"
                            "Group By S_PS.product_code, lot_no) A on A.product_code = B_MA.product_code\n"
                            "left join M_MATERIAL_IPHA m_mi on m_mi.product_code = B_MA.product_code and m_mi.lot_no "
                            "= a.lot_no\n"
@@ -45,8 +55,9 @@ Statement lotList(const QString& product, const QDate& today) {
                            "AND B_MA.product_code = ?\n"
                            "AND A.reg_date <= ? AND A.lot_no IS NOT NULL\n"
                            "AND (Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0)) > 0\n"
-                           "Order By [LOT구분1],[LOT구분2],[LOT NO]\n"),
-            {dayText(today), product, product, dayText(today)}};
+                           "Order By [LOT구분1],[LOT구분2],[LOT NO]\n")
+                .arg(mayHoldStock.text),
+            QVariantList{dayText(today), product} + mayHoldStock.params + QVariantList{product, dayText(today)}};
 }
 
 Statement firstRegistration(const QString& product, const QString& lot) {
@@ -58,20 +69,23 @@ Statement firstRegistration(const QString& product, const QString& lot) {
 }
 
 Statement olderLotWithStock(const QString& product, const QString& workDate, const QString& firstDate,
-                            qint64 firstRow) {
+                            qint64 firstRow, Connection::Dialect server) {
     // The row number is bound as a number, as the column holds it. A group without a lot
     // (NULL or "0") used to qualify too and, being the earliest, came back as "no older lot",
     // hiding a real one.
+    const lotstock::Condition mayHoldStock = inStore(server, product, workDate);
     return {QStringLiteral("SELECT  TOP 1 lot_no As lot_no\n"
                            "From S_PRODUCT_STORE S_PS\n"
                            "Where reg_date <= ? and product_code = ?\n"
+                           "%1"
                            "AND lot_no IS NOT NULL AND lot_no <> '0'\n"
                            "Group By S_PS.product_code, lot_no\n"
                            "Having (cast(Sum(IsNull(S_PS.ipgo_su, 0)) as Numeric(10,2)) - "
                            "cast(Sum(IsNull(S_PS.culgo_su, 0)) as Numeric(10,2)) > 0)\n"
                            "AND MIN(reg_date) <= ? and MIN(idx) < ?\n"
-                           "ORDER BY MIN(reg_date), MIN(idx)\n"),
-            {workDate, product, firstDate, firstRow}};
+                           "ORDER BY MIN(reg_date), MIN(idx)\n")
+                .arg(mayHoldStock.text),
+            QVariantList{workDate, product} + mayHoldStock.params + QVariantList{firstDate, firstRow}};
 }
 
 FifoCheck checkFirstInFirstOut(const QString& product, const QString& lot, const QString& workDate,
@@ -79,14 +93,16 @@ FifoCheck checkFirstInFirstOut(const QString& product, const QString& lot, const
     const QVariantList first = gfGET_ROW(firstRegistration(product, lot), location);
     if (first.size() < 2 || first.at(0).isNull() || first.at(1).isNull()) return {Fifo::Unknown, {}};
     const QString older =
-        gfGET_VALUE(olderLotWithStock(product, workDate, first.at(0).toString(), first.at(1).toLongLong()), location)
+        gfGET_VALUE(olderLotWithStock(product, workDate, first.at(0).toString(), first.at(1).toLongLong(), gCon->dialect()),
+                    location)
             .toString();
     if (older.isEmpty()) return {Fifo::Oldest, {}};
     return {Fifo::OlderWaiting, older};
 }
 
 Statement scannedLot(const QString& product, const QString& lot, const QDate& today) {
-    // Grouped for the product alone, as the list is.
+    // Grouped for the product alone, as the list is, and summed for the lot alone: the same
+    // answer as summing every lot and keeping it.
     return {QStringLiteral("Select\n"
                            "Isnull(a.ipgo_su,0)  as [입고수량],\n"
                            "B_PM.product_code As [자재코드],\n"
@@ -102,13 +118,14 @@ Statement scannedLot(const QString& product, const QString& lot, const QDate& to
                            "From S_PRODUCT_STORE S_PS\n"
                            "Where reg_date <= ?\n"
                            "AND S_PS.product_code = ?\n"
+                           "AND S_PS.lot_no = ?\n"
                            "Group By S_PS.product_code, lot_no) A on A.product_code = B_PM.product_code\n"
                            "where A.product_code = ?\n"
                            "and A.lot_no = ?\n"
                            "and ((Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0)  = 0 and  a.lot_no is  null ) or  "
                            "Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0)  <> 0 )\n"
                            "order by a.lot_no\n"),
-            {dayText(today), product, product, lot}};
+            {dayText(today), product, lot, product, lot}};
 }
 
 ScanStock scanStock(const QVariantList& row) {

@@ -2,6 +2,7 @@
 // The older lot picker's rules: reading its "lot/product" label, the lots of a component in
 // the work-in-process store, the first-in-first-out question and the check of a scanned lot.
 // Every value is bound; the dialog shows the answers.
+#include "core/db/connection.h"
 #include "core/db/statement.h"
 
 #include <QDate>
@@ -33,8 +34,9 @@ ScanReading read(const QString& scanned);
 // The component's lots in the work-in-process store with stock above 0 up to today, for a
 // product in use with a car model, ordered by the lot's first two characters, then by
 // whether its third is a digit, then by lot number. Fields: lot, stock, product, the two
-// ordering keys. A lot is listed once however many material receipts it has.
-Statement lotList(const QString& product, const QDate& today);
+// ordering keys. A lot is listed once however many material receipts it has. As the server is
+// asked for them.
+Statement lotList(const QString& product, const QDate& today, Connection::Dialect server);
 
 // What the first-in-first-out check answers for a chosen lot.
 enum class Fifo {
@@ -57,7 +59,7 @@ FifoCheck checkFirstInFirstOut(const QString& product, const QString& lot, const
 // The statements of the check, for the tests that run them on fixture stores.
 Statement firstRegistration(const QString& product, const QString& lot);
 Statement olderLotWithStock(const QString& product, const QString& workDate, const QString& firstDate,
-                            qint64 firstRow);
+                            qint64 firstRow, Connection::Dialect server);
 
 // The scanned lot of the product with a non-zero balance up to today, for a product with a
 // car model and an ABC class. Fields: received, product, lot (as the store spells it), issued.

@@ -27,11 +27,11 @@ void book(const QString& row) {
                   {product, f[0], number(f[1]), number(f[2]), f.value(3, kToday.toString(Qt::ISODate))});
 }
 
-// "lot:stock" per listed lot, in the order listed.
-QStringList listedLots(const QString& component) {
+// "lot:stock" per listed lot, in the order listed, by the statement the server is sent.
+QStringList listedLots(const QString& component, Connection::Dialect server) {
     RecordSet lots;
     DbError error;
-    if (!gCon->query(components::componentLots(QStringLiteral("CP-FG"), component, kToday), &lots, &error))
+    if (!gCon->query(components::componentLots(QStringLiteral("CP-FG"), component, kToday, server), &lots, &error))
         return {QStringLiteral("error: ") + error.description};
     QStringList out;
     for (const QVariantList& row : lots.rows())
@@ -98,7 +98,9 @@ void TestFifoLots::lots() {
     QVERIFY(testenv::openFixtureDatabase({testenv::readSource("tests/fixtures/plant.sql"),
                                           testenv::readSource("tests/fixtures/components_bom.sql")}));
     for (const QString& row : ledger) book(row);
-    QCOMPARE(listedLots(component), expected);
+    // The embedded database's statement reads the lots' balances; SQL Server's sums them all.
+    QCOMPARE(listedLots(component, Connection::Dialect::Sqlite), expected);
+    QCOMPARE(listedLots(component, Connection::Dialect::SqlServer), expected);
 }
 
 // The lot rows fill the hidden lot grid: the component's master fields, its usage and unit.
@@ -110,7 +112,7 @@ void TestFifoLots::rowsCarryTheComponent() {
     book("L-A:30:");
     RecordSet lots;
     DbError error;
-    QVERIFY2(gCon->query(components::componentLots("CP-FG", "CP-SF", kToday), &lots, &error),
+    QVERIFY2(gCon->query(components::componentLots("CP-FG", "CP-SF", kToday, gCon->dialect()), &lots, &error),
              qPrintable(error.description));
     QCOMPARE(lots.fieldCount(), 13);
     QCOMPARE(lots.recordCount(), 1);

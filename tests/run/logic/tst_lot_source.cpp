@@ -1,4 +1,8 @@
-// Which stock ledger the lot picker lists a component's lots from.
+// Which stock ledger the lot picker lists a component's lots from, and which of its lots it
+// lists and finds by a ticket's scan: those with stock, as the plant's statement and the
+// embedded database's alike answer.
+#include "core/db/database.h"
+#include "run/logic/lot_fixture.h"
 #include "run/logic/lot_source.h"
 
 #include <QTest>
@@ -7,11 +11,46 @@ Q_DECLARE_METATYPE(lotsource::Ledger)
 
 using lotsource::Ledger;
 
+namespace {
+
+// "lot:receipt:issue[:date]" rows of CP-SF in the ledger (an empty quantity is NULL; the date
+// defaults to today).
+void book(Ledger ledger, const QStringList& rows) {
+    for (const QString& row : rows) {
+        const QStringList f = row.split(QLatin1Char(':'));
+        const auto number = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t.toDouble()); };
+        testenv::exec(QStringLiteral("INSERT INTO %1 (PRODUCT_CODE, lot_no, IPGO_SU, CULGO_SU, REG_DATE) "
+                                     "VALUES ('CP-SF', ?, ?, ?, ?)")
+                          .arg(lotsource::tableOf(ledger)),
+                      {f[0], number(f[1]), number(f[2]), f.value(3, Clock::today().toString(Qt::ISODate))});
+    }
+}
+
+// "lot:stock" per row of the statement.
+QStringList lotsOf(const Statement& statement) {
+    RecordSet lots;
+    DbError error;
+    if (!gCon->query(statement, &lots, &error)) return {QStringLiteral("error: ") + error.description};
+    QStringList out;
+    for (const QVariantList& row : lots.rows()) out << row[2].toString() + u':' + QString::number(row[3].toDouble());
+    return out;
+}
+
+}  // namespace
+
 class TestLotSource : public QObject {
     Q_OBJECT
 private slots:
+    void init() { fixture.begin(); }
+    void cleanup() { fixture.end(); }
+
     void ledger_data();
     void ledger();
+    void lotsWithStock_data();
+    void lotsWithStock();
+
+private:
+    lotsteps::Fixture fixture;
 };
 
 void TestLotSource::ledger_data() {
@@ -36,5 +75,31 @@ void TestLotSource::ledger() {
     QCOMPARE(lotsource::ledgerFor(type, process), ledger);
 }
 
-QTEST_APPLESS_MAIN(TestLotSource)
+void TestLotSource::lotsWithStock_data() {
+    QTest::addColumn<Ledger>("ledger");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("stock above 0") << Ledger::WorkInProcess << QStringList{"L1:10:", "L1::4"} << QStringList{"L1:6"};
+    QTest::newRow("used up") << Ledger::WorkInProcess << QStringList{"L1:10:", "L1::10"} << QStringList{};
+    QTest::newRow("overdrawn") << Ledger::WorkInProcess << QStringList{"L1:2:", "L1::5"} << QStringList{};
+    // Receipts and issues are each rounded to hundredths before they are compared.
+    QTest::newRow("less than a hundredth") << Ledger::WorkInProcess << QStringList{"L1:0.004:"} << QStringList{};
+    QTest::newRow("stock in the material store") << Ledger::Materials << QStringList{"L1:3:"} << QStringList{"L1:3"};
+}
+
+// The picker's list, and a scan of each lot booked: found when listed, with the same stock.
+void TestLotSource::lotsWithStock() {
+    QFETCH(Ledger, ledger);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, listed);
+    lotsteps::openPlantWith({"components_bom.sql"});
+    book(ledger, rows);
+    const QDate today = Clock::today();
+    for (const Connection::Dialect server : {Connection::Dialect::Sqlite, Connection::Dialect::SqlServer})
+        QCOMPARE(lotsOf(lotsource::lotList(ledger, "CP-SF", today, server)), listed);
+    const QString lot = rows.first().section(QLatin1Char(':'), 0, 0);
+    QCOMPARE(lotsOf(lotsource::scannedLot(ledger, "CP-SF", lot, today)), listed);
+}
+
+QTEST_GUILESS_MAIN(TestLotSource)
 #include "tst_lot_source.moc"

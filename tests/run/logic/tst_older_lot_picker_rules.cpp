@@ -25,10 +25,13 @@ const QString kLocation = QStringLiteral("tst_older_lot_picker_rules");
 
 void openStore() { lotsteps::openPlantWith({"altrun_lots_older.sql"}); }
 
-// "lot:stock" per listed row, in the order listed.
-QStringList listed(const QString& product) {
+// The embedded database's statements read the lots' balances; SQL Server's sum every lot.
+constexpr Connection::Dialect kServers[] = {Connection::Dialect::Sqlite, Connection::Dialect::SqlServer};
+
+// "lot:stock" per listed row, in the order listed, by the statement the server is sent.
+QStringList listed(const QString& product, Connection::Dialect server) {
     QStringList out;
-    if (!gfOPEN_RS(olderlots::lotList(product, Clock::today()), false, kLocation)) return out;
+    if (!gfOPEN_RS(olderlots::lotList(product, Clock::today(), server), false, kLocation)) return out;
     for (; !gRs.eof(); gRs.moveNext())
         out << QStringLiteral("%1:%2").arg(gRs.field(0).toString()).arg(gRs.field(1).toDouble());
     gRs.close();
@@ -102,9 +105,11 @@ void TestOlderLotPickerRules::lotList() {
     QFETCH(QString, product);
     QFETCH(QStringList, lots);
     openStore();
-    QStringList got = listed(product);
-    got.sort();
-    QCOMPARE(got, lots);
+    for (const Connection::Dialect server : kServers) {
+        QStringList got = listed(product, server);
+        got.sort();
+        QCOMPARE(got, lots);
+    }
     QVERIFY(msgbox::script::shown().isEmpty());
 }
 
@@ -124,7 +129,7 @@ void TestOlderLotPickerRules::lotOrder() {
     QFETCH(QString, product);
     QFETCH(QStringList, lots);
     openStore();
-    QCOMPARE(listed(product), lots);
+    for (const Connection::Dialect server : kServers) QCOMPARE(listed(product, server), lots);
 }
 
 void TestOlderLotPickerRules::firstInFirstOut_data() {
