@@ -365,7 +365,7 @@ GO
 
 -- Stock ledgers: work in process, material, finished goods. One row per movement; JEGO_SU is
 -- the product's balance over all its lots after the row, in (REG_DATE, idx) order.
--- lot_no '0' means no lot.
+-- lot_no '0' means no lot. The indexes of the lot statements: lot_indexes.sql (optional).
 CREATE TABLE S_PRODUCT_STORE (
     idx                 INT IDENTITY(1,1) NOT NULL PRIMARY KEY,
     IPGO_NO             NVARCHAR(50),
@@ -384,8 +384,6 @@ CREATE TABLE S_PRODUCT_STORE (
     user_id             NVARCHAR(50)
 );
 CREATE INDEX IX_S_PRODUCT_STORE_balance ON S_PRODUCT_STORE (PRODUCT_CODE, REG_DATE, idx);
--- A product's lots with their dates and quantities, read from the index alone.
-CREATE INDEX IX_S_PRODUCT_STORE_lot ON S_PRODUCT_STORE (PRODUCT_CODE, lot_no, REG_DATE) INCLUDE (IPGO_SU, CULGO_SU);
 GO
 
 CREATE TABLE S_MATERIAL_STORE (
@@ -406,8 +404,6 @@ CREATE TABLE S_MATERIAL_STORE (
     user_id             NVARCHAR(50)
 );
 CREATE INDEX IX_S_MATERIAL_STORE_balance ON S_MATERIAL_STORE (PRODUCT_CODE, REG_DATE, idx);
--- A product's lots with their dates and quantities, read from the index alone.
-CREATE INDEX IX_S_MATERIAL_STORE_lot ON S_MATERIAL_STORE (PRODUCT_CODE, lot_no, REG_DATE) INCLUDE (IPGO_SU, CULGO_SU);
 GO
 
 CREATE TABLE P_PRODUCT_STORE (
@@ -428,8 +424,6 @@ CREATE TABLE P_PRODUCT_STORE (
     user_id             NVARCHAR(50)
 );
 CREATE INDEX IX_P_PRODUCT_STORE_balance ON P_PRODUCT_STORE (PRODUCT_CODE, REG_DATE, idx);
--- A product's lots with their dates and quantities, read from the index alone.
-CREATE INDEX IX_P_PRODUCT_STORE_lot ON P_PRODUCT_STORE (PRODUCT_CODE, lot_no, REG_DATE) INCLUDE (IPGO_SU, CULGO_SU);
 GO
 
 -- Finished-goods receipt document, one row per ended run of a finished product.
