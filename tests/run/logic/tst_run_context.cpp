@@ -152,6 +152,8 @@ private slots:
     void tick();
     void heldRun_data();
     void heldRun();
+    void countsSinceLoad_data();
+    void countsSinceLoad();
 };
 
 void TestRunContext::load_data() {
@@ -415,6 +417,22 @@ void TestRunContext::heldRun() {
     // The guard's run is the work order as loaded, not as handed over.
     const runguard::Run held = runcontext::held(r);
     QCOMPARE(QStringList({held.workOrder, held.key}), QStringList({"orderNumber", r.runKey}));
+}
+
+void TestRunContext::countsSinceLoad_data() {
+    QTest::addColumn<bool>("counted");          // false: the run holds no counts
+    QTest::addColumn<QList<double>>("counts");  // good, good at load, defects, defects at load
+    QTest::newRow("each count in its place") << true << QList<double>{50, 40, 2, 1};
+    QTest::newRow("none counts 0") << false << QList<double>{0, 0, 0, 0};
+}
+
+void TestRunContext::countsSinceLoad() {
+    QFETCH(bool, counted);
+    QFETCH(QList<double>, counts);
+    RunContext r = full();
+    if (!counted) r.good = r.goodAtLoad = r.defects = r.defectsAtLoad = Count();
+    const autolot::RunCounts c = runcontext::countsSinceLoad(r);
+    QCOMPARE((QList<double>{c.good, c.goodAtLoad, c.defects, c.defectsAtLoad}), counts);
 }
 
 QTEST_GUILESS_MAIN(TestRunContext)

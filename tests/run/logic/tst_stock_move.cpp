@@ -1,5 +1,6 @@
 // The rules of a run's stock movements that need no database: the consumed quantity of an
-// input row, the ledger of a process, and the run's lot number.
+// input row, the ledgers of a process and of a component's type, the ledger an input is issued
+// from, and the run's lot number.
 #include "run/logic/run_lot_number.h"
 #include "run/logic/stock_move.h"
 
@@ -12,6 +13,10 @@ private slots:
     void consumedQuantity();
     void processLedger_data();
     void processLedger();
+    void typeLedger_data();
+    void typeLedger();
+    void inputLedger_data();
+    void inputLedger();
     void runLot_data();
     void runLot();
 };
@@ -59,6 +64,42 @@ void TestStockMove::processLedger() {
     QFETCH(QString, process);
     QFETCH(QString, ledger);
     QCOMPARE(stockmove::processLedger(process), ledger);
+}
+
+void TestStockMove::typeLedger_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("ledger");
+    QTest::newRow("finished product") << "완제품" << "P_PRODUCT_STORE";
+    QTest::newRow("semi-finished") << "반제품" << "S_PRODUCT_STORE";
+    QTest::newRow("material") << "자재" << "S_PRODUCT_STORE";
+    QTest::newRow("none") << "" << "S_PRODUCT_STORE";
+}
+
+void TestStockMove::typeLedger() {
+    QFETCH(QString, type);
+    QFETCH(QString, ledger);
+    QCOMPARE(stockmove::typeLedger(type), ledger);
+}
+
+void TestStockMove::inputLedger_data() {
+    QTest::addColumn<QString>("own");  // the input's own ledger; empty for none
+    QTest::addColumn<QString>("issuing");
+    QTest::newRow("the run's output ledger") << "" << "S_MATERIAL_STORE";
+    QTest::newRow("its own ledger") << "P_PRODUCT_STORE" << "P_PRODUCT_STORE";
+}
+
+// The consumption of the one input row, after the lot number and the output movement: its
+// balance shift and its row go to the ledger it is issued from.
+void TestStockMove::inputLedger() {
+    QFETCH(QString, own);
+    QFETCH(QString, issuing);
+    const stockmove::Run run{"P1", "20240305001001", 10, "003", "", "2024-03-05", "반제품", "20240305/003", "", {}};
+    const QList<Statement> statements =
+        stockmove::statements(run, "S_MATERIAL_STORE", {stockmove::ConsumedInput{"C1", "L1", 4, own}});
+    QVERIFY(statements.size() > 4);
+    QVERIFY2(statements[3].text.startsWith("UPDATE " + issuing + '\n'), qPrintable(statements[3].text));
+    QVERIFY2(statements[4].text.startsWith("INSERT INTO " + issuing + '\n'), qPrintable(statements[4].text));
+    QCOMPARE(statements[4].params.value(2).toString(), "C1");
 }
 
 void TestStockMove::runLot_data() {
