@@ -16,9 +16,8 @@ const QString kProducts = QStringLiteral(
 QStringList balances() {
     QStringList out;
     for (const QString& ledger : {"S_PRODUCT_STORE", "S_MATERIAL_STORE", "P_PRODUCT_STORE"}) {
-        for (const QVariantList& row : testenv::rows(QStringLiteral("SELECT upper(rtrim(PRODUCT_CODE)), upper(rtrim(lot_no)), "
-                                                                    "stock, latest_date FROM %1_LOT_STOCK "
-                                                                    "ORDER BY PRODUCT_CODE, lot_no")
+        for (const QVariantList& row : testenv::rows(QStringLiteral("SELECT upper(rtrim(product)), upper(rtrim(lot)), stock, "
+                                                                    "latest_date FROM %1_LOT_STOCK ORDER BY product, lot")
                                                          .arg(ledger)))
             out << QStringLiteral("%1:%2|%3|%4|%5").arg(ledger, row[0].toString(), row[1].toString(), row[2].toString(),
                                                          row[3].toString());

@@ -4,17 +4,17 @@
 
 namespace lotstock {
 
-Condition mayHoldStock(Connection::Dialect server, const QString& ledger, const QString& alias, const QString& product,
-                       const QString& day) {
-    if (server != Connection::Dialect::Sqlite) return {};
+LedgerRows mayHoldStock(Connection::Dialect server, const QString& ledger, const QString& alias, const QString& product,
+                        const QString& day) {
     // Table names cannot be bound; only the three ledgers are ever named here.
     Q_ASSERT(ledger::kTables.contains(ledger));
-    // Each half seeks an index of its own (product, then stock or latest date) and reads only
-    // its lots.
-    return {QStringLiteral("AND %2.lot_no IN (SELECT lot_no FROM %1_LOT_STOCK WHERE PRODUCT_CODE = ? AND stock > 0\n"
-                           "    UNION SELECT lot_no FROM %1_LOT_STOCK WHERE PRODUCT_CODE = ? AND latest_date > ?)\n")
-                .arg(ledger, alias),
-            {product, product, day}};
+    const QString rows = ledger + QLatin1Char(' ') + alias;
+    if (server != Connection::Dialect::Sqlite) return {rows, {}, {}};
+    // A join, not "IN (SELECT ...)": the embedded database would gather such a list in a
+    // temporary file each time. CROSS JOIN keeps the balance first.
+    return {QStringLiteral("%1_LOT_STOCK L_S CROSS JOIN %2").arg(ledger, rows),
+            QStringLiteral("AND L_S.product = ? AND L_S.open_until > ? AND %1.lot_no = L_S.lot\n").arg(alias),
+            {product, day}};
 }
 
 }  // namespace lotstock

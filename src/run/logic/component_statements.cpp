@@ -74,7 +74,7 @@ Statement componentLots(const QString& parent, const QString& component, const Q
     // Only the component's own ledger rows are grouped: grouping the whole ledger before the
     // join would read every product's rows for the one component.
     const QString day = today.toString(QStringLiteral("yyyy-MM-dd"));
-    const lotstock::Condition mayHoldStock =
+    const lotstock::LedgerRows rows =
         lotstock::mayHoldStock(server, QStringLiteral("S_PRODUCT_STORE"), QStringLiteral("S_PS"), component, day);
     return {QStringLiteral(
                 "SELECT  B_PM.product_code\n"
@@ -98,10 +98,10 @@ Statement componentLots(const QString& parent, const QString& component, const Q
                 "        S_PS.product_code As product_code,\n"
                 "        S_PS.lot_no As lot_no,\n"
                 "        Sum(IsNull(S_PS.ipgo_su, 0)) - Sum(IsNull(S_PS.culgo_su, 0))    As jego\n"
-                "        From S_PRODUCT_STORE S_PS\n"
+                "        From %1\n"
                 "        WHERE reg_date <= ?\n"
                 "        AND S_PS.product_code = ?\n"
-                "%1"
+                "%2"
                 "        AND lot_no <> '0'\n"
                 "        Group By S_PS.product_code, S_PS.lot_no\n"
                 "        HAVING Sum(IsNull(S_PS.ipgo_su, 0)) - Sum(IsNull(S_PS.culgo_su, 0)) > 0) A on "
@@ -110,8 +110,8 @@ Statement componentLots(const QString& parent, const QString& component, const Q
                 "AND B_PM.product_code = ?\n"
                 "AND B_BOM.detail_process <> '028'\n"
                 "ORDER by A.lot_no\n")
-                .arg(mayHoldStock.text),
-            QVariantList{day, component} + mayHoldStock.params + QVariantList{parent, component}};
+                .arg(rows.from, rows.where),
+            QVariantList{day, component} + rows.params + QVariantList{parent, component}};
 }
 
 Statement childlessNodes(const QString& product) {

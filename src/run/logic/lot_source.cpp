@@ -13,12 +13,11 @@ const QString kFinished = QStringLiteral("완제품");
 const QString kSemiFinished = QStringLiteral("반제품");
 const QString kMaterial = QStringLiteral("자재");
 
-// The list with a condition on the ledger's rows, applied before they are summed, and one on
-// the summed lots; the ledger's name is one of the program's own three. Only the product's own
-// rows are grouped: grouping the whole ledger before the join would read every product's rows
-// for the one listed.
-Statement lots(Ledger ledger, const QString& product, const QDate& today, const lotstock::Condition& rows,
-               const lotstock::Condition& summed) {
+// The list over the ledger's rows as given, and with a condition on the summed lots. Only the
+// product's own rows are grouped: grouping the whole ledger before the join would read every
+// product's rows for the one listed.
+Statement lots(const QString& product, const QDate& today, const lotstock::LedgerRows& rows,
+               const QString& lotCondition, const QVariantList& lotParams) {
     return {QStringLiteral("SELECT\n"
                            "B_PM.product_code as [품번코드],\n"
                            "B_PM.pumbun as [품번],\n"
@@ -29,7 +28,7 @@ Statement lots(Ledger ledger, const QString& product, const QDate& today, const 
                            "cast(Sum(IsNull(S_PS.ipgo_su, 0)) as Numeric(10,2))   As ipgo_su,\n"
                            "cast(Sum(IsNull(S_PS.culgo_su, 0)) as Numeric(10,2)) As culgo_su,\n"
                            "S_PS.lot_no                        As lot_no\n"
-                           "From %1 S_PS\n"
+                           "From %1\n"
                            "WHERE reg_date <= ?\n"
                            "AND S_PS.product_code = ?\n"
                            "%2"
@@ -40,8 +39,8 @@ Statement lots(Ledger ledger, const QString& product, const QDate& today, const 
                            "%3\n"
                            "AND (Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0)) > 0\n"
                            "Order By A.lot_no \n")
-                .arg(tableOf(ledger), rows.text, summed.text),
-            QVariantList{dayText(today), product} + rows.params + QVariantList{product} + summed.params};
+                .arg(rows.from, rows.where, lotCondition),
+            QVariantList{dayText(today), product} + rows.params + QVariantList{product} + lotParams};
 }
 
 }  // namespace
@@ -66,15 +65,15 @@ QString tableOf(Ledger ledger) {
 }
 
 Statement lotList(Ledger ledger, const QString& product, const QDate& today, Connection::Dialect server) {
-    return lots(ledger, product, today,
+    return lots(product, today,
                 lotstock::mayHoldStock(server, tableOf(ledger), QStringLiteral("S_PS"), product, dayText(today)),
-                {QStringLiteral("AND A.lot_no IS NOT NULL"), {}});
+                QStringLiteral("AND A.lot_no IS NOT NULL"), {});
 }
 
 Statement scannedLot(Ledger ledger, const QString& product, const QString& lot, const QDate& today) {
     // Only the lot's own rows are summed: the same answer as summing every lot and keeping it.
-    return lots(ledger, product, today, {QStringLiteral("AND S_PS.lot_no = ?\n"), {lot}},
-                {QStringLiteral("AND A.lot_no = ?"), {lot}});
+    return lots(product, today, {tableOf(ledger) + QStringLiteral(" S_PS"), QStringLiteral("AND S_PS.lot_no = ?\n"), {lot}},
+                QStringLiteral("AND A.lot_no = ?"), {lot});
 }
 
 }  // namespace lotsource

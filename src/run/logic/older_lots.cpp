@@ -10,8 +10,8 @@ namespace {
 
 QString dayText(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
 
-// The store's lots of product that may hold stock on day, as the server finds them.
-lotstock::Condition inStore(Connection::Dialect server, const QString& product, const QString& day) {
+// The store's rows of product's lots that may hold stock on day, as the server finds them.
+lotstock::LedgerRows inStore(Connection::Dialect server, const QString& product, const QString& day) {
     return lotstock::mayHoldStock(server, QStringLiteral("S_PRODUCT_STORE"), QStringLiteral("S_PS"), product, day);
 }
 
@@ -30,7 +30,7 @@ Statement lotList(const QString& product, const QDate& today, Connection::Dialec
     // be listed once per row. Only the product's own ledger rows are grouped: grouping the
     // whole ledger before the join would read every product's rows. Lots alike in both ordering
     // keys come in lot-number order.
-    const lotstock::Condition mayHoldStock = inStore(server, product, dayText(today));
+    const lotstock::LedgerRows rows = inStore(server, product, dayText(today));
     return {QStringLiteral("SELECT DISTINCT\n"
                            "A.lot_no      AS [LOT NO],\n"
                            "Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0) As [재고],\n"
@@ -44,10 +44,10 @@ Statement lotList(const QString& product, const QDate& today, Connection::Dialec
                            "cast(Sum(IsNull(S_PS.culgo_su, 0)) as Numeric(10,2)) As culgo_su,\n"
                            "lot_no                        As lot_no,\n"
                            "MAX(reg_date)  As reg_date\n"
-                           "From S_PRODUCT_STORE S_PS\n"
+                           "From %1\n"
                            "Where reg_date <= ?\n"
                            "AND S_PS.product_code = ?\n"
-                           "%1"
+                           "%2"
                            "Group By S_PS.product_code, lot_no) A on A.product_code = B_MA.product_code\n"
                            "left join M_MATERIAL_IPHA m_mi on m_mi.product_code = B_MA.product_code and m_mi.lot_no "
                            "= a.lot_no\n"
@@ -56,8 +56,8 @@ Statement lotList(const QString& product, const QDate& today, Connection::Dialec
                            "AND A.reg_date <= ? AND A.lot_no IS NOT NULL\n"
                            "AND (Isnull(a.ipgo_su,0) - Isnull(a.culgo_su,0)) > 0\n"
                            "Order By [LOT구분1],[LOT구분2],[LOT NO]\n")
-                .arg(mayHoldStock.text),
-            QVariantList{dayText(today), product} + mayHoldStock.params + QVariantList{product, dayText(today)}};
+                .arg(rows.from, rows.where),
+            QVariantList{dayText(today), product} + rows.params + QVariantList{product, dayText(today)}};
 }
 
 Statement firstRegistration(const QString& product, const QString& lot) {
@@ -73,19 +73,19 @@ Statement olderLotWithStock(const QString& product, const QString& workDate, con
     // The row number is bound as a number, as the column holds it. A group without a lot
     // (NULL or "0") used to qualify too and, being the earliest, came back as "no older lot",
     // hiding a real one.
-    const lotstock::Condition mayHoldStock = inStore(server, product, workDate);
+    const lotstock::LedgerRows rows = inStore(server, product, workDate);
     return {QStringLiteral("SELECT  TOP 1 lot_no As lot_no\n"
-                           "From S_PRODUCT_STORE S_PS\n"
+                           "From %1\n"
                            "Where reg_date <= ? and product_code = ?\n"
-                           "%1"
+                           "%2"
                            "AND lot_no IS NOT NULL AND lot_no <> '0'\n"
                            "Group By S_PS.product_code, lot_no\n"
                            "Having (cast(Sum(IsNull(S_PS.ipgo_su, 0)) as Numeric(10,2)) - "
                            "cast(Sum(IsNull(S_PS.culgo_su, 0)) as Numeric(10,2)) > 0)\n"
                            "AND MIN(reg_date) <= ? and MIN(idx) < ?\n"
                            "ORDER BY MIN(reg_date), MIN(idx)\n")
-                .arg(mayHoldStock.text),
-            QVariantList{workDate, product} + mayHoldStock.params + QVariantList{firstDate, firstRow}};
+                .arg(rows.from, rows.where),
+            QVariantList{workDate, product} + rows.params + QVariantList{firstDate, firstRow}};
 }
 
 FifoCheck checkFirstInFirstOut(const QString& product, const QString& lot, const QString& workDate,

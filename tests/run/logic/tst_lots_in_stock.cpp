@@ -186,7 +186,7 @@ QVariant balancesAmiss(const QString& ledger) {
                                           "           MAX(REG_DATE) AS latest\n"
                                           "    FROM %1 WHERE lot_no IS NOT NULL AND REG_DATE IS NOT NULL\n"
                                           "    GROUP BY PRODUCT_CODE, lot_no) s\n"
-                                          "ON s.PRODUCT_CODE = b.PRODUCT_CODE AND s.lot_no = b.lot_no\n"
+                                          "ON s.PRODUCT_CODE = b.product AND s.lot_no = b.lot\n"
                                           "WHERE ISNULL(b.stock, 0) <> ISNULL(s.stock, 0) * 10000 OR b.latest_date < s.latest")
                                .arg(ledger));
 }
