@@ -1,15 +1,17 @@
-// Each operator action through the screens' own handlers, on the plant-year database
-// (support/plant_year.h) with a year's history (1,000,000 stock-ledger rows) and with four
-// days' (10,000): the board, picking a process and a machine, starting work, opening a run,
-// typing the good count on a press and a welding run (first-in-first-out lots), opening the
-// lot pickers of a blanking and a slitting run and the older lot picker, ending a run, and
-// each history screen's first opening and search. What the operator waits for should follow
-// the day's work, not the size of the history: goal under 100 ms each with a year's history.
+// Each operator action through the screens' own handlers, on the plant database
+// (support/plant_year.h) with four days' history (about 10,000 stock-ledger rows) and with ten
+// years' (10,000,000): the board, picking a process and a machine, starting work, opening a
+// run, typing the good count on a press and a welding run (first-in-first-out lots), opening the
+// lot pickers of a blanking and a slitting run and the older lot picker, scanning a ticket in
+// the lot picker, ending a run, and each history screen's first opening and search. What the
+// operator waits for should follow the day's work, not the size of the history: goal under
+// 100 ms each with ten years' history, and on the embedded database within x1.5 of the four
+// days'.
 //
 //   build/bin/bench_operator_actions --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
 //
-// The first run generates the databases into the build tree (build/bench-data); later runs
-// copy them. The work of today is the demo plant's (db/demo/40_orders.sql).
+// The first run generates the databases into the build tree (build/bench-data; ten years take
+// some minutes and a few GB); later runs copy them. The work of today is the demo plant's (db/demo/40_orders.sql).
 #include "altrun/frm_S_lot_select.h"
 #include "app/screens.h"
 #include "board/board_steps.h"
@@ -23,19 +25,22 @@
 #include "platform/modal.h"
 #include "run/component_grid.h"
 #include "run/end_of_run_steps.h"
+#include "run/frm_S_Lot_Select_QRM.h"
 #include "run/frm_S_dayReport.h"
+#include "run/logic/lot_source.h"
 #include "support/plant_year.h"
 #include "support/testenv.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kSizes[] = {10'000, 1'000'000};
+constexpr int kSizes[] = {plantyear::k10kLedgerRows, plantyear::kTenYears};
 
 // Today's work orders of the demo plant on this terminal's machines.
 struct Order {
@@ -238,6 +243,47 @@ void openLotPicker(benchmark::State& state, const Order& order) {
     state.counters["lots"] = gnSpreadRows;
 }
 
+// A ticket of the coil's first lot in stock scanned in the blanking run's lot picker: the lot
+// looked up and written into the coil's row, which gets its open lot back for the next scan.
+void BM_ScanLotTicket(benchmark::State& state) {
+    if (!ready(state)) return;
+    frm_S_dayReport* screen = runOrSkip(state, kBlanking);
+    if (!screen) return;
+    endsteps::typeGood(*screen, QStringLiteral("120"));
+    clsSpread& input = *screen->clsSS;
+    if (input.MaxRows() < 1) return state.SkipWithError("no input row");
+    input.SetFocus(input.GetColFromID(componentgrid::kLotNo), 1);
+    const QString component = input.TextWithColID(componentgrid::kProductCode, 1).toString();
+    const QString type = input.TextWithColID(componentgrid::kType, 1).toString();
+    const QString process = screen->run().boardProcessCode;
+    RecordSet lots;
+    DbError error;
+    const Statement list =
+        lotsource::lotList(lotsource::ledgerFor(type, process), component, plantyear::kNow.date(), gCon->dialect());
+    if (!gCon->query(list, &lots, &error) || lots.recordCount() < 1) return state.SkipWithError("no lot in stock");
+    const QString lot = lots.rows().first().at(2).toString();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto& picker = Forms::load<frm_S_Lot_Select_QRM>(screen->lotTarget());
+        picker.setLedgerKeys(type, process);
+        picker.lsProductCode(component, QStringLiteral("0"), screen->lblOp_seq_sub->text(),
+                             screen->lblequipment_code->text());
+        picker.txtBar_Code->setText(QStringLiteral("*%1$%2%%3*").arg(lot, component, QStringLiteral("1")));
+        state.ResumeTiming();
+        picker.txtBar_Code_KeyPress(13);
+        state.PauseTiming();
+        const bool written = input.TextWithColID(componentgrid::kLotNo, 1).toString() == lot;
+        Forms::unload<frm_S_Lot_Select_QRM>();
+        input.SetTextWithColID(componentgrid::kLotNo, 1, QStringLiteral("0"));
+        idle();
+        state.ResumeTiming();
+        if (!written) {
+            state.SkipWithError("the scanned lot was not written");
+            break;
+        }
+    }
+}
+
 // The older lot picker over the blanks the press takes.
 void BM_OpenOlderLotPicker(benchmark::State& state) {
     if (!ready(state)) return;
@@ -316,7 +362,7 @@ void historySearch(benchmark::State& state) {
     state.counters["rows"] = screen.spread.MaxRows();
 }
 
-// Every action on the smaller database first, then on the year, so that each database is
+// Every action on the smaller database first, then on ten years, so that each database is
 // copied once.
 const bool registered = [] {
     using navigation::Screen;
@@ -330,6 +376,7 @@ const bool registered = [] {
         {"BM_TypeGoodCount_Welding", [](benchmark::State& state) { typeGoodCount(state, kWelding); }},
         {"BM_OpenLotPicker_Blanking", [](benchmark::State& state) { openLotPicker(state, kBlanking); }},
         {"BM_OpenLotPicker_Slitting", [](benchmark::State& state) { openLotPicker(state, kSlitting); }},
+        {"BM_ScanLotTicket", BM_ScanLotTicket},
         {"BM_OpenOlderLotPicker", BM_OpenOlderLotPicker},
         {"BM_EndOfRun", BM_EndOfRun},
         {"BM_ProductionHistory_FirstOpen", historyFirstOpen<frm_S_Report_Sangsan, Screen::ProductionHistory>},
@@ -339,9 +386,9 @@ const bool registered = [] {
         {"BM_DowntimeHistory_FirstOpen", historyFirstOpen<frm_S_Report_bigadong, Screen::DowntimeHistory>},
         {"BM_DowntimeHistory_Search", historySearch<frm_S_Report_bigadong, Screen::DowntimeHistory>},
     };
-    for (const int rows : kSizes)
+    for (const int days : kSizes)
         for (const auto& [name, action] : actions)
-            benchmark::RegisterBenchmark(name, action)->Arg(rows)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(name, action)->Arg(days)->ArgName("days")->Unit(benchmark::kMillisecond);
     return true;
 }();
 

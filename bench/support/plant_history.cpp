@@ -40,11 +40,12 @@ enum Store { kWorkInProcess, kMaterials, kFinishedGoods, kStores };
 constexpr const char* kStoreTables[kStores] = {"S_PRODUCT_STORE", "S_MATERIAL_STORE", "P_PRODUCT_STORE"};
 
 const std::string kInspection = "028";
-// Every database is the end of the same simulated year, after some days of warming up: the
-// written days are its last ones, so that today is the same day whatever the size, and the
-// first written day finds stock and batches as any day does. What is on hand then is booked as
-// opening stock.
-constexpr int kSimulatedDays = 21 + 365;
+// Every database is the end of the same simulation: at least a year, or as many days as are
+// written, after some days of warming up. The written days are its last ones, so that today is
+// the same day whatever the size, and the first written day finds stock and batches as any day
+// does. What is on hand then is booked as opening stock.
+constexpr int kWarmUpDays = 21;
+constexpr int kYearDays = 365;
 
 struct Lot {
     std::string number;
@@ -223,7 +224,7 @@ Plant::Plant(sqlwriter::Database& db, int days, const QDate& today)
       shots_(db,
              "INSERT INTO B_METALLIC_COUNT (Op_Seq_sub, mold_no, Product_Code, Qty, jakup_Date, Last_date, "
              "Last_time, User_id) VALUES (?, ?, ?, ?, ?, ?, ?, '')") {
-    const int simulated = std::max(kSimulatedDays, days);
+    const int simulated = kWarmUpDays + std::max(kYearDays, days);
     firstWritten_ = simulated - days;
     for (int i = 0; i < simulated; ++i) {
         const QDate date = today.addDays(i - (simulated - 1));

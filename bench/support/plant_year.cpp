@@ -4,6 +4,8 @@
 #include "core/db/connection.h"
 #include "core/db/database.h"
 #include "core/db/embedded_database.h"
+#include "core/db/ledger.h"
+#include "core/db/lot_stock_schema.h"
 #include "core/db/sqlite_dialect.h"
 #include "core/settings.h"
 #include "support/plant_history.h"
@@ -17,17 +19,14 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
-#include <cmath>
 #include <memory>
 
 namespace plantyear {
 
 namespace {
 
-constexpr int kYearRows = 1'000'000;
-constexpr int kYearDays = 365;
 // Raised whenever the generator writes other data, so that cached databases are made anew.
-constexpr int kGeneratorVersion = 5;
+constexpr int kGeneratorVersion = 6;
 
 // The schema and the demo plant, as the terminal creates its embedded database from them.
 QStringList baseScripts() {
@@ -53,19 +52,29 @@ QString fingerprint(const QStringList& scripts) {
     return QString::fromLatin1(hash.result().toHex().left(12));
 }
 
-// The demo plant as the terminal creates it, then the generated days in one transaction; the
-// file only appears under its name once complete.
+// The lots' balances beside the ledgers, as a terminal adds them to a file that lacks them.
+QStringList lotStockScripts() {
+    QStringList scripts;
+    for (const QString& ledger : ledger::kTables) scripts << lotstock::script(ledger);
+    return scripts;
+}
+
+// The demo plant as the terminal creates it, then the generated days and the lots' balances in
+// one transaction; the file only appears under its name once complete.
 bool generate(const QString& path, int days, const QStringList& scripts, QString* error) {
     const QString partial = path + QStringLiteral(".partial");
     QFile::remove(partial);
     if (!embedded::createDatabase(partial, scripts, placeholders(), error)) return false;
     sqlite3* db = nullptr;
-    // The schema's texts are declared with the dialect's collation.
+    // The schema's texts are declared with the dialect's collation. A cache of a GiB keeps the
+    // indexes of ten years' history in memory while they grow.
     bool ok = sqlite3_open(QFile::encodeName(partial).constData(), &db) == SQLITE_OK &&
               sqlite_dialect::registerFunctions(db) &&
-              sqlite3_exec(db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY; BEGIN", nullptr, nullptr,
-                           nullptr) == SQLITE_OK;
+              sqlite3_exec(db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY; PRAGMA cache_size = -1048576; BEGIN",
+                           nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && appendHistory(db, days, kNow.date(), error);
+    for (const QString& script : lotStockScripts())
+        ok = ok && sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!ok && error->isEmpty()) *error = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_close(db);
@@ -76,7 +85,7 @@ bool generate(const QString& path, int days, const QStringList& scripts, QString
 
 struct OpenPlant {
     std::unique_ptr<testenv::Sandbox> sandbox;
-    int ledgerRows = 0;
+    int days = 0;
 };
 
 OpenPlant& openPlant() {
@@ -86,36 +95,34 @@ OpenPlant& openPlant() {
 
 }  // namespace
 
-int daysFor(int ledgerRows) { return std::max(1, int(std::lround(double(ledgerRows) * kYearDays / kYearRows))); }
-
-QString cachedDatabase(int ledgerRows, QString* error) {
+QString cachedDatabase(int days, QString* error) {
     const QStringList scripts = baseScripts();
     const QDir cache(QStringLiteral(BENCH_DATA_DIR));
     if (!cache.mkpath(QStringLiteral("."))) {
         *error = QStringLiteral("cannot create %1").arg(cache.path());
         return {};
     }
-    const QString prefix = QStringLiteral("plant-year-%1-").arg(ledgerRows);
-    const QString path = cache.filePath(prefix + fingerprint(scripts) + QStringLiteral(".db"));
+    const QString prefix = QStringLiteral("plant-%1-days-").arg(days);
+    const QString path = cache.filePath(prefix + fingerprint(scripts + lotStockScripts()) + QStringLiteral(".db"));
     if (QFile::exists(path)) return path;
     // Those of an older schema, demo plant or generator are of no further use.
     for (const QString& old : cache.entryList({prefix + QLatin1Char('*')}, QDir::Files))
         QFile::remove(cache.filePath(old));
     QElapsedTimer timer;
     timer.start();
-    if (!generate(path, daysFor(ledgerRows), scripts, error)) return {};
+    if (!generate(path, days, scripts, error)) return {};
     qInfo("generated %s in %lld ms", qPrintable(path), qint64(timer.elapsed()));
     return path;
 }
 
-bool use(int ledgerRows, QString* error) {
+bool use(int days, QString* error) {
     // The sandbox holds forms and the connection: it goes before the application object.
     static const bool closedAtExit = (qAddPostRoutine(close), true);
     Q_UNUSED(closedAtExit);
     OpenPlant& plant = openPlant();
-    if (plant.sandbox && plant.ledgerRows == ledgerRows) return true;
+    if (plant.sandbox && plant.days == days) return true;
     close();
-    const QString source = cachedDatabase(ledgerRows, error);
+    const QString source = cachedDatabase(days, error);
     if (source.isEmpty()) return false;
     plant.sandbox = std::make_unique<testenv::Sandbox>();
     gPlatform.terminalIp = kTerminalIp;
@@ -131,14 +138,14 @@ bool use(int ledgerRows, QString* error) {
         close();
         return false;
     }
-    plant.ledgerRows = ledgerRows;
+    plant.days = days;
     return true;
 }
 
 void close() {
     OpenPlant& plant = openPlant();
     plant.sandbox.reset();
-    plant.ledgerRows = 0;
+    plant.days = 0;
 }
 
 }  // namespace plantyear
