@@ -84,7 +84,11 @@ bool openFixtureDatabase(const QStringList& fixtureSql) {
 
 bool openDatabase(const QStringList& scripts) {
     const QString path = Connection::sqliteFilePath();
-    QFile::remove(path);
+    // A database opened before is closed first and goes with its -wal and -shm: the new one
+    // must not find another's beside it.
+    gRs.close();
+    gCon.clear();
+    for (const QString& file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) QFile::remove(file);
     QString error;
     if (!embedded::createDatabase(path, scripts, embedded::demoPlaceholders(), &error)) {
         qWarning("fixture database: %s", qPrintable(error));
