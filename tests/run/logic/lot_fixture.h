@@ -19,6 +19,18 @@ inline void openPlantWith(const QStringList& fixtures) {
     QVERIFY(testenv::openFixtureDatabase(sql));
 }
 
+// One ledger row written as "[product|]lot:receipt:issue[:date]": product CP-SF unless named,
+// an empty quantity NULL, the date today unless given.
+inline void book(const QString& row, const QString& ledger = QStringLiteral("S_PRODUCT_STORE")) {
+    const bool named = row.contains(QLatin1Char('|'));
+    const QString product = named ? row.section(QLatin1Char('|'), 0, 0) : QStringLiteral("CP-SF");
+    const QStringList f = row.section(QLatin1Char('|'), -1).split(QLatin1Char(':'));
+    const auto number = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t.toDouble()); };
+    testenv::exec(
+        QStringLiteral("INSERT INTO %1 (PRODUCT_CODE, lot_no, IPGO_SU, CULGO_SU, REG_DATE) VALUES (?, ?, ?, ?, ?)").arg(ledger),
+        {product, f[0], number(f[1]), number(f[2]), f.value(3, Clock::today().toString(Qt::ISODate))});
+}
+
 // A test class's fixture: a sandbox for each test function, the clock unpinned after it.
 class Fixture {
 public:

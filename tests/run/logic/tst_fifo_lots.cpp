@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/db/database.h"
 #include "run/logic/component_statements.h"
+#include "run/logic/lot_fixture.h"
 #include "support/testenv.h"
 
 #include <QTest>
@@ -10,22 +11,6 @@
 namespace {
 
 const QDate kToday(2024, 3, 4);
-
-// "lot:receipt:issue[:date]" (an empty quantity is NULL; the date defaults to today) for CP-SF,
-// or "product|lot:..." for another product.
-void book(const QString& row) {
-    QString product = QStringLiteral("CP-SF");
-    QString rest = row;
-    if (rest.contains(QLatin1Char('|'))) {
-        product = rest.section(QLatin1Char('|'), 0, 0);
-        rest = rest.section(QLatin1Char('|'), 1);
-    }
-    const QStringList f = rest.split(QLatin1Char(':'));
-    const auto number = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t.toDouble()); };
-    testenv::exec("INSERT INTO S_PRODUCT_STORE (PRODUCT_CODE, lot_no, IPGO_SU, CULGO_SU, REG_DATE) "
-                  "VALUES (?, ?, ?, ?, ?)",
-                  {product, f[0], number(f[1]), number(f[2]), f.value(3, kToday.toString(Qt::ISODate))});
-}
 
 // "lot:stock" per listed lot, in the order listed, by the statement the server is sent.
 QStringList listedLots(const QString& component, Connection::Dialect server) {
@@ -50,7 +35,7 @@ private slots:
 };
 
 void TestFifoLots::lots_data() {
-    QTest::addColumn<QStringList>("ledger");
+    QTest::addColumn<QStringList>("ledger");  // as lotsteps::book writes them
     QTest::addColumn<QString>("component");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("lot-number order") << QStringList{"L-B:40:", "L-A:30:"} << "CP-SF" << QStringList{"L-A:30", "L-B:40"};
@@ -97,7 +82,7 @@ void TestFifoLots::lots() {
     Clock::pin(QDateTime(kToday, QTime(10, 0)));
     QVERIFY(testenv::openFixtureDatabase({testenv::readSource("tests/fixtures/plant.sql"),
                                           testenv::readSource("tests/fixtures/components_bom.sql")}));
-    for (const QString& row : ledger) book(row);
+    for (const QString& row : ledger) lotsteps::book(row);
     // The embedded database's statement reads the lots' balances; SQL Server's sums them all.
     QCOMPARE(listedLots(component, Connection::Dialect::Sqlite), expected);
     QCOMPARE(listedLots(component, Connection::Dialect::SqlServer), expected);
@@ -109,7 +94,7 @@ void TestFifoLots::rowsCarryTheComponent() {
     Clock::pin(QDateTime(kToday, QTime(10, 0)));
     QVERIFY(testenv::openFixtureDatabase({testenv::readSource("tests/fixtures/plant.sql"),
                                           testenv::readSource("tests/fixtures/components_bom.sql")}));
-    book("L-A:30:");
+    lotsteps::book("L-A:30:");
     RecordSet lots;
     DbError error;
     QVERIFY2(gCon->query(components::componentLots("CP-FG", "CP-SF", kToday, gCon->dialect()), &lots, &error),

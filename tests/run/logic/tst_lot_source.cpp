@@ -13,19 +13,6 @@ using lotsource::Ledger;
 
 namespace {
 
-// "lot:receipt:issue[:date]" rows of CP-SF in the ledger (an empty quantity is NULL; the date
-// defaults to today).
-void book(Ledger ledger, const QStringList& rows) {
-    for (const QString& row : rows) {
-        const QStringList f = row.split(QLatin1Char(':'));
-        const auto number = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t.toDouble()); };
-        testenv::exec(QStringLiteral("INSERT INTO %1 (PRODUCT_CODE, lot_no, IPGO_SU, CULGO_SU, REG_DATE) "
-                                     "VALUES ('CP-SF', ?, ?, ?, ?)")
-                          .arg(lotsource::tableOf(ledger)),
-                      {f[0], number(f[1]), number(f[2]), f.value(3, Clock::today().toString(Qt::ISODate))});
-    }
-}
-
 // "lot:stock" per row of the statement.
 QStringList lotsOf(const Statement& statement) {
     RecordSet lots;
@@ -77,7 +64,7 @@ void TestLotSource::ledger() {
 
 void TestLotSource::lotsWithStock_data() {
     QTest::addColumn<Ledger>("ledger");
-    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("rows");  // of CP-SF, as lotsteps::book writes them
     QTest::addColumn<QStringList>("listed");
     QTest::newRow("stock above 0") << Ledger::WorkInProcess << QStringList{"L1:10:", "L1::4"} << QStringList{"L1:6"};
     QTest::newRow("used up") << Ledger::WorkInProcess << QStringList{"L1:10:", "L1::10"} << QStringList{};
@@ -93,7 +80,7 @@ void TestLotSource::lotsWithStock() {
     QFETCH(QStringList, rows);
     QFETCH(QStringList, listed);
     lotsteps::openPlantWith({"components_bom.sql"});
-    book(ledger, rows);
+    for (const QString& row : rows) lotsteps::book(row, lotsource::tableOf(ledger));
     const QDate today = Clock::today();
     for (const Connection::Dialect server : {Connection::Dialect::Sqlite, Connection::Dialect::SqlServer})
         QCOMPARE(lotsOf(lotsource::lotList(ledger, "CP-SF", today, server)), listed);
