@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -83,6 +84,13 @@ bool generate(const QString& path, int days, const QStringList& scripts, QString
     return ok;
 }
 
+// Waits until the copy is on disk: the system writing gigabytes back while the first actions
+// are timed would slow them.
+bool onDisk(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && ::fsync(file.handle()) == 0;
+}
+
 struct OpenPlant {
     std::unique_ptr<testenv::Sandbox> sandbox;
     int days = 0;
@@ -128,7 +136,7 @@ bool use(int days, QString* error) {
     gPlatform.terminalIp = kTerminalIp;
     Clock::pin(kNow);
     const QString target = Connection::sqliteFilePath();
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source, target)) {
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source, target) || !onDisk(target)) {
         *error = QStringLiteral("cannot copy %1 to %2").arg(source, target);
         close();
         return false;
