@@ -5,8 +5,7 @@
 // ledgers' dates, as a run ends today: no later-dated rows have to be shifted.
 #include "core/clock.h"
 #include "core/db/database.h"
-#include "run/logic/end_of_run.h"
-#include "run/logic/stock_move.h"
+#include "support/end_of_run_batch.h"
 #include "support/testenv.h"
 
 #include <benchmark/benchmark.h>
@@ -14,8 +13,6 @@
 namespace {
 
 constexpr int kProducts = 1000;
-constexpr int kInputs = 10;
-const QString kRun = QStringLiteral("20240304099001");  // ER-FG at 010 in endrun_runs.sql
 
 void fillLedgers(int rows) {
     testenv::exec(QStringLiteral(
@@ -33,23 +30,6 @@ void fillLedgers(int rows) {
     }
 }
 
-Batch endOfRun() {
-    QList<stockmove::ConsumedInput> inputs;
-    for (int i = 1; i <= kInputs; ++i)
-        inputs << stockmove::ConsumedInput{QStringLiteral("P%1").arg(i * 7), QStringLiteral("L%1").arg(i), 3};
-    const QDateTime now = Clock::now();
-    Batch batch;
-    const stockmove::Run run{QStringLiteral("ER-FG"), kRun, 25, QStringLiteral("010"), QString(),
-                             QStringLiteral("2024-12-30"), QStringLiteral("완제품"), QStringLiteral("20241230/010"),
-                             QString(), now};
-    batch << stockmove::statements(run, stockmove::processLedger(run.processCode), inputs);
-    batch << endrun::resultStatements({QStringLiteral("20240304019001"), kRun, QStringLiteral("ER-FG"), 45, 2,
-                                       QStringLiteral("2024-12-30"), QStringLiteral("17:45"), QStringLiteral("585"), 2,
-                                       QStringLiteral("E01"), QStringLiteral("3"), QStringLiteral("2024-03-04"),
-                                       QStringLiteral("08:00"), QStringLiteral("ER-MOLD"), now, QString()});
-    return batch;
-}
-
 void BM_EndOfRun(benchmark::State& state) {
     testenv::Sandbox sandbox;
     Clock::pin(QDateTime(QDate(2024, 12, 30), QTime(17, 45)));
@@ -59,7 +39,7 @@ void BM_EndOfRun(benchmark::State& state) {
         return;
     }
     fillLedgers(int(state.range(0)));
-    const Batch batch = endOfRun();
+    const Batch batch = benchrun::endOfRun();
     for (auto _ : state) {
         if (!gfEXECUTE_BATCH(batch, QStringLiteral("bench")))
             state.SkipWithError("the end was not booked");

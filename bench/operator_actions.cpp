@@ -165,7 +165,7 @@ void BM_PickProcessAndMachine(benchmark::State& state) {
     if (!ready(state)) return;
     auto& b = board();
     b.btnFind_Click();
-    const int process = int(b.btnEquipment.indexOf(buttonTagged(b.btnEquipment, QStringLiteral("010"))));
+    const int process = int(b.btnEquipment.indexOf(buttonTagged(b.btnEquipment, QStringLiteral("1000"))));
     if (process < 0) return state.SkipWithError("no press button");
     b.btnEquipment_Click(process);
     const int machine = int(b.btnEquipment2.indexOf(buttonTagged(b.btnEquipment2, QStringLiteral("PR-01"))));

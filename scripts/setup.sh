@@ -11,7 +11,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev sqlite3 unixodbc unixodbc-dev odbcinst tdsodbc libsqliteodbc libzint-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth
-  openbox x11-utils qt6-qpa-plugins
+  openbox x11-utils qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
   libreoffice-calc-nogui python3-uno
   socat zbar-tools poppler-utils
 )

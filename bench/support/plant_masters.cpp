@@ -62,7 +62,7 @@ struct MachineGroup {
 // The machines of the other terminals, three to a terminal.
 constexpr std::array<MachineGroup, 4> kOtherMachines{{{"SL-", 2, 2, "003", "슬리터 %1호기"},
                                                       {"BL-", 2, 5, "029", "블랭킹 프레스 %1호기"},
-                                                      {"PR-", 4, 16, "010", "프레스 %1호기"},
+                                                      {"PR-", 4, 16, "1000", "프레스 %1호기"},
                                                       {"WD-", 2, 7, "020", "용접 로봇 %1라인"}}};
 
 std::string machine(const MachineGroup& group, int offset) { return numbered(group.prefix, group.first + offset, 2); }
@@ -155,7 +155,7 @@ void appendBillsOfMaterials(sqlwriter::Database& db) {
         int child = 0;
         for (const char* panel : {"SA-G", "SB-G"}) {
             const std::string panelNode = root + numbered("-", ++child, 2);
-            node({panelNode, root, panel + n, 1, "010", "반제품"});
+            node({panelNode, root, panel + n, 1, "1000", "반제품"});
             const std::string blankNode = panelNode + "-01";
             node({blankNode, panelNode, "BK-G" + n, 1, "029", "반제품"});
             const double kilograms = 4.5 + 0.5 * (i % 5);
@@ -194,8 +194,8 @@ void appendMachinesOfProducts(sqlwriter::Database& db, const QDate& today) {
         const std::string n = numbered("", i, 3);
         const bool here = i <= kFamiliesHere;
         makes({here ? std::string("WD-01") : machine(welding, i % welding.count), "020", "FG-G" + n});
-        makes({here ? std::string("PR-01") : machine(presses, i % presses.count), "010", "SA-G" + n});
-        makes({here ? std::string("PR-02") : machine(presses, (i + 1) % presses.count), "010", "SB-G" + n});
+        makes({here ? std::string("PR-01") : machine(presses, i % presses.count), "1000", "SA-G" + n});
+        makes({here ? std::string("PR-02") : machine(presses, (i + 1) % presses.count), "1000", "SB-G" + n});
         makes({here ? std::string("BL-01") : machine(blanking, i % blanking.count), "029", "BK-G" + n});
         withMold("SA-G" + n, "T-P800", i);
         withMold("SB-G" + n, "T-P600", i);

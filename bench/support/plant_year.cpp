@@ -31,11 +31,7 @@ constexpr int kGeneratorVersion = 6;
 
 // The schema and the demo plant, as the terminal creates its embedded database from them.
 QStringList baseScripts() {
-    QStringList scripts{testenv::readSource(QStringLiteral("db/sqlite/schema.sql"))};
-    const QDir demo(testenv::sourcePath(QStringLiteral("db/demo")));
-    for (const QString& name : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        scripts << testenv::readSource(QStringLiteral("db/demo/") + name);
-    return scripts;
+    return QStringList{testenv::readSource(QStringLiteral("db/sqlite/schema.sql"))} + testenv::demoPlant();
 }
 
 QHash<QString, QString> placeholders() {

@@ -4,9 +4,12 @@
 --
 -- Product flow (process code in brackets):
 --   coil CL-1600 --[003 slitting]--> slit coil SL-1601 --[029 blanking]--> blank BK-1001
---   blank BK-1001 --[010 press]--> panels SF-1001 / SF-1002 --[020 welding]--> FG-1001 / FG-1002
---   coil CL-1200 --[029 blanking]--> blank BK-2001 --[010 press]--> SF-2001 --[020]--> FG-2001
+--   blank BK-1001 --[1000 press]--> panels SF-1001 / SF-1002 --[020 welding]--> FG-1001 / FG-1002
+--   coil CL-1200 --[029 blanking]--> blank BK-2001 --[1000 press]--> SF-2001 --[020]--> FG-2001
 --   finished assemblies are visually checked at [028] (no input, no stock movement).
+-- The codes are those the terminal's rules name: 003 coil (lots picked by hand, a ticket at
+-- the end), 029 blanking (the same), 028 no stock movement, 1000 press (the only process with a
+-- work change); welding, 020, follows the rules of every other process.
 
 INSERT INTO B_CAR (car_code, car_name) VALUES
     ('NX4', '투싼'),
@@ -21,7 +24,7 @@ INSERT INTO B_PALETTE (palette_code) VALUES ('PL-A'), ('PL-B');
 
 INSERT INTO B_PROCESS (process_code, process_name) VALUES
     ('003', '코일 슬리팅'),
-    ('010', '프레스'),
+    ('1000', '프레스'),
     ('020', '용접'),
     ('028', '외관검사'),
     ('029', '블랭킹');
@@ -30,11 +33,11 @@ INSERT INTO B_PROCESS (process_code, process_name) VALUES
 INSERT INTO B_EQUIPMENT (equipment_code, equipment_name, process_code, ipaddress) VALUES
     ('SL-01', '슬리터 1호기',          '003', '{{TERMINAL_IP}}'),
     ('BL-01', '블랭킹 프레스 1호기',   '029', '{{TERMINAL_IP}}'),
-    ('PR-01', '프레스 800톤 1호기',    '010', '{{TERMINAL_IP}}'),
-    ('PR-02', '프레스 600톤 2호기',    '010', '{{TERMINAL_IP}}'),
+    ('PR-01', '프레스 800톤 1호기',    '1000', '{{TERMINAL_IP}}'),
+    ('PR-02', '프레스 600톤 2호기',    '1000', '{{TERMINAL_IP}}'),
     ('WD-01', '용접 로봇 1라인',       '020', '{{TERMINAL_IP}}'),
     ('QC-01', '외관검사대 1',          '028', '{{TERMINAL_IP}}'),
-    ('PR-03', '프레스 400톤 3호기',    '010', '192.0.2.25');
+    ('PR-03', '프레스 400톤 3호기',    '1000', '192.0.2.25');
 
 INSERT INTO B_PRODUCT_MASTER
     (product_code, pumbun, eono, product_name, standard, car_code, type, product_type_code,
@@ -58,37 +61,37 @@ INSERT INTO B_EQUIPMENT_TIME (equipment_code, process_code, product_code) VALUES
     ('SL-01', '003', 'SL-1601'),
     ('BL-01', '029', 'BK-1001'),
     ('BL-01', '029', 'BK-2001'),
-    ('PR-01', '010', 'SF-1001'),
-    ('PR-01', '010', 'SF-1002'),
-    ('PR-02', '010', 'SF-1001'),
-    ('PR-02', '010', 'SF-2001'),
+    ('PR-01', '1000', 'SF-1001'),
+    ('PR-01', '1000', 'SF-1002'),
+    ('PR-02', '1000', 'SF-1001'),
+    ('PR-02', '1000', 'SF-2001'),
     ('WD-01', '020', 'FG-1001'),
     ('WD-01', '020', 'FG-1002'),
     ('WD-01', '020', 'FG-2001'),
     ('QC-01', '028', 'FG-1001'),
     ('QC-01', '028', 'FG-1002'),
-    ('PR-03', '010', 'SF-2001');
+    ('PR-03', '1000', 'SF-2001');
 
 -- Bill of materials. A node's code begins with its parent's code; detail_process is the
 -- process that makes the node's product (empty for purchased material); usage is per unit of
 -- the parent (kilograms of coil per blank, nuts and wire per assembly).
 INSERT INTO B_BOM (bom_code, high_bom_code, product_code, usage, detail_process, bom_type) VALUES
     ('B1001',             NULL,             'FG-1001', 1,    '020', '완제품'),
-    ('B1001-01',          'B1001',          'SF-1001', 1,    '010', '반제품'),
+    ('B1001-01',          'B1001',          'SF-1001', 1,    '1000', '반제품'),
     ('B1001-01-01',       'B1001-01',       'BK-1001', 1,    '029', '반제품'),
     ('B1001-01-01-01',    'B1001-01-01',    'SL-1601', 6.6,  '003', '반제품'),
     ('B1001-01-01-01-01', 'B1001-01-01-01', 'CL-1600', 1.02, NULL,  '자재'),
     ('B1001-02',          'B1001',          'NT-0008', 4,    NULL,  '자재'),
     ('B1001-03',          'B1001',          'WR-0012', 0.05, NULL,  '자재'),
     ('B1002',             NULL,             'FG-1002', 1,    '020', '완제품'),
-    ('B1002-01',          'B1002',          'SF-1002', 1,    '010', '반제품'),
+    ('B1002-01',          'B1002',          'SF-1002', 1,    '1000', '반제품'),
     ('B1002-01-01',       'B1002-01',       'BK-1001', 1,    '029', '반제품'),
     ('B1002-01-01-01',    'B1002-01-01',    'SL-1601', 6.6,  '003', '반제품'),
     ('B1002-01-01-01-01', 'B1002-01-01-01', 'CL-1600', 1.02, NULL,  '자재'),
     ('B1002-02',          'B1002',          'NT-0008', 4,    NULL,  '자재'),
     ('B1002-03',          'B1002',          'WR-0012', 0.05, NULL,  '자재'),
     ('B2001',             NULL,             'FG-2001', 1,    '020', '완제품'),
-    ('B2001-01',          'B2001',          'SF-2001', 2,    '010', '반제품'),
+    ('B2001-01',          'B2001',          'SF-2001', 2,    '1000', '반제품'),
     ('B2001-01-01',       'B2001-01',       'BK-2001', 1,    '029', '반제품'),
     ('B2001-01-01-01',    'B2001-01-01',    'CL-1200', 3.25, NULL,  '자재'),
     ('B2001-02',          'B2001',          'WR-0012', 0.08, NULL,  '자재');
@@ -116,7 +119,7 @@ INSERT INTO B_PROCESSBAD (ProcessBad_code, PROCESSBAD_NAME) VALUES
 INSERT INTO B_PROCESSBAD1 (process_code, processbad_code) VALUES
     ('003', 'B04'), ('003', 'B08'), ('003', 'B09'),
     ('029', 'B02'), ('029', 'B03'), ('029', 'B05'),
-    ('010', 'B01'), ('010', 'B02'), ('010', 'B03'), ('010', 'B04'), ('010', 'B05'),
+    ('1000', 'B01'), ('1000', 'B02'), ('1000', 'B03'), ('1000', 'B04'), ('1000', 'B05'),
     ('020', 'B04'), ('020', 'B05'), ('020', 'B06'), ('020', 'B07'),
     ('028', 'B03'), ('028', 'B04'), ('028', 'B06'), ('028', 'B08');
 

@@ -27,15 +27,15 @@ INSERT INTO demo_movement (n, ledger, back, doc, product, ipgo_su, culgo_su, kin
     ( 7, 'S_MATERIAL_STORE', 2, 'MI',  'CL-1200', 6400, NULL, '자재입고',   'PO3B0422', 12900, '094000'),
     ( 8, 'S_MATERIAL_STORE', 1, '001', 'CL-1200', NULL, 6500, '재공품소모', 'PO3B0415', 6400,  '172000'),
     -- Work-in-process ledger: blanks, panels and purchased welding parts, allocated first in,
-    -- first out at the press (010) and the welding line (020). The older blank lot is used up.
+    -- first out at the press (1000) and the welding line (020). The older blank lot is used up.
     ( 9, 'S_PRODUCT_STORE',  4, '001', 'BK-1001', 300,  NULL, '재공품추가', '-4/029',   300,   '164500'),
     (10, 'S_PRODUCT_STORE',  2, '001', 'BK-1001', 500,  NULL, '재공품추가', '-2/029',   800,   '171000'),
     (11, 'S_PRODUCT_STORE',  1, '002', 'BK-1001', NULL, 300,  '재공품소모', '-4/029',   500,   '173500'),
     (12, 'S_PRODUCT_STORE',  1, '002', 'BK-1001', NULL, 60,   '재공품소모', '-2/029',   440,   '173500'),
     (13, 'S_PRODUCT_STORE',  1, '001', 'BK-2001', 2000, NULL, '재공품추가', '-1/029',   2000,  '172000'),
-    (14, 'S_PRODUCT_STORE',  3, '002', 'SF-1001', 400,  NULL, '재공품추가', '-3/010',   400,   '175000'),
-    (15, 'S_PRODUCT_STORE',  1, '002', 'SF-1001', 360,  NULL, '재공품추가', '-1/010',   760,   '173500'),
-    (16, 'S_PRODUCT_STORE',  2, '002', 'SF-2001', 600,  NULL, '재공품추가', '-2/010',   600,   '175500'),
+    (14, 'S_PRODUCT_STORE',  3, '002', 'SF-1001', 400,  NULL, '재공품추가', '-3/1000',  400,   '175000'),
+    (15, 'S_PRODUCT_STORE',  1, '002', 'SF-1001', 360,  NULL, '재공품추가', '-1/1000',  760,   '173500'),
+    (16, 'S_PRODUCT_STORE',  2, '002', 'SF-2001', 600,  NULL, '재공품추가', '-2/1000',  600,   '175500'),
     (17, 'S_PRODUCT_STORE',  5, 'MI',  'NT-0008', 5000, NULL, '자재입고',   'WN2405-A', 5000,  '100500'),
     (18, 'S_PRODUCT_STORE',  5, 'MI',  'WR-0012', 200,  NULL, '자재입고',   'WR-0301',  200,   '100800'),
     (19, 'S_PRODUCT_STORE',  4, 'MI',  'WR-0012', 15,   NULL, '자재입고',   '0',        215,   '083000');

@@ -2,6 +2,7 @@
 #include "core/db/full_disk.h"
 #include "platform/forms.h"
 #include "platform/office.h"
+#include "platform/standard_texts.h"
 #include "startup/FrmSplash.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     // program.
     full_disk::install();
     QApplication app(argc, argv);
+    if (!standardtexts::installKorean(app)) qWarning("Qt's Korean texts (qtbase_ko.qm) are missing: its boxes say OK");
     app::registerScreens();
     // Loading the start-up screen runs the start; it shows once the update check has passed.
     Forms::get<FrmSplash>().show();

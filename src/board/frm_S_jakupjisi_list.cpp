@@ -16,6 +16,7 @@
 #include "platform/navigator.h"
 #include "platform/vbcolor.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -369,6 +370,13 @@ void frm_S_jakupjisi_list::btnJakup_Click() {
     creation.txtequipment_code->setText(tag(btnEquipment2[machine]));
     creation.txtequipment_name->setText(btnEquipment2[machine]->text());
     creation.lsQuery();
+}
+
+void frm_S_jakupjisi_list::closeEvent(QCloseEvent* event) {
+    // The board stays loaded until the program ends, and the program ends only through the exit
+    // dialog: the window's close box asks as 종료 does.
+    event->ignore();
+    navigationBar->btnExit_Click();
 }
 
 void frm_S_jakupjisi_list::Timer1_Timer() {

@@ -13,6 +13,7 @@
 #include <optional>
 
 class NavigationBar;
+class QCloseEvent;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -69,6 +70,10 @@ public:
 
     // A button's Tag (the code it stands for).
     static QString tag(const QPushButton* button);
+
+protected:
+    // The window's close box asks through the exit dialog, as 종료 does; the board stays.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();

@@ -193,21 +193,13 @@ void frm_S_jakupjisi_list::btnCancel_Click() {
     const QString prodNo = rowText(QStringLiteral("작업지시번호"));
     const QString seq = rowText(QStringLiteral("지시순번"));
     if (!gfEXECUTE_BATCH_COUNT(work::cancelBatch(prodNo, seq), kLocation, 1)) {
-        // Started, completed or cancelled by another terminal since the list was read: nothing
-        // deleted.
-        switch (orderNow(prodNo, seq)) {
-        case OrderNow::Running:
-        case OrderNow::Completed:
-            frm_MSG_001::showMessage(QStringLiteral("이미 진행,완료 된 품번입니다."));
-            break;
-        case OrderNow::Gone:
-            frm_MSG_001::showMessage(kCancelledElsewhere);
-            break;
-        case OrderNow::Unread:
-        case OrderNow::Other:
-            frm_MSG_001::showMessage(QStringLiteral("취소 실패"));
-            break;
-        }
+        // Nothing deleted. An order started or completed by another terminal since the list was
+        // read is refused as the list would have refused it; one already gone, or whose state
+        // cannot be read, fails.
+        const OrderNow now = orderNow(prodNo, seq);
+        frm_MSG_001::showMessage(now == OrderNow::Running || now == OrderNow::Completed
+                                     ? QStringLiteral("이미 진행,완료 된 품번입니다.")
+                                     : QStringLiteral("취소 실패"));
         return;
     }
     frm_MSG_001::showMessage(QStringLiteral("작업취소가 완료되었습니다."));

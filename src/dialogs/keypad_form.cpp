@@ -7,9 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-KeypadForm::KeypadForm(const Window& window)
-    : QWidget(nullptr, window.frame == Frame::Dialog ? Qt::WindowFlags(Qt::Dialog) : Qt::Dialog | Qt::FramelessWindowHint),
-      frame_(window.frame) {
+KeypadForm::KeypadForm(const Window& window) : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     look::shapeWindow(*this, window.sizeTwips, window.placeTwips);
 }
 
@@ -19,7 +17,7 @@ void KeypadForm::closeEvent(QCloseEvent* event) {
 }
 
 void KeypadForm::keyPressEvent(QKeyEvent* event) {
-    if (frame_ == Frame::Dialog && event->matches(QKeySequence::Cancel)) {
+    if (event->matches(QKeySequence::Cancel)) {
         Command14_Click();
         return;
     }

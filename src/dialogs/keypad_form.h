@@ -1,8 +1,8 @@
 #pragma once
-// What the keypad windows have in common: a window at its design size in the keypads' blue, the
-// entry box `Text2` filled only through the keys, keys that call one handler each or a family
-// of keys that differ only in the character they stand for, and the ways out: 닫기, and the
-// window closed by the window system, which answer alike.
+// What the keypad windows have in common: a window without a frame at its design size in the
+// keypads' blue, the entry box `Text2` filled only through the keys, keys that call one handler
+// each or a family of keys that differ only in the character they stand for, and the ways out:
+// 닫기, Escape and the window closed by the window system, which answer alike.
 #include "dialogs/look.h"
 
 #include <QList>
@@ -25,21 +25,15 @@ public:
     virtual void Command14_Click() = 0;
 
 protected:
-    enum class Frame {
-        None,
-        // A title bar with its close box; Escape answers as 닫기 does, as in any dialog window.
-        Dialog,
-    };
     struct Window {
         QSize sizeTwips;
         // Where the window lies; none: over the middle of the screen.
         std::optional<QPoint> placeTwips = std::nullopt;
-        Frame frame = Frame::None;
     };
     explicit KeypadForm(const Window& window);
 
-    // Closed by the window system (its close box, Alt+F4): the answer is that of 닫기, never
-    // what an earlier showing left.
+    // Closed by the window system (Alt+F4) or Escape: the answer is that of 닫기, never what an
+    // earlier showing left.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -59,7 +53,4 @@ protected:
     void answerEntry(QString& answer, const std::optional<QString>& value);
     // 닫기: the answer is the empty text and the keypad closes.
     void answerNothing(QString& answer);
-
-private:
-    const Frame frame_;
 };

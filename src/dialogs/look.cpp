@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace look {
 
 QFont gulim(qreal points, bool bold) {
@@ -21,13 +23,21 @@ QFont gulim(qreal points, bool bold) {
 
 QRect twips(const QRect& r) { return QRect(vb::px(r.x()), vb::px(r.y()), vb::px(r.width()), vb::px(r.height())); }
 
+QPoint wholeWithin(const QRect& rect, const QRect& area) {
+    const auto within = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return {within(rect.x(), rect.width(), area.x(), area.width()),
+            within(rect.y(), rect.height(), area.y(), area.height())};
+}
+
 void shapeWindow(QWidget& window, const QSize& sizeTwips, std::optional<QPoint> placeTwips) {
     window.setFixedSize(vb::px(sizeTwips.width()), vb::px(sizeTwips.height()));
     setFillColor(&window, kBlue);
-    if (placeTwips)
-        window.move(vb::px(placeTwips->x()), vb::px(placeTwips->y()));
-    else
-        window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    const QRect screen = window.screen()->availableGeometry();
+    const QPoint place = placeTwips ? QPoint(vb::px(placeTwips->x()), vb::px(placeTwips->y()))
+                                    : screen.center() - window.rect().center();
+    window.move(wholeWithin(QRect(place, window.size()), screen));
 }
 
 namespace faces {

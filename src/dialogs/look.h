@@ -25,8 +25,13 @@ QRect twips(const QRect& rectTwips);
 constexpr quint32 kBlue = 0xE39613;
 
 // A keypad's or picker's window: its client area at its design size, in kBlue, at its design
-// place or, without one, over the middle of the screen (in front of the screen that opened it).
+// place or, without one, over the middle of the screen, and moved as little as it takes to lie
+// whole on the screen.
 void shapeWindow(QWidget& window, const QSize& sizeTwips, std::optional<QPoint> placeTwips);
+
+// Where rect comes to lie when it is moved as little as it takes to lie whole inside area (its
+// top left corner in area's when it is larger).
+QPoint wholeWithin(const QRect& rect, const QRect& area);
 
 struct Face {
     QColor background;

@@ -96,5 +96,5 @@ void NavigationBar::btnBigadongList_Click() { go(Screen::DowntimeHistory); }
 void NavigationBar::btnJakupList_Click() { go(Screen::ProductionHistory); }
 
 void NavigationBar::btnExit_Click() {
-    if (frm_MSG_002::ask() == QStringLiteral("Exit")) program::end();
+    if (frm_MSG_002::ask() == QStringLiteral("Exit") && navigation::mayEndProgram()) program::end();
 }

@@ -3,10 +3,14 @@
 #include "dialogs/fill_color.h"
 #include "dialogs/look.h"
 #include "platform/navigator.h"
+#include "platform/text_fit.h"
 #include "platform/vbcolor.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QtMath>
+
+#include <algorithm>
 
 TopmostDialog::TopmostDialog(QSize clientTwips, quint32 backgroundBbggrr, double boardFraction)
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -23,9 +27,37 @@ QLabel* TopmostDialog::messageLabel(const QRect& rectTwips, const QString& text)
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("Lb_msg"));
     label->setGeometry(look::twips(rectTwips));
-    label->setFont(look::gulim(18));
+    messageFont_ = look::gulim(18);
+    label->setFont(messageFont_);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFillColor(label, look::kBlue);
+    message_ = label;
     return label;
+}
+
+void TopmostDialog::showEvent(QShowEvent* event) {
+    growToMessage();
+    QWidget::showEvent(event);
+}
+
+void TopmostDialog::growToMessage() {
+    if (!message_) return;
+    // The label shrinks its text down to the readable size (text_fit.h); what the text needs
+    // beyond the label's designed height at that size is added below it.
+    const QFont smallest = textfit::readable(messageFont_);
+    const textfit::Room room = textfit::roomOf(message_, smallest);
+    if (room.rect.isEmpty()) return;
+    const int designedRoom = room.rect.height() - grown_;
+    const int designedBottom = message_->geometry().bottom() - grown_;
+    const int growth = std::max(0, textfit::needed(message_->text(), smallest, room).height() - designedRoom);
+    const int change = growth - grown_;
+    if (change == 0) return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != message_ && child->y() > designedBottom) child->move(child->x(), child->y() + change);
+    message_->resize(message_->width(), message_->height() + change);
+    setFixedHeight(height() + change);
+    grown_ = growth;
+    // A taller dialog stays whole on the screen.
+    if (const QScreen* screen = this->screen()) move(look::wholeWithin(QRect(pos(), size()), screen->availableGeometry()));
 }

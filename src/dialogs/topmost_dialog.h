@@ -1,12 +1,16 @@
 #pragma once
-// What the message, exit and confirmation dialogs have in common: a fixed client area on a
-// plain background, no window buttons, a place taken from the work-order board's size, a place
-// above every other window until the dialog closes, and the message label `Lb_msg`.
+// What the message, exit and confirmation dialogs have in common: a client area of a fixed
+// width on a plain background, no window buttons, a place taken from the work-order board's
+// size, a place above every other window until the dialog closes, and the message label
+// `Lb_msg`, whose text stays readable: a message too long for the label at a readable size
+// makes the label, and the dialog with it, taller.
+#include <QFont>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 
 class QLabel;
+class QShowEvent;
 
 class TopmostDialog : public QWidget {
     Q_OBJECT
@@ -18,4 +22,14 @@ protected:
 
     // The message label: "굴림" 18 point bold on blue, at rectTwips.
     QLabel* messageLabel(const QRect& rectTwips, const QString& text);
+
+    // Shown with its message as it is then: the dialog takes the height the message needs.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void growToMessage();
+
+    QLabel* message_ = nullptr;
+    QFont messageFont_;
+    int grown_ = 0;  // pixels added below the label's designed bottom
 };

@@ -26,6 +26,21 @@ int textWidth(const QFont& font, const QString& text) {
                                             : qCeil(QFontMetricsF(font).horizontalAdvance(text));
 }
 
+// The least width at which the text, wrapped as a several-line cell wraps it, fits the height
+// of its row (or takes no more lines than its own line breaks make, when the row holds fewer).
+int wrappedWidth(const QFont& font, const QString& text, int rowHeight) {
+    const QFontMetrics metrics(font);
+    const auto height = [&](int width) { return metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, text).height(); };
+    int wide = textWidth(font, text);
+    const int room = qMax(rowHeight, height(wide));
+    int narrow = 0;  // too narrow
+    while (wide - narrow > 1) {
+        const int middle = (narrow + wide) / 2;
+        (height(middle) <= room ? wide : narrow) = middle;
+    }
+    return wide;
+}
+
 }  // namespace
 
 GridSizer::GridSizer(QTableWidget* grid, GridHeader* header) : QObject(grid), grid_(grid), header_(header) {
@@ -110,7 +125,7 @@ int GridSizer::contentWidth(int column) const {
         const QTableWidgetItem* item = grid_->item(r, column);
         if (!item || grid_->isRowHidden(r) || grid_->columnSpan(r, column) > 1) continue;
         const CellFormat format = formatOf(item);
-        if (format.multiLine || item->data(PictureRole).isValid()) continue;
+        if (item->data(PictureRole).isValid()) continue;
         if (format.type == Type::CheckBox) {
             width = qMax(width, style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, grid_) + cellExtra);
             continue;
@@ -118,8 +133,9 @@ int GridSizer::contentWidth(int column) const {
         const bool button = format.type == Type::Button;
         const QString text = button ? item->data(ButtonTextRole).toString() : item->text();
         if (text.isEmpty()) continue;
-        const QVariant font = item->data(Qt::FontRole);
-        const int advance = textWidth(font.isValid() ? font.value<QFont>() : grid_->font(), text);
+        const QVariant itemFont = item->data(Qt::FontRole);
+        const QFont font = itemFont.isValid() ? itemFont.value<QFont>() : grid_->font();
+        const int advance = format.multiLine ? wrappedWidth(font, text, grid_->rowHeight(r)) : textWidth(font, text);
         width = qMax(width, advance + (button ? buttonExtra : cellExtra));
     }
     return width;

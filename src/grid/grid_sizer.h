@@ -29,7 +29,8 @@ protected:
 private:
     void sizeRowHeader();
     void fitNow();
-    // What the column's header and (single-line) cells need, in pixels.
+    // What the column's header and cells need, in pixels: a several-line cell as much as its
+    // text needs, wrapped, to take no more lines than its row holds.
     int contentWidth(int column) const;
 
     QPointer<QTableWidget> grid_;

@@ -101,7 +101,7 @@ void previewBands(const QList<Band>& bands, const QString& target) {
     report::Page page;
     page.orientation = QPageLayout::Landscape;
     report::preview(target, QStringLiteral("부품식별표"), page, int(bands.size()),
-                    [&bands](QPainter& painter, int index) { paintBand(painter, bands.at(index)); });
+                    [bands](QPainter& painter, int index) { paintBand(painter, bands.at(index)); });
 }
 
 }  // namespace parttag

@@ -18,7 +18,8 @@ constexpr int kBandHeight = 5670;
 // Draws one band with its top left corner at the painter's origin (painter unit: one twip).
 void paintBand(QPainter& painter, const Band& band);
 
-// Shows the bands, one page each, in the preview aimed at the target; returns when it is closed.
+// Shows the bands, one page each, in the preview aimed at the target; the preview is modeless
+// and kept, and shows the next print's bands in its place.
 void previewBands(const QList<Band>& bands, const QString& target);
 
 }  // namespace parttag

@@ -21,7 +21,7 @@ TextColumn readingColumn() {
 }  // namespace
 
 frmKey2_jaju::frmKey2_jaju()
-    : KeypadForm({QSize(9615, 8100), QPoint(795, 3000), Frame::Dialog}), entry_(readingColumn().size) {
+    : KeypadForm({QSize(9615, 8100), QPoint(795, 3000)}), entry_(readingColumn().size) {
     setWindowTitle(QStringLiteral("검사값 입력"));
     Text2 = entryBox(QRect(240, 360, 9015, 975));
     // 7 8 9 / 4 5 6 / 1 2 3 in the first three columns, then 0, the point, 등록 and 닫기 below;

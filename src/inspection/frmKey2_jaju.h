@@ -4,7 +4,7 @@
 //
 //   modal::show(Forms::get<frmKey2_jaju>());
 //   frmKey2_jaju::lsValue  -> the typed text after 등록 (never empty), or the empty text after
-//                             닫기, the window's close box or Escape
+//                             닫기, Escape or the window closed by the window system
 // or frmKey2_jaju::ask(), which shows it and returns lsValue. Showing the keypad does not reset
 // lsValue; only those keys do.
 #include "dialogs/keypad_form.h"

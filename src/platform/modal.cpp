@@ -1,9 +1,11 @@
 #include "platform/modal.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QQueue>
+#include <QWindow>
 
 namespace modal {
 namespace {
@@ -34,10 +36,22 @@ private:
     QEventLoop& loop_;
 };
 
+// The form opens above the window it is opened from (the modal form that has the input, else
+// the active window) and stays above it, an always-on-top one included, as a dialog of that
+// window does.
+void openAbove(QWidget& form) {
+    QWidget* opener = QApplication::activeModalWidget();
+    if (!opener) opener = QApplication::activeWindow();
+    if (!opener || opener->window() == &form) return;
+    form.winId();
+    form.windowHandle()->setTransientParent(opener->window()->windowHandle());
+}
+
 }  // namespace
 
 void show(QWidget& form) {
     QPointer<QWidget> guard(&form);
+    openAbove(form);
     ScriptState& s = state();
     if (s.active) {
         s.shown << QString::fromLatin1(form.metaObject()->className());

@@ -40,6 +40,12 @@ bool show(Screen screen) {
     return true;
 }
 
+bool mayEndProgram() {
+    for (const auto& [screen, destination] : destinations())
+        if (destination.mayEnd && !destination.mayEnd()) return false;
+    return true;
+}
+
 void bringToFront(QWidget& window) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();

@@ -27,6 +27,9 @@ struct Destination {
     // What arriving through a navigation bar does once the screen is in front (the board and
     // the histories search their lists afresh); empty when arriving only shows the screen.
     std::function<void()> arrive;
+    // Asked before the program ends: false when the screen holds typed work that the operator
+    // keeps (the program then goes on); empty when the screen loses nothing.
+    std::function<bool()> mayEnd = {};
 };
 
 // Sets (or replaces) how a screen is reached.
@@ -44,5 +47,8 @@ bool show(Screen screen);
 
 // Shows the window (restored when minimised), raises it above the others and activates it.
 void bringToFront(QWidget& window);
+
+// Whether the program may end: every registered screen lets it, each asked until one says no.
+bool mayEndProgram();
 
 }  // namespace navigation

@@ -40,6 +40,7 @@ struct State {
     bool waiting = false;
     bool endsWithApplication = false;
     std::optional<Command> scripted;
+    int timeFactor = 1;
 };
 
 State& state() {
@@ -255,7 +256,7 @@ bool run(const QJsonObject& job, int timeoutMs, QString* error) {
     });
     // One time for the whole job, from now: whatever the helper has to do first (finish an
     // earlier start, start LibreOffice anew) counts against it.
-    if (timeoutMs >= 0) timer.start(timeoutMs);
+    if (timeoutMs >= 0) timer.start(timeoutMs / s.timeFactor);
     s.waiting = true;
     readAnswers(answer);
     if (!answer && helper->state() != QProcess::NotRunning) loop.exec();
@@ -296,9 +297,11 @@ void useHelper(const QString& program, const QStringList& arguments) {
     shutDown();
     state().scripted = Command{program, arguments};
 }
+void speedUpTime(int factor) { state().timeFactor = qMax(1, factor); }
 void end() {
     shutDown();
     state().scripted.reset();
+    state().timeFactor = 1;
 }
 }  // namespace script
 

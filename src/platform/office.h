@@ -38,9 +38,12 @@ void shutDown();
 // (0: none runs).
 qint64 helperProcessId();
 
-// Test hook: until end(), the helper is this program, started with these arguments.
+// Test hooks, until end(): the helper is this program, started with these arguments; a job's time
+// runs `factor` times faster (a job given timeoutMs fails after timeoutMs / factor, and its reason
+// names timeoutMs).
 namespace script {
 void useHelper(const QString& program, const QStringList& arguments);
+void speedUpTime(int factor);
 void end();
 }  // namespace script
 

@@ -1,8 +1,9 @@
 #include "platform/program.h"
 
+#include "platform/process_lock.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +13,7 @@ namespace program {
 namespace {
 
 struct State {
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<ProcessLock> lock;
     bool scripted = false;
     QList<int> ends;
 };
@@ -25,11 +26,14 @@ State& state() {
 }  // namespace
 
 CopyCheck claimSingleCopy(const QString& folder) {
-    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("terminal.lock")));
-    // Only a holder that has ended frees the lock: a copy that runs for days keeps it.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return lock->error() == QLockFile::LockFailedError ? CopyCheck::AnotherRunning : CopyCheck::LockUnavailable;
+    // Only a running copy holds the lock: one that runs for days keeps it, one that ended (a
+    // power cut included) left none.
+    auto lock = std::make_unique<ProcessLock>(QDir(folder).filePath(QStringLiteral("terminal.lock")));
+    switch (lock->tryLock()) {
+    case ProcessLock::Outcome::Taken: break;
+    case ProcessLock::Outcome::HeldByAnother: return CopyCheck::AnotherRunning;
+    case ProcessLock::Outcome::Unavailable: return CopyCheck::LockUnavailable;
+    }
     state().lock = std::move(lock);
     return CopyCheck::Only;
 }

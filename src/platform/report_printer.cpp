@@ -1,11 +1,13 @@
 #include "platform/report_printer.h"
 
-#include "platform/modal.h"
+#include "platform/forms.h"
+#include "platform/navigator.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -24,6 +26,8 @@ void aimAt(QPrinter& printer, const QString& target) {
         printer.setOutputFileName(QFileInfo(target).absoluteFilePath());
         return;
     }
+    // The preview is kept from print to print: no file of an earlier target stays.
+    printer.setOutputFileName(QString());
     const QPrinterInfo info = QPrinterInfo::printerInfo(target);
     if (!info.isNull()) printer.setPrinterName(info.printerName());
 }
@@ -41,6 +45,28 @@ void paintPages(QPrinter& printer, int pageCount, const PagePainter& paintPage) 
     }
     painter.end();
 }
+
+// The report's preview window: made at the first print and kept until the program ends; each
+// print shows it again with its own pages. It is modeless: the screens behind it stay in use.
+class ReportPreview : public QPrintPreviewDialog {
+public:
+    ReportPreview() {
+        connect(this, &QPrintPreviewDialog::paintRequested, this,
+                [this](QPrinter* onto) { paintPages(*onto, pageCount_, paintPage_); });
+    }
+
+    void showPages(int pageCount, PagePainter paintPage) {
+        pageCount_ = pageCount;
+        paintPage_ = std::move(paintPage);
+        if (auto* pages = findChild<QPrintPreviewWidget*>()) pages->updatePreview();
+        setWindowState(windowState() | Qt::WindowMaximized);
+        navigation::bringToFront(*this);
+    }
+
+private:
+    int pageCount_ = 0;
+    PagePainter paintPage_;
+};
 }  // namespace
 
 bool isPdfTarget(const QString& target) { return target.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive); }
@@ -51,19 +77,15 @@ QFont twipsFont(QFont font, double points) {
 }
 
 void preview(const QString& target, const QString& documentName, const Page& page, int pageCount,
-             const PagePainter& paintPage) {
-    QPrinter printer(QPrinter::HighResolution);
+             PagePainter paintPage) {
+    auto& dialog = Forms::get<ReportPreview>();
+    QPrinter& printer = *dialog.printer();
     aimAt(printer, target);
     printer.setDocName(documentName);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), page.orientation, page.marginsMm,
                                       QPageLayout::Millimeter));
-
-    QPrintPreviewDialog dialog(&printer);
     dialog.setWindowTitle(documentName);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [&](QPrinter* onto) { paintPages(*onto, pageCount, paintPage); });
-    dialog.setWindowState(Qt::WindowMaximized);
-    modal::show(dialog);
+    dialog.showPages(pageCount, std::move(paintPage));
 }
 
 }  // namespace report

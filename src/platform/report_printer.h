@@ -19,12 +19,14 @@ struct Page {
 // Draws page `index` (from 0) on a painter whose unit is one twip.
 using PagePainter = std::function<void(QPainter& painter, int index)>;
 
-// Shows pageCount pages in a print preview, maximised and modal (through the modal facade),
-// and returns when the user closes it. Printing is the user's step there: the preview's print
-// dialog offers the target, the printer of that name (the system's default when there is no
-// such printer) or, for a path ending in ".pdf", printing into that file, whose folder is made.
+// Shows pageCount pages in the print preview, maximised and in front, and returns at once: the
+// preview is modeless, made at the first call and kept, each call showing it again with its
+// pages (paintPage is kept until the next call). Printing is the user's step there: the
+// preview's print dialog offers the target, the printer of that name (the system's default
+// when there is no such printer) or, for a path ending in ".pdf", printing into that file,
+// whose folder is made.
 void preview(const QString& target, const QString& documentName, const Page& page, int pageCount,
-             const PagePainter& paintPage);
+             PagePainter paintPage);
 
 // True when the target names a PDF file rather than a printer.
 bool isPdfTarget(const QString& target);

@@ -1,7 +1,9 @@
 #include "platform/text_fit.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QList>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -14,6 +16,7 @@ namespace {
 
 constexpr double kSmallest = 1.0 / 3.0;
 constexpr double kStep = 0.05;
+constexpr int kReadablePixels = 14;
 const char* const kKeeperName = "textfit";
 
 QFont scaled(const QFont& design, double factor) {
@@ -21,6 +24,15 @@ QFont scaled(const QFont& design, double factor) {
     if (design.pointSizeF() > 0) font.setPointSizeF(design.pointSizeF() * factor);
     else if (design.pixelSize() > 0) font.setPixelSize(qMax(1, qRound(design.pixelSize() * factor)));
     return font;
+}
+
+// The sizes a text may take, largest first: the design size, then smaller steps of it down to a
+// third.
+QList<QFont> sizesOf(const QFont& design) {
+    QList<QFont> sizes{design};
+    for (double factor = 1.0 - kStep; factor > kSmallest; factor -= kStep) sizes << scaled(design, factor);
+    sizes << scaled(design, kSmallest);
+    return sizes;
 }
 
 QString textOf(const QWidget* widget) {
@@ -122,19 +134,30 @@ Room roomOf(const QWidget* widget, const QFont& font) {
     return {};
 }
 
+QSize needed(const QString& text, const QFont& font, const Room& room) {
+    return QFontMetrics(font).boundingRect(room.rect, room.flags, text).size();
+}
+
 bool fits(const QString& text, const QFont& font, const Room& room) {
     if (room.rect.isEmpty()) return true;
-    const QRect needed = QFontMetrics(font).boundingRect(room.rect, room.flags, text);
-    return needed.width() <= room.rect.width() && needed.height() <= room.rect.height();
+    const QSize size = needed(text, font, room);
+    return size.width() <= room.rect.width() && size.height() <= room.rect.height();
 }
 
 QFont fitted(const QFont& design, const QString& text, const QWidget* widget) {
-    if (fits(text, design, roomOf(widget, design))) return design;
-    for (double factor = 1.0 - kStep; factor > kSmallest; factor -= kStep) {
-        const QFont font = scaled(design, factor);
+    const QList<QFont> sizes = sizesOf(design);
+    for (const QFont& font : sizes)
         if (fits(text, font, roomOf(widget, font))) return font;
+    return sizes.last();
+}
+
+QFont readable(const QFont& design) {
+    QFont smallest = design;
+    for (const QFont& font : sizesOf(design)) {
+        if (QFontInfo(font).pixelSize() < kReadablePixels) break;
+        smallest = font;
     }
-    return scaled(design, kSmallest);
+    return smallest;
 }
 
 void keep(QWidget* root) {

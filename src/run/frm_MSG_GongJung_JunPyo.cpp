@@ -44,11 +44,13 @@ L* label(QWidget* parent, const char* name, const QString& text, const QRect& re
     return l;
 }
 
-// A count of copies: a whole number from 1 that 32 bits hold.
+// A count of copies: a whole number that 32 bits hold, but not the keypad's "0" (nor nothing,
+// a closed keypad). Zeros typed twice or more ("00") are a count of 0, which prints nothing.
 std::optional<qint32> copies(const QString& text) {
+    if (text == QLatin1String("0")) return std::nullopt;
     bool ok = false;
-    const qint32 n = text.trimmed().toInt(&ok);
-    if (!ok || n < 1) return std::nullopt;
+    const qint32 n = text.toInt(&ok);
+    if (!ok || n < 0) return std::nullopt;
     return n;
 }
 

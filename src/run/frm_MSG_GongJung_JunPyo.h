@@ -21,7 +21,7 @@ public:
     explicit frm_MSG_GongJung_JunPyo(const QWidget& over);
 
     // Shows the dialog modally over the run screen: the copies to print after "확인" (lsAnswer "GO"; the
-    // count is 1 or more, the keypad's "0" is refused), nothing after "취소".
+    // keypad's "0" is refused, "00" is a count of 0), nothing after "취소".
     static std::optional<qint32> ask(const QWidget& over);
 
     // "GO" after 확인, "Cancel" after 취소 or a close by the window system. Both keep their

@@ -79,14 +79,8 @@ void RunScreen::bookEnd(const endrun::Values& v, const EndBooking& how) {
     const runguard::Run held{v.workOrderKey, v.runKey};
     Batch batch = runguard::forRun(held);
     if (how.movesStock) {
-        QString failure;
-        const auto inputs = endrun::gridInputs(*clsSS, how.inputLedger, &failure);
-        if (!inputs) {
-            tellSaveFailure(failure);
-            return;
-        }
         const stockmove::Run run = endrun::stockRun(v, how.equipmentCode, gsUserID, Clock::now());
-        lsStockMove(run, how.outputLedger(run.processCode), *inputs, batch);
+        if (!lsStockMove(run, how.outputLedger(run.processCode), how.inputLedger, batch)) return;
     }
     endrun::Result result = endrun::resultOf(v, QStringLiteral("3"), Clock::now(), gsUserID);
     result.ordersAsMade = how.ordersAsMade;
@@ -98,10 +92,18 @@ void RunScreen::bookEnd(const endrun::Values& v, const EndBooking& how) {
     closeEndedRun();
 }
 
-void RunScreen::lsStockMove(const stockmove::Run& run, const QString& outputLedger,
-                            const QList<stockmove::ConsumedInput>& inputs, Batch& batch) {
-    batch << stockmove::statements(run, outputLedger, inputs);
+bool RunScreen::lsStockMove(const stockmove::Run& run, const QString& outputLedger,
+                            QString (*inputLedger)(const QString& type), Batch& batch) {
+    // The run lot shows from its first statement on, whether the end then stops or is saved.
     editRun([&run](RunContext& r) { r.lot = run.runLot; });
+    QString failure;
+    const auto inputs = endrun::gridInputs(*clsSS, inputLedger, &failure);
+    if (!inputs) {
+        tellSaveFailure(failure);
+        return false;
+    }
+    batch << stockmove::statements(run, outputLedger, *inputs);
+    return true;
 }
 
 void RunScreen::lsSaveRunResult(const endrun::Result& result, Batch& batch) {
@@ -129,6 +131,15 @@ void frm_S_dayReport::btnGongJung_Click() {
     if (copies) printTicket(*this, *copies, Clock::today());
 }
 
+endrun::EndMoment frm_S_dayReport::endAt(const QString& date) {
+    const endrun::EndMoment moment{date, run_.endTime, Clock::now().time(), true};
+    // The minutes follow the times as the time dialogs left them, at once and on either shift:
+    // the clock's last tick may be older, and on the night shift it keeps the minutes once an end
+    // time is set.
+    editRun([&moment](RunContext& r) { endrun::countMinutes(r, moment); });
+    return moment;
+}
+
 void frm_S_dayReport::btnEnd_Click() {
     if (runcontext::isBlank(run_)) return;
     if (run_.boardStatus == QStringLiteral("완료")) {
@@ -140,8 +151,7 @@ void frm_S_dayReport::btnEnd_Click() {
         return;
     }
     // Times that cannot be booked stop the end before a ticket prints for it.
-    if (const std::optional<QString> refusal =
-            endrun::timesRefusal(run_, {run_.clockDate, run_.endTime, Clock::now().time(), true})) {
+    if (const std::optional<QString> refusal = endrun::timesRefusal(run_, endAt(run_.clockDate))) {
         tellSaveFailure(*refusal);
         return;
     }
@@ -168,10 +178,9 @@ void frm_S_dayReport::btnEnd_Click() {
     }
 
     // The values as the run stands now, after every message and the ticket.
-    const endrun::EndMoment moment{endDay.isValid() ? endDay.toString(kDateFormat) : run_.clockDate, run_.endTime,
-                                   Clock::now().time(), true};
     QString failure;
-    const std::optional<endrun::Values> v = endrun::read(run_, moment, &failure);
+    const std::optional<endrun::Values> v =
+        endrun::read(run_, endAt(endDay.isValid() ? endDay.toString(kDateFormat) : run_.clockDate), &failure);
     if (!v) {
         tellSaveFailure(failure);
         return;

@@ -46,7 +46,7 @@ void showRun(const RunContext& r, const RunLabels& l) {
         {l.startDate, r.startDate},
         {l.startTime, r.startTime},
         {l.endTime, r.endTime},
-        {l.elapsed, r.elapsed},
+        {l.elapsed, runcontext::shownElapsed(r)},
         {l.clockDate, r.clockDate},
         {l.lot, r.lot},
     };

@@ -7,8 +7,13 @@
 namespace runscreen {
 
 void registerScreens() {
-    navigation::registerScreen(navigation::Screen::Run,
-                               {[]() -> QWidget& { return Forms::get<frm_S_dayReport>(); }, {}});
+    navigation::registerScreen(
+        navigation::Screen::Run,
+        {[]() -> QWidget& { return Forms::get<frm_S_dayReport>(); }, {},
+         // Typed counts live on the screen until the run's end: the program's end asks first.
+         [] {
+             return !Forms::isLoaded<frm_S_dayReport>() || Forms::get<frm_S_dayReport>().mayDropUnsavedCounts();
+         }});
 }
 
 }  // namespace runscreen

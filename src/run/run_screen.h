@@ -268,10 +268,11 @@ protected:
     // "저장이 완료되었습니다." and the run is closed. An input row that cannot be read or a failed
     // save is told and nothing is booked.
     void bookEnd(const endrun::Values& values, const EndBooking& how);
-    // Appends the run's lot number, stock movements (the output into outputLedger) and lot
-    // links to batch; the run's lot becomes the run lot.
-    void lsStockMove(const stockmove::Run& run, const QString& outputLedger,
-                     const QList<stockmove::ConsumedInput>& inputs, Batch& batch);
+    // The run's lot becomes the run lot; then appends the run's lot number, stock movements
+    // (the output into outputLedger, each input row issued from inputLedger's) and lot links to
+    // batch. An input row that cannot be read is told: false, and nothing is appended.
+    bool lsStockMove(const stockmove::Run& run, const QString& outputLedger,
+                     QString (*inputLedger)(const QString& type), Batch& batch);
     // Appends the work order's and the run's results and, with a mold, the shots to batch.
     void lsSaveRunResult(const endrun::Result& result, Batch& batch);
 

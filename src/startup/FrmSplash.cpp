@@ -2,6 +2,7 @@
 
 #include "core/apppath.h"
 #include "core/db/database.h"
+#include "core/errorlog.h"
 #include "core/settings.h"
 #include "dialogs/look.h"
 #include "platform/forms.h"
@@ -27,13 +28,20 @@ namespace {
 constexpr int kEndedNormally = 0;
 constexpr int kEndedOnError = 1;
 
-void endOnError(const QString& cause) {
-    msgbox::show(cause + QStringLiteral("\r\n") + QStringLiteral("시스템을 종료합니다."), msgbox::Buttons::Ok,
-                 msgbox::Icon::Critical, QStringLiteral("에러"));
+const QString kServerError = QStringLiteral("서버에 접속할 수 없습니다. 확인하여 주시기 바랍니다.");
+
+// The start ends: the box says why, and the month's error log keeps the same, after what the
+// operator was told before (a failed connect's box) and with the database's error where one
+// ended it. A log that cannot be written loses only the record.
+void endOnError(const QString& cause, const ConnectFailure& before = {}) {
+    const QString text = cause + QStringLiteral("\r\n") + QStringLiteral("시스템을 종료합니다.");
+    errorlog::append(before.error.number, before.error.description, QStringLiteral("FrmSplash"),
+                     before.told.isEmpty() ? text : before.told + QStringLiteral("\r\n") + text);
+    msgbox::show(text, msgbox::Buttons::Ok, msgbox::Icon::Critical, QStringLiteral("에러"));
     program::end(kEndedOnError);
 }
 
-void endOnServerError() { endOnError(QStringLiteral("서버에 접속할 수 없습니다. 확인하여 주시기 바랍니다.")); }
+void endOnServerError() { endOnError(kServerError); }
 
 // What each file of the update source may weigh: a version text is a few bytes, the picture and
 // the template a few hundred kB. Anything far beyond is no such file, and is not taken.
@@ -166,8 +174,9 @@ void FrmSplash::Timer1_Timer() {
     // The connection may take a while: let the operator read the new text meanwhile.
     Label1->repaint();
 
-    if (!gfDB_CONNECT()) {
-        endOnServerError();
+    ConnectFailure failure;
+    if (!gfDB_CONNECT(&failure)) {
+        endOnError(kServerError, failure);
         return;
     }
     // Proves the connection answers; the server's date and time are not used.

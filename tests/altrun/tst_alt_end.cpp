@@ -250,7 +250,7 @@ void TestAltEnd::refuses() {
         if (field == QLatin1String("good"))
             runcontext::setGood(r, runcount::countOf(value));
         else if (field == QLatin1String("elapsed"))
-            r.elapsed = value;
+            r.elapsed = runcount::countOf(value);
         else if (field == QLatin1String("headcount"))
             r.headcount = runcount::countOf(value);
         else if (field == QLatin1String("endTime"))

@@ -150,8 +150,8 @@ void TestAltScreenShared::clock_data() {
         rowFor(which, "connected: good follows") << true << kToday << "" << "주간" << "85" << "90" << "90분";
         rowFor(which, "end time on the day shift") << true << kToday << "17:30" << "주간" << "85" << "90" << "570분";
         rowFor(which, "end time on the night shift keeps") << false << kToday << "17:30" << "야간" << "80" << "85"
-                                                           << "kept";
-        rowFor(which, "no start date: only the clock") << true << "" << "" << "주간" << "80" << "90" << "kept";
+                                                           << "12345분";
+        rowFor(which, "no start date: only the clock") << true << "" << "" << "주간" << "80" << "90" << "12345분";
     }
     // A run started yesterday with an end time on the day shift: the run screen takes the end
     // time on today's date, the multi-machine screen on the start date.
@@ -185,7 +185,7 @@ void TestAltScreenShared::clock() {
         runcontext::setGood(r, 80);
         r.defects = 5;
         r.production = 90;
-        r.elapsed = QStringLiteral("kept");
+        r.elapsed = 12345;  // kept where the rule keeps the minutes
     });
 
     f.Timer1->setInterval(5);

@@ -6,27 +6,38 @@
 #include "board/frm_S_Jakup.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "core/clock.h"
+#include "dialogs/click_label.h"
+#include "dialogs/clicks.h"
+#include "dialogs/frmKey2.h"
 #include "dialogs/frm_MSG_004.h"
 #include "grid/clsSpread.h"
 #include "history/frm_S_Report_badqty.h"
 #include "history/frm_S_Report_Sangsan.h"
+#include "inspection/frmKey2_jaju.h"
 #include "inspection/frm_S_jajutest.h"
 #include "platform/forms.h"
 #include "platform/modal.h"
 #include "platform/navigator.h"
+#include "platform/program.h"
 #include "run/dialog_steps.h"
+#include "run/frm_MSG_GongJung_JunPyo.h"
 #include "run/frm_S_dayReport.h"
 #include "support/testenv.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -68,6 +79,32 @@ bool minimisedByWindowManager(WId window) {
 // The managed window on top of all others.
 WId topWindow() { return windowIdIn(rootProperty("_NET_CLIENT_LIST_STACKING")); }
 
+// Asks the window manager to close the window, as its close box in the title bar does
+// (_NET_CLOSE_WINDOW): the window manager then sends the window WM_DELETE_WINDOW.
+void closeThroughWindowManager(WId window) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    QVERIFY(!xcb_connection_has_error(connection));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const char name[] = "_NET_CLOSE_WINDOW";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    QVERIFY(atom != nullptr);
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = xcb_window_t(window);
+    request.type = atom->atom;
+    request.data.data32[0] = XCB_CURRENT_TIME;
+    request.data.data32[1] = 2;  // from the user, as a close box sends it
+    std::free(atom);
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    // A round trip: the server has taken the request before the connection goes (a request
+    // only flushed can be lost with it).
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_disconnect(connection);
+}
+
 void clickRow(frm_S_jakupjisi_list& board, const QString& prodNo) {
     for (int row = 1; row <= board.clsSS->MaxRows(); ++row) {
         if (board.clsSS->TextWithColID(QStringLiteral("작업지시번호"), row).toString() == prodNo) {
@@ -77,6 +114,42 @@ void clickRow(frm_S_jakupjisi_list& board, const QString& prodNo) {
         }
     }
     QFAIL(qPrintable(prodNo + QStringLiteral(" is not listed")));
+}
+
+// Whether the window manager makes the window active and puts it on top of all others, within
+// 10 s.
+bool comesToTheFront(const QWidget& window) {
+    return QTest::qWaitFor([&window] { return activeWindow() == window.winId() && topWindow() == window.winId(); },
+                           10000);
+}
+
+// What is wrong with a keypad just opened: behind another window (its opener included), not
+// whole on the screen, or framed by the window manager.
+QStringList keypadFaults(const QWidget& keypad) {
+    QStringList faults;
+    if (!comesToTheFront(keypad)) faults << QStringLiteral("not in front");
+    if (!keypad.screen()->availableGeometry().contains(keypad.frameGeometry()))
+        faults << QStringLiteral("not whole on the screen");
+    if (keypad.frameGeometry() != keypad.geometry()) faults << QStringLiteral("framed");
+    return faults;
+}
+
+// Runs the action on the form of type T once it is shown: inside the modal loop that shows it,
+// as an operator's touch comes.
+template <class T>
+void whenShown(const std::function<void(T&)>& action) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* form = dynamic_cast<T*>(window);
+            if (!form || !form->isVisible()) continue;
+            poll->stop();
+            poll->deleteLater();
+            action(*form);
+            return;
+        }
+    });
+    poll->start(20);
 }
 
 }  // namespace
@@ -231,6 +304,104 @@ private slots:
         // The window system tells the terminal of the change after it made it.
         QTRY_VERIFY_WITH_TIMEOUT(!screen.isMinimized(), 10000);
         QVERIFY(!minimisedByWindowManager(screen.winId()));
+    }
+
+    // The board's close box in the window manager's title bar asks as 종료 does: the exit
+    // dialog, then, with a good count typed on the run screen, whether it may go. 'No' keeps
+    // the board, the run screen and the count.
+    void boardsCloseBoxAsksAsTheExitDoes_data() {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QStringList>("answers");  // the buttons pressed on the dialogs as they come
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("exit not confirmed") << false << QStringList{"Command1"} << false;
+        QTest::newRow("exit confirmed") << false << QStringList{"Command14"} << true;
+        QTest::newRow("typed count kept") << true << QStringList{"Command14", "Command1"} << false;
+        QTest::newRow("typed count dropped") << true << QStringList{"Command14", "Command14"} << true;
+    }
+    void boardsCloseBoxAsksAsTheExitDoes() {
+        QFETCH(bool, typed);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, ended);
+        auto& board = Forms::get<frm_S_jakupjisi_list>();
+        auto& runScreen = Forms::get<frm_S_dayReport>();
+        if (typed) {
+            steps::typeNextNumber(QStringLiteral("7"));
+            runScreen.lblOk_Cnt_Click();
+        }
+        runScreen.btnJakupJisi->click();
+        QVERIFY_IN_FRONT(board);
+        for (const QString& answer : answers)
+            modal::script::onNext([answer](QWidget& form) { clicks::press(form, answer); });
+        const qsizetype shownBefore = modal::script::shownForms().size();
+        const QStringList asked = QStringList{QStringLiteral("frm_MSG_002"), QStringLiteral("frm_MSG_004")}.mid(
+            0, answers.size());
+
+        program::script::begin();
+        closeThroughWindowManager(board.winId());
+        QTRY_COMPARE_WITH_TIMEOUT(modal::script::shownForms().mid(shownBefore), asked, 10000);
+        const QList<int> ends = program::script::ends();
+        program::script::end();
+
+        QCOMPARE(ends.size(), ended ? 1 : 0);
+        QVERIFY(board.isVisible());
+        QVERIFY(!minimisedByWindowManager(board.winId()));
+        QVERIFY(Forms::isLoaded<frm_S_dayReport>());
+        QCOMPARE(runScreen.lblOk_Cnt->text(), typed ? QStringLiteral("7") : QStringLiteral("0"));
+    }
+
+    // Every keypad opens in front of the window that opened it, the always-on-top ticket dialog
+    // included, whole on the screen and without a frame.
+    void keypadOpensAboveItsOpener_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("copies, from the ticket dialog") << "ticket dialog";
+        QTest::newRow("good count, from the run screen") << "run screen";
+        QTest::newRow("reading, from the inspection screen") << "inspection screen";
+    }
+    void keypadOpensAboveItsOpener() {
+        QFETCH(QString, opener);
+        auto& runScreen = Forms::get<frm_S_dayReport>();
+        // A ticket needs a good count first.
+        steps::typeNextNumber(QStringLiteral("7"));
+        runScreen.lblOk_Cnt_Click();
+        // The operator's own modal windows from here on.
+        modal::script::end();
+        QStringList faults;
+        bool opened = false;
+        const auto check = [&](QWidget& keypad) {
+            opened = true;
+            faults << keypadFaults(keypad);
+        };
+        if (opener == QLatin1String("ticket dialog")) {
+            whenShown<frm_MSG_GongJung_JunPyo>([&](frm_MSG_GongJung_JunPyo& dialog) {
+                if (!comesToTheFront(dialog)) faults << QStringLiteral("ticket dialog not in front");
+                whenShown<frmKey2>([&](frmKey2& keypad) {
+                    check(keypad);
+                    keypad.findChild<QPushButton*>(QStringLiteral("cmd2"))->click();
+                    keypad.Command13_Click();
+                });
+                dialog.lblCnt_Click();
+                if (dialog.lblCnt->text() != QLatin1String("2")) faults << QStringLiteral("copies not taken");
+                dialog.Command1_Click();
+            });
+            runScreen.btnGongJung->click();
+        } else if (opener == QLatin1String("run screen")) {
+            whenShown<frmKey2>([&](frmKey2& keypad) {
+                check(keypad);
+                keypad.Command14_Click();
+            });
+            runScreen.lblOk_Cnt_Click();
+        } else {
+            runScreen.btnProcess_test->click();
+            auto& inspection = Forms::get<frm_S_jajutest>();
+            QVERIFY_IN_FRONT(inspection);
+            whenShown<frmKey2_jaju>([&](frmKey2_jaju& keypad) {
+                check(keypad);
+                keypad.Command14_Click();
+            });
+            inspection.ss_Click(inspection.clsSS->GetColFromID(QStringLiteral("x1")), 1);
+        }
+        QVERIFY(opened);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
     }
 
     void historyScreens() {

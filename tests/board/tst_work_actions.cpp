@@ -4,11 +4,14 @@
 #include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "core/clock.h"
+#include "dialogs/clicks.h"
 #include "dialogs/frm_MSG_004.h"
 #include "grid/clsSpread.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/modal.h"
+#include "platform/navigator.h"
+#include "platform/program.h"
 #include "run/dialog_steps.h"
 #include "run/frm_S_dayReport.h"
 #include "support/testenv.h"
@@ -381,8 +384,7 @@ private slots:
             << "20240305002" << "UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE prod_no = '20240305002'"
             << "이미 진행,완료 된 품번입니다." << false;
         QTest::newRow("deleted by another terminal meanwhile")
-            << "20240305002" << "DELETE FROM B_JAKUPJISI_MASTER WHERE prod_no = '20240305002'"
-            << "다른 곳에서 취소된 작업지시입니다." << true;
+            << "20240305002" << "DELETE FROM B_JAKUPJISI_MASTER WHERE prod_no = '20240305002'" << "취소 실패" << true;
     }
     void cancel() {
         QFETCH(QString, prodNo);
@@ -565,6 +567,56 @@ private slots:
             QTRY_COMPARE(QApplication::activeWindow(), &runScreen);
         else
             QVERIFY(QApplication::activeWindow() != &runScreen);
+    }
+
+    // The program's end, by 종료 on the board or the run screen or by the board's close box:
+    // the exit dialog first, then, with a good count typed on the run screen, the run screen's
+    // question. 'No' to either keeps the program, the board and the typed count.
+    void exitAsksBeforeTypedCountsGo_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QStringList>("answers");  // the buttons pressed on the dialogs as they come
+        QTest::addColumn<bool>("ended");
+        for (const char* way : {"board's 종료", "run screen's 종료", "board's close box"}) {
+            QTest::addRow("%s, nothing typed", way) << way << false << QStringList{"Command14"} << true;
+            QTest::addRow("%s, not confirmed", way) << way << true << QStringList{"Command1"} << false;
+            QTest::addRow("%s, counts dropped", way) << way << true << QStringList{"Command14", "Command14"} << true;
+            QTest::addRow("%s, counts kept", way) << way << true << QStringList{"Command14", "Command1"} << false;
+        }
+    }
+    void exitAsksBeforeTypedCountsGo() {
+        QFETCH(QString, way);
+        QFETCH(bool, typed);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, ended);
+        auto& board = openBoard();
+        navigation::show(navigation::Screen::Board);
+        choose(board, "20240305003");
+        board.btnDayReport->click();
+        auto& runScreen = Forms::get<frm_S_dayReport>();
+        if (typed) {
+            steps::typeNextNumber("7");
+            runScreen.lblOk_Cnt_Click();
+        }
+        for (const QString& answer : answers)
+            modal::script::onNext([answer](QWidget& form) { clicks::press(form, answer); });
+        const qsizetype shownBefore = modal::script::shownForms().size();
+
+        program::script::begin();
+        if (way == "board's 종료")
+            board.btnExit->click();
+        else if (way == "run screen's 종료")
+            runScreen.btnExit->click();
+        else
+            QVERIFY(!board.close());
+        const QList<int> ends = program::script::ends();
+        program::script::end();
+
+        QCOMPARE(modal::script::shownForms().mid(shownBefore),
+                 QStringList({"frm_MSG_002", "frm_MSG_004"}).mid(0, answers.size()));
+        QCOMPARE(ends.size(), ended ? 1 : 0);
+        QVERIFY(board.isVisible());
+        QCOMPARE(runScreen.lblOk_Cnt->text(), typed ? QStringLiteral("7") : QStringLiteral("0"));
     }
 };
 

@@ -9,6 +9,8 @@
 #include "support/testenv.h"
 #include "terminal_process.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -57,6 +59,10 @@ private slots:
 
 void DatabaseFilesTest::filesChangedUnderARunningTerminal_data() {
     QTest::addColumn<QString>("fault");
+    // "older databases": the database and the other one made before databases carried an
+    // identity; "a link": the database's path a link to the file on another disk.
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("runningSaves");          // the running terminal presses 작업종료 before it ends
     QTest::addColumn<QString>("startedMeanwhile");   // told a terminal that ends the run while the first runs
     QTest::addColumn<QString>("startedAfterwards");  // told a terminal that starts once both ended
     // The run in the file at the path at last (empty: as before the change), or "another plant"
@@ -64,19 +70,33 @@ void DatabaseFilesTest::filesChangedUnderARunningTerminal_data() {
     QTest::addColumn<QString>("inTheEnd");
 
     // The -wal keeps the saves of the database before: the new one must not get its pages.
-    QTest::newRow("replaced by another database") << "replaced by another database" << kForeignWal << kForeignWal
-                                                  << "another plant";
-    QTest::newRow("another database copied over it") << "another database copied over it" << kForeignWal
-                                                     << kForeignWal << "another plant";
+    QTest::newRow("replaced by another database") << "replaced by another database" << "" << true << kForeignWal
+                                                  << kForeignWal << "another plant";
+    QTest::newRow("another database copied over it") << "another database copied over it" << "" << true
+                                                     << kForeignWal << kForeignWal << "another plant";
+    // Not even when the running terminal ends without another save, which would copy its -wal.
+    QTest::newRow("another database copied over it, the terminal ends without a save")
+        << "another database copied over it" << "" << false << kForeignWal << kForeignWal << "another plant";
+    // Given an identity by the first terminal that opened it, the older database is guarded too.
+    QTest::newRow("another older database copied over an older one")
+        << "another database copied over it" << "older databases" << true << kForeignWal << kForeignWal
+        << "another plant";
     // The terminals started since share an index of their own: the later one saves soundly.
-    QTest::newRow("-shm deleted") << "-shm deleted" << kSaved << "connected" << kEndBooked;
-    // The saves the -wal held are gone; a terminal finds the index of the running one pointing
-    // into a -wal that is not there. Once all ended, the next one starts on the file as it is.
-    QTest::newRow("-wal deleted") << "-wal deleted" << kWalGone << "connected" << QString();
+    QTest::newRow("-shm deleted") << "-shm deleted" << "" << true << kSaved << "connected" << kEndBooked;
+    // The running terminal copies the saves the -wal held into the file, through the -wal it
+    // holds open, before it refuses further saves: the next terminal starts on them.
+    QTest::newRow("-wal deleted") << "-wal deleted" << "" << true << kSaved << "connected" << kEndBooked;
+    QTest::newRow("-wal deleted, the terminal ends without a save")
+        << "-wal deleted" << "" << false << kSaved << "connected" << kEndBooked;
+    // The checks look where SQLite keeps the -wal and -shm: beside the file the link names.
+    QTest::newRow("-wal deleted, the database's path a link") << "-wal deleted" << "a link" << true << kSaved
+                                                              << "connected" << kEndBooked;
 }
 
 void DatabaseFilesTest::filesChangedUnderARunningTerminal() {
     QFETCH(QString, fault);
+    QFETCH(QString, setting);
+    QFETCH(bool, runningSaves);
     QFETCH(QString, startedMeanwhile);
     QFETCH(QString, startedAfterwards);
     QFETCH(QString, inTheEnd);
@@ -87,26 +107,42 @@ void DatabaseFilesTest::filesChangedUnderARunningTerminal() {
     const QString path = Connection::sqliteFilePath();
     const QString dataDir = QFileInfo(path).absolutePath();
     const QString before = testenv::scalar(kRunState).toString();
-    const QByteArray another =
-        testenv::databaseFileOf({testenv::readSource(QStringLiteral("db/sqlite/schema.sql"))});
+    QByteArray another = testenv::databaseFileOf({testenv::readSource(QStringLiteral("db/sqlite/schema.sql"))});
+    // The files as the terminals find them; faults are done to the file itself.
+    QString file = path;
+    gCon.clear();
+    if (setting == QLatin1String("older databases")) {
+        testenv::writeFile(path, testenv::withoutIdentity(testenv::readFile(path)));
+        another = testenv::withoutIdentity(another);
+    } else if (setting == QLatin1String("a link")) {
+        file = sandbox.path(QStringLiteral("other-disk/TEST.db"));
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QVERIFY(QFile::rename(path, file));
+        QVERIFY(QFile::link(file, path));
+    }
 
     TerminalProcess running(dataDir, QStringLiteral("end"));
     QVERIFY2(running.ready(), qPrintable(running.errors()));
     // A save, so that the -wal holds saves when the files change.
-    QVERIFY(gfEXECUTE(Statement{QStringLiteral("DELETE FROM B_CAR WHERE car_code = ?"), {QStringLiteral("none")}},
+    QVERIFY(gfEXECUTE(Statement{QStringLiteral("INSERT INTO B_CAR (car_code, car_name) VALUES (?, ?)"),
+                                {QStringLiteral("SAVED"), QStringLiteral("a save before")}},
                       QStringLiteral("before")));
     gCon.clear();
-    testenv::changeDatabaseFiles(fault, path, another);
+    testenv::changeDatabaseFiles(fault, file, another);
     if (QTest::currentTestFailed()) return;
 
-    QVERIFY(press(running));
-    // What the run screen reads after the refusal comes from whatever the file holds now.
-    const QString told = running.outcome();
-    QVERIFY2(told.startsWith(kNotSaved) && told.endsWith(QStringLiteral(" / ") + kMoved), qPrintable(told));
+    if (runningSaves) {
+        QVERIFY(press(running));
+        // What the run screen reads after the refusal comes from whatever the file holds now.
+        const QString told = running.outcome();
+        QVERIFY2(told.startsWith(kNotSaved) && told.endsWith(QStringLiteral(" / ") + kMoved), qPrintable(told));
+    } else {
+        QVERIFY2(running.finished(), qPrintable(running.errors()));
+    }
 
     TerminalProcess meanwhile(dataDir, QStringLiteral("end"));
     if (meanwhile.ready()) QVERIFY(press(meanwhile));
-    QCOMPARE(meanwhile.outcome(), QString(startedMeanwhile).replace(QStringLiteral("%1"), path));
+    QCOMPARE(meanwhile.outcome(), QString(startedMeanwhile).replace(QStringLiteral("%1"), file));
     QVERIFY2(running.finished(), qPrintable(running.errors()));
     QCOMPARE(meanwhile.exitCode(), startedMeanwhile == kSaved ? 0 : 3);
 
@@ -114,13 +150,16 @@ void DatabaseFilesTest::filesChangedUnderARunningTerminal() {
     QVERIFY2(afterwards.ready(), qPrintable(afterwards.errors()));
     QVERIFY(press(afterwards));
     QVERIFY2(afterwards.finished(), qPrintable(afterwards.errors()));
-    QCOMPARE(afterwards.outcome(), QString(startedAfterwards).replace(QStringLiteral("%1"), path));
+    QCOMPARE(afterwards.outcome(), QString(startedAfterwards).replace(QStringLiteral("%1"), file));
 
     if (inTheEnd == QLatin1String("another plant")) {
-        QCOMPARE(testenv::readFile(path), another);
+        QCOMPARE(testenv::readFile(file), another);
     } else {
         QVERIFY(gfDB_CONNECT());
         QCOMPARE(testenv::scalar(kRunState).toString(), inTheEnd.isEmpty() ? before : inTheEnd);
+        // No save a terminal confirmed is lost.
+        QCOMPARE(testenv::scalar(QStringLiteral("SELECT car_name FROM B_CAR WHERE car_code = 'SAVED'")).toString(),
+                 QStringLiteral("a save before"));
     }
 }
 

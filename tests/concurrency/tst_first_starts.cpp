@@ -1,20 +1,41 @@
 // Terminals starting at the same moment on one data folder, as after the installation of an
-// embedded plant or a power cut of the whole hall: each is a process of its own that connects
-// at the common start signal. Every one of them connects, and the data folder holds one
-// complete database in WAL mode, with nothing half-made beside it.
+// embedded plant, an update or a power cut of the whole hall: each is a process of its own that
+// connects at the common start signal. Every one of them connects, and the data folder holds one
+// complete database in WAL mode with an identity, with nothing half-made beside it.
 #include "core/db/connection.h"
 #include "core/db/database.h"
+#include "platform/process_lock.h"
 #include "support/testenv.h"
 #include "terminal_process.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 #include <vector>
 
 namespace {
+
+// Starts the terminals, each a process that connects at the common start signal.
+std::vector<std::unique_ptr<TerminalProcess>> startTerminals(const QString& dataDir, int count) {
+    std::vector<std::unique_ptr<TerminalProcess>> starting;
+    for (int i = 0; i < count; ++i) starting.push_back(std::make_unique<TerminalProcess>(dataDir, QStringLiteral("connect")));
+    for (const auto& terminal : starting) {
+        if (!terminal->ready()) qWarning("%s", qPrintable(terminal->errors()));
+    }
+    for (const auto& terminal : starting) terminal->go();
+    for (const auto& terminal : starting) terminal->flush();
+    return starting;
+}
+
+void verifyConnected(const std::vector<std::unique_ptr<TerminalProcess>>& terminals) {
+    for (const auto& terminal : terminals) {
+        QVERIFY2(terminal->finished(), qPrintable(terminal->errors()));
+        QCOMPARE(terminal->outcome(), QStringLiteral("connected"));
+    }
+}
 
 }  // namespace
 
@@ -23,43 +44,56 @@ class FirstStartsTest : public QObject {
 private slots:
     void startsAtOnce_data();
     void startsAtOnce();
+    void waitersGoOnOnceTheFolderIsThere();
 };
 
 void FirstStartsTest::startsAtOnce_data() {
-    QTest::addColumn<bool>("databaseExists");
+    QTest::addColumn<QString>("database");  // what the data folder holds: "none" (no folder), or an
+                                            // older database: "rollback journal", "no identity"
+    QTest::addColumn<bool>("lockLeft");     // a start cut short left the lock file beside the folder
+    QTest::addColumn<QByteArray>("lock");   // what that lock file holds
     QTest::addColumn<int>("terminals");
     // One of them builds the demo plant while the others wait for it.
-    QTest::newRow("a first start of many on a missing data folder") << false << 16;
-    // Each finds the file in another mode; one switches it while the others wait and try again.
-    QTest::newRow("many starts on a database in rollback-journal mode") << true << 16;
+    QTest::newRow("a first start of many on a missing data folder") << "none" << false << QByteArray() << 16;
+    // No running process holds what a start cut short left: it blocks nobody.
+    QTest::newRow("a first start of many after a power cut left an empty lock")
+        << "none" << true << QByteArray() << 8;
+    QTest::newRow("a first start of many on a lock naming a process that has ended")
+        << "none" << true << QByteArray("2147483647\n") << 8;
+    // After a reboot the number may belong to any process, of any account.
+    QTest::newRow("a first start of many on a lock naming a live process of another boot")
+        << "none" << true << QByteArray("1\n") << 8;
+    // Each finds the file in another mode; one switches it while the others wait and try again. One
+    // gives it its identity, which all the others find.
+    QTest::newRow("many starts on an older database in rollback-journal mode")
+        << "rollback journal" << false << QByteArray() << 16;
+    QTest::newRow("many starts on an older database in WAL mode without identity")
+        << "no identity" << false << QByteArray() << 16;
 }
 
 void FirstStartsTest::startsAtOnce() {
-    QFETCH(bool, databaseExists);
+    QFETCH(QString, database);
+    QFETCH(bool, lockLeft);
+    QFETCH(QByteArray, lock);
     QFETCH(int, terminals);
 
     testenv::Sandbox sandbox;
     testenv::installDemoPlant();
     const QString path = Connection::sqliteFilePath();
-    if (databaseExists) {
+    if (database != QLatin1String("none")) {
         QVERIFY(testenv::openFixtureDatabase());
         gCon.clear();
-        testenv::useRollbackJournal(path);
+        if (database == QLatin1String("rollback journal")) testenv::useRollbackJournal(path);
+        testenv::writeFile(path, testenv::withoutIdentity(testenv::readFile(path)));
     }
     const QString dataDir = QFileInfo(path).absolutePath();
+    if (lockLeft) testenv::writeFile(dataDir + QStringLiteral(".lock"), lock);
 
-    std::vector<std::unique_ptr<TerminalProcess>> starting;
-    for (int i = 0; i < terminals; ++i) starting.push_back(std::make_unique<TerminalProcess>(dataDir, QStringLiteral("connect")));
-    for (const auto& terminal : starting) QVERIFY2(terminal->ready(), qPrintable(terminal->errors()));
-    for (const auto& terminal : starting) terminal->go();
-    for (const auto& terminal : starting) terminal->flush();
-    for (const auto& terminal : starting) {
-        QVERIFY2(terminal->finished(), qPrintable(terminal->errors()));
-        QCOMPARE(terminal->outcome(), QStringLiteral("connected"));
-    }
+    verifyConnected(startTerminals(dataDir, terminals));
 
-    // One database, complete, in WAL mode; nothing half-made beside the data folder or in it
-    // (a -wal and a -shm stay where two terminals ended at the same moment).
+    // One database, complete, in WAL mode, with one identity in the file and in what terminals
+    // read; nothing half-made beside the data folder or in it, the lock file included (a -wal
+    // and a -shm stay where two terminals ended at the same moment).
     QCOMPARE(testenv::journalModeBytes(path), testenv::kWalMode);
     QCOMPARE(QDir(QFileInfo(dataDir).absolutePath()).entryList({QFileInfo(dataDir).fileName() + QStringLiteral("*")},
                                                                 QDir::AllEntries | QDir::Hidden),
@@ -69,9 +103,32 @@ void FirstStartsTest::startsAtOnce() {
         QVERIFY2(QStringList({name, name + QStringLiteral("-wal"), name + QStringLiteral("-shm")}).contains(file),
                  qPrintable(file));
     QVERIFY(gfDB_CONNECT());
-    if (!databaseExists)
+    const QList<QVariantList> identity = testenv::rows(QStringLiteral("SELECT user_version, db_identity_in_file() FROM pragma_user_version"));
+    QVERIFY(identity.value(0).value(0).toLongLong() != 0);
+    QCOMPARE(identity.value(0).value(1), identity.value(0).value(0));
+    if (database == QLatin1String("none"))
         QVERIFY(testenv::scalar(QStringLiteral("SELECT COUNT(*) FROM B_JAKUPJISI_MASTER")).toInt() > 0);
 }
 
+// The terminals waiting for another one's first start look for the data folder, not only for the
+// lock: once the folder is there they all go on, none waiting for another, even while the
+// builder (here the test) still holds the lock.
+void FirstStartsTest::waitersGoOnOnceTheFolderIsThere() {
+    testenv::Sandbox sandbox;
+    const QString path = Connection::sqliteFilePath();
+    const QString dataDir = QFileInfo(path).absolutePath();
+    ProcessLock building(dataDir + QStringLiteral(".lock"));
+    QCOMPARE(building.tryLock(), ProcessLock::Outcome::Taken);
+    const QByteArray database = testenv::databaseFileOf({testenv::readSource(QStringLiteral("db/sqlite/schema.sql"))});
+
+    const auto waiting = startTerminals(dataDir, 8);
+    // Let them come to wait; then publish the folder as a build does: complete, renamed into place.
+    QThread::msleep(500);
+    testenv::writeFile(dataDir + QStringLiteral(".building/") + QFileInfo(path).fileName(), database);
+    QVERIFY(QDir().rename(dataDir + QStringLiteral(".building"), dataDir));
+
+    verifyConnected(waiting);
+    building.unlock();
+}
 QTEST_GUILESS_MAIN(FirstStartsTest)
 #include "tst_first_starts.moc"

@@ -237,8 +237,8 @@ private slots:
         QVERIFY(!gfDB_CONNECT());
         QVERIFY(gCon.isEmpty());
         QCOMPARE(msgbox::script::texts(),
-                 QStringList{"데이타베이스를 OPEN 할수 없습니다.\nCAUSE - 데이터베이스 파일을 열 수 없습니다. 파일과 "
-                             "폴더가 있는지, 권한을 확인하여 주십시요."});
+                 QStringList{"데이타베이스를 OPEN 할수 없습니다.\nCAUSE - 데이터 폴더 자리에 폴더가 아닌 파일이 있습니다: " +
+                             gPlatform.dataDir});
         QCOMPARE(msgbox::script::shown().first().icon, msgbox::Icon::Exclamation);
     }
 
@@ -381,9 +381,13 @@ private slots:
         QVERIFY2(log.contains("ERR NO(1032) : The database file ") && log.contains("was deleted or replaced"),
                  log.constData());
         QVERIFY(log.contains(("ERR LOCATION : fault test / " + kMoved).toUtf8()));
-        // Nothing reached the lost file, nor the file now at the path, nor a -wal beside it.
+        // Nothing reached the lost file, nor the file now at the path, nor a -wal beside it; the
+        // saves of a -wal that went were copied into the file first.
         QCOMPARE(testenv::scalar("SELECT COUNT(*) FROM T_LOG WHERE line = 'after'").toInt(), 0);
-        QCOMPARE(testenv::readFile(path), atPath);
+        if (fault.startsWith(QLatin1String("-wal")))
+            QCOMPARE(linesInFileAt(path), QStringList{QStringLiteral("before")});
+        else
+            QCOMPARE(testenv::readFile(path), atPath);
         QVERIFY(!linesInFileAt(path).contains(QStringLiteral("after")));
     }
 
@@ -442,6 +446,10 @@ private slots:
         // The database was replaced while a -wal still held saves of the one before: those pages
         // must not go into another plant's database.
         QTest::newRow("another database beside the -wal of the one before") << anotherDatabase() << true << kForeignWal;
+        // Both made before databases carried an identity: the one before was given its identity
+        // when the terminal first opened it, and its -wal carries it.
+        QTest::newRow("another older database beside the -wal of an older one")
+            << testenv::withoutIdentity(anotherDatabase()) << true << kForeignWal;
     }
     void aDatabaseFileItCannotUseNamesItsCauseOnConnect() {
         QFETCH(QByteArray, content);
@@ -449,6 +457,11 @@ private slots:
         QFETCH(QString, cause);
         const QString path = Connection::sqliteFilePath();
         QByteArray wal;
+        // Beside an older database, the one before was older too.
+        if (content.mid(60, 4) == QByteArray(4, '\0')) {
+            gCon.clear();
+            testenv::writeFile(path, testenv::withoutIdentity(testenv::readFile(path)));
+        }
         if (besideTheWalOfTheOneBefore) {
             QVERIFY(insert(QStringLiteral("saved")));
             wal = testenv::readFile(path + "-wal");
@@ -480,6 +493,14 @@ private slots:
         QTest::newRow("SQL Server, values with the string's own signs")
             << PlatformSettings::OdbcDialect::SqlServer << "Free}TDS" << "db1;Database=other" << " p}w{ " << "data"
             << "DRIVER={Free}}TDS};Server={db1;Database=other};UID=sa;PWD={ p}}w{ }; database =MES_QRM;";
+        // An opening brace alone would begin a braced value that never ends.
+        QTest::newRow("SQL Server, a value opening with a brace")
+            << PlatformSettings::OdbcDialect::SqlServer << "FreeTDS" << "db1,1433" << "{pw" << "data"
+            << "DRIVER={FreeTDS};Server=db1,1433;UID=sa;PWD={{pw}; database =MES_QRM;";
+        // A driver trims the blanks around a plain value.
+        QTest::newRow("SQL Server, values with a blank at an end")
+            << PlatformSettings::OdbcDialect::SqlServer << "FreeTDS" << " db1,1433" << "pw " << "data"
+            << "DRIVER={FreeTDS};Server={ db1,1433};UID=sa;PWD={pw }; database =MES_QRM;";
         // The embedded file through the SQLite ODBC driver: 64-bit whole numbers, the busy time-out.
         QTest::newRow("SQLite file") << PlatformSettings::OdbcDialect::Sqlite << "/odbc/libsqlite3odbc.so" << "" << ""
                                      << "data" << "DRIVER={/odbc/libsqlite3odbc.so};Database=%1;Timeout=100000;BigInt=1;";

@@ -4,14 +4,15 @@
 #include "core/db/embedded_database.h"
 #include "core/settings.h"
 #include "platform/messagebox.h"
+#include "platform/process_lock.h"
 #include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSysInfo>
 #include <QTest>
+#include <QtEndian>
 #include <sqlite3.h>
 
 #include <future>
@@ -60,23 +61,32 @@ private slots:
     }
 
     // Another terminal starting at the same time builds the demo plant: this one waits for it, for a
-    // bounded time, and then says so rather than building a second one or opening half of one.
+    // bounded time, and then names the lock it waited for rather than building a second one or
+    // opening half of one. It goes on as soon as the folder is there, and builds the plant itself
+    // when the other ended without it.
     void aFirstStartWaitsForAnotherBuildingTheDemoPlant() {
         testenv::Sandbox sandbox;
         testenv::installDemoPlant();
-        QLockFile building(gPlatform.dataDir + ".lock");
-        QVERIFY(building.tryLock());
+        const QString path = Connection::sqliteFilePath();
+        ProcessLock building(gPlatform.dataDir + ".lock");
+        QCOMPARE(building.tryLock(), ProcessLock::Outcome::Taken);
 
         QString error;
-        QCOMPARE(embedded::provideDemoDatabase(Connection::sqliteFilePath(), std::chrono::milliseconds(300), &error),
+        QCOMPARE(embedded::provideDemoDatabase(path, std::chrono::milliseconds(300), &error),
                  embedded::FirstStart::StillBuilding);
-        QVERIFY2(error.contains("Another process has been creating"), qPrintable(error));
+        QCOMPARE(error, "잠금 파일: " + gPlatform.dataDir + ".lock");
         QVERIFY(!QFileInfo::exists(gPlatform.dataDir));
 
-        building.unlock();
-        QCOMPARE(embedded::provideDemoDatabase(Connection::sqliteFilePath(), std::chrono::milliseconds(300), &error),
+        // Published, and the lock not yet let go of.
+        QVERIFY(QDir().mkdir(gPlatform.dataDir));
+        QCOMPARE(embedded::provideDemoDatabase(path, std::chrono::milliseconds(300), &error),
                  embedded::FirstStart::Ready);
-        QVERIFY(QFile::exists(Connection::sqliteFilePath()));
+
+        QVERIFY(QDir().rmdir(gPlatform.dataDir));
+        building.unlock();
+        QCOMPARE(embedded::provideDemoDatabase(path, std::chrono::milliseconds(300), &error),
+                 embedded::FirstStart::Ready);
+        QVERIFY(QFile::exists(path));
     }
 
     // Made in WAL mode, which the file keeps, terminals opening it need not switch it; each
@@ -122,6 +132,32 @@ private slots:
         writer.join();
         QVERIFY2(connected, qPrintable(msgbox::script::texts().join('\n')));
         QCOMPARE(testenv::journalModeBytes(path), testenv::kWalMode);
+    }
+
+    // A database made before databases carried an identity is given one by the first terminal
+    // that opens it, in the file itself as through the connection, and keeps it.
+    void anOlderDatabaseIsGivenAnIdentityOnce_data() {
+        QTest::addColumn<bool>("rollbackJournal");
+        QTest::newRow("in WAL mode") << false;
+        QTest::newRow("in rollback-journal mode") << true;
+    }
+    void anOlderDatabaseIsGivenAnIdentityOnce() {
+        QFETCH(bool, rollbackJournal);
+        testenv::Sandbox sandbox;
+        QVERIFY(testenv::openFixtureDatabase());
+        gCon.clear();
+        const QString path = Connection::sqliteFilePath();
+        if (rollbackJournal) testenv::useRollbackJournal(path);
+        testenv::writeFile(path, testenv::withoutIdentity(testenv::readFile(path)));
+
+        QVERIFY(gfDB_CONNECT());
+        const QByteArray given = testenv::readFile(path).mid(60, 4);
+        QVERIFY(given != QByteArray(4, '\0'));
+        QCOMPARE(testenv::scalar("PRAGMA user_version").toInt(), qFromBigEndian<qint32>(given.constData()));
+        QCOMPARE(testenv::journalModeBytes(path), testenv::kWalMode);
+        gCon.clear();
+        QVERIFY(gfDB_CONNECT());
+        QCOMPARE(testenv::readFile(path).mid(60, 4), given);
     }
 
     // The demo plant belongs to the very first start. A database that goes missing later is a

@@ -3,6 +3,7 @@
 #include "core/apppath.h"
 #include "core/clock.h"
 #include "core/db/database.h"
+#include "core/db/like_pattern.h"
 #include "core/db/text_collation.h"
 #include "core/errorlog.h"
 #include "platform/messagebox.h"
@@ -133,7 +134,7 @@ private slots:
         row("varchar default length 30", "SELECT CONVERT(varchar, '123456789012345678901234567890XYZ')",
             "123456789012345678901234567890");
         row("varchar(n) truncates", "SELECT CONVERT(varchar(3), 'abcdef'), CAST('abcdef' AS varchar(2))", "abc|ab");
-        row("char(n) pads", "SELECT CONVERT(char(5), 'ab') || '|'", "ab   |");
+        row("char(n) pads", "SELECT CONVERT(char(5), 'ab') + '|'", "ab   |");
         row("number too long for varchar", "SELECT CONVERT(varchar(2), 123)", "*");
         row("null stays null", "SELECT CONVERT(varchar, NULL), CAST(NULL AS numeric(10,2))", "NULL|NULL");
         row("to int", "SELECT CONVERT(int, '12'), CONVERT(int, ' -7 '), CONVERT(int, 2.7), CAST(-2.7 AS int), CONVERT(int, '')",
@@ -252,6 +253,47 @@ private slots:
             {"20240305-1"});
         row("a hyphen still tells lots apart", "SELECT COUNT(*) FROM S_LOT WHERE lot_no = '20240305/PR01'", "1");
 
+        // LIKE compares by the collation as '=' does (letter case and width do not count), with
+        // SQL Server's [...] sets and ranges; the operator's typed search reaches it bound.
+        row("like a range", "SELECT lot_no FROM S_LOT WHERE lot_no LIKE '[A-C]%' ORDER BY lot_no", "AB\nA-C");
+        row("like a set outside", "SELECT lot_no FROM S_LOT WHERE lot_no LIKE '[^0-9]%' AND lot_no NOT LIKE '%-%' ORDER BY lot_no",
+            "AB\nZ9");
+        row("like a bracket as itself", "SELECT CASE WHEN ? LIKE '%[[]1]%' THEN 1 ELSE 0 END, CASE WHEN ? LIKE '%[[]1]%' THEN 1 ELSE 0 END",
+            "1|0", {"COIL[1]", "COIL1]"});
+        row("like full width text", "SELECT CASE WHEN N'ＡＢ-123' LIKE '%ab-1%' THEN 1 ELSE 0 END", "1");
+        row("typed full width search", "SELECT lot_no FROM S_LOT WHERE lot_no LIKE ?", "AB", {"%ａｂ%"});
+        row("typed set search", "SELECT COUNT(*) FROM S_LOT WHERE lot_no LIKE ?", "2", {"%[A-C]%"});
+        row("not like", "SELECT COUNT(*) FROM S_LOT WHERE lot_no NOT LIKE '2024%'", "4");
+        row("like with an escape", "SELECT lot_no FROM S_LOT WHERE lot_no LIKE '%!%%' ESCAPE '!'", "20240305%1");
+        row("typed search with its escapes", "SELECT lot_no FROM S_LOT WHERE lot_no LIKE ? ESCAPE '\\'", "20240305%1",
+            {likeContaining(QStringLiteral("%1"))});
+        row("like of NULL is unknown", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE lot_no LIKE '%' OR lot_no NOT LIKE '%'", "2");
+        // A number is matched as the text SQL Server converts it to: a decimal with its scale.
+        row("like of numbers", "SELECT (SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty LIKE '1%'),\n"
+                               "(SELECT COUNT(*) FROM S_PRODUCT_STORE WHERE ipgo_su LIKE '%.5000')",
+            "1|1");
+        // Trailing blanks count in LIKE over Unicode data (the plant's nvarchar columns, bound
+        // texts) though not in '='; over char and varchar alone the text's may be left over.
+        row("like counts an nvarchar value's trailing blanks",
+            "SELECT (SELECT COUNT(*) FROM B_BOM WHERE detail_process LIKE '003'), (SELECT COUNT(*) FROM B_BOM WHERE detail_process = '003')",
+            "2|3");
+        row("like of char and of nchar", "SELECT CASE WHEN CAST('Robert King' AS char(30)) LIKE '% King' THEN 1 ELSE 0 END,\n"
+                                         "CASE WHEN CAST('Robert King' AS nchar(30)) LIKE '% King' THEN 1 ELSE 0 END",
+            "1|0");
+        row("like counts the pattern's trailing blanks", "SELECT CASE WHEN 'abc' LIKE 'abc ' THEN 1 ELSE 0 END", "0");
+
+        // A column made of quoted texts or bound values takes the database's collation in a
+        // UNION, a derived table and a common table expression.
+        row("union of literals", "SELECT COUNT(*) FROM (SELECT 'a' AS x UNION SELECT 'A ') U", "1");
+        row("union of bound values", "SELECT COUNT(*) FROM (SELECT ? AS x UNION SELECT ?) U", "1", {"a", "A "});
+        row("least and greatest literal", "SELECT MIN(x), MAX(x) FROM (SELECT 'a' AS x UNION ALL SELECT 'B') T", "a|B");
+        row("greatest literal after NULL", "SELECT MAX(x) FROM (SELECT NULL AS x UNION ALL SELECT 'a' UNION ALL SELECT 'B') T", "B");
+        row("distinct literals", "SELECT COUNT(*) FROM (SELECT DISTINCT x FROM (SELECT 'a' AS x UNION ALL SELECT 'A ') T) D", "1");
+        row("count of distinct literals", "SELECT COUNT(DISTINCT x) FROM (SELECT 'a' AS x UNION ALL SELECT 'A ') T", "1");
+        row("greatest literal of a common table", "WITH T (x) AS (SELECT 'a' UNION ALL SELECT 'B') SELECT MAX(x) FROM T", "B");
+        row("union of literals in order", "SELECT 'b' AS x UNION ALL SELECT 'C' UNION ALL SELECT 'a' ORDER BY x", "a\nb\nC");
+        row("literal of a derived table compared", "SELECT COUNT(*) FROM (SELECT 'a' AS x) T WHERE x = 'A '", "1");
+
         // decimal and numeric have a fixed precision and scale: their sums and differences are
         // exact, so a lot booked in as 0.1 + 0.2 and out as 0.3 holds 0.
         row("sum of decimals is exact", "SELECT SUM(ipgo_su) - SUM(culgo_su), SUM(ipgo_su) FROM S_PRODUCT_STORE WHERE lot_no = 'L4'",
@@ -310,12 +352,18 @@ private slots:
         row("text column against a number", "SELECT COUNT(*) FROM S_DATAREPORT1 WHERE Qty = 3.0", "1");
         row("bound text against a sum", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) > ? ORDER BY seq", "W1",
             {"10"});
+        row("bound text left of a sum", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING ? < SUM(qty) ORDER BY seq", "W1",
+            {"10"});
+        row("bound text left of a maximum", "SELECT COUNT(*) FROM P_SANGSAN_MASTER HAVING ? > MAX(idx)", "", {"2"});
         row("bound text against a minimum", "SELECT COUNT(*) FROM P_SANGSAN_MASTER HAVING MIN(idx) < ?", "3", {"5"});
         row("bound decimal against a whole sum", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) < ?", "W2",
             {7.5});
         row("quoted number against a decimal sum", "SELECT lot_no FROM S_PRODUCT_STORE WHERE product_code = 'P1' GROUP BY lot_no\n"
                                                    "HAVING SUM(ISNULL(ipgo_su, 0)) - SUM(ISNULL(culgo_su, 0)) > '0' ORDER BY lot_no",
             "L2\nL3");
+        row("iif results take the highest type as case's do",
+            "SELECT IIF(qty > 6, qty, '0'), IIF(qty > 6, 'big', 'small') FROM P_SANGSAN_MASTER WHERE IIF(lot_no = 'l9', 1, 0) = 0 ORDER BY idx",
+            "10|big\n7|big");
         row("case results take the highest type", "SELECT CASE WHEN qty - 6 >= 0 THEN qty - 6 ELSE '0' END FROM P_SANGSAN_MASTER ORDER BY idx",
             "4\n0\n1");
 
@@ -343,8 +391,9 @@ private slots:
 
         // Numbers typed as SQL Server types them: a decimal written as a text shows every place
         // of its scale; a product has the places of both factors, a quotient at least six, cut
-        // (not rounded) there; past 38 digits a product keeps six places; a UNION column takes
-        // the type of higher precedence, its scale wide enough for every branch.
+        // (not rounded) there, a whole number written in the statement taking part with its own
+        // digits (3 is decimal(1,0)); past 38 digits a product keeps six places; a UNION column
+        // takes the type of higher precedence, its scale wide enough for every branch.
         row("decimal written with its scale", "SELECT CONVERT(varchar, CAST(1.5 AS NUMERIC(18,4))), CAST(ipgo_su AS varchar(20)),\n"
                                              "CONVERT(varchar, 1.50) FROM S_PRODUCT_STORE WHERE lot_no = 'L7'",
             "1.5000|1.0000|1.50");
@@ -352,8 +401,8 @@ private slots:
         row("product keeps both scales", "SELECT CONVERT(varchar, 1.5 * 2.25), CONVERT(varchar, 0.29 * 2), CONVERT(varchar, 0.1 * 0.1)",
             "3.375|0.58|0.01");
         row("quotient cut to its scale", "SELECT CONVERT(varchar, 2.0 / 3), CONVERT(varchar, 1 / 3.0), CONVERT(varchar, 0.58 / 2),\n"
-                                        "7 / 2, -7 / 2",
-            "0.666666666666|0.333333|0.2900000000000|3|-3");
+                                        "7 / 2, -7 / 2, CONVERT(varchar, 1.000000 / 3)",
+            "0.666666|0.333333|0.290000|3|-3|0.33333333");
         row("quotient of sums", "SELECT CONVERT(varchar, SUM(ipgo_su) / COUNT(*)) FROM S_PRODUCT_STORE WHERE lot_no = 'L4'",
             "0.100000");
         row("remainder", "SELECT 7 % 3, -7 % 3, CONVERT(varchar, 7.5 % 2)", "1|-1|1.5");
@@ -362,6 +411,39 @@ private slots:
         row("union column of a whole number and a decimal", "SELECT CONVERT(varchar, x) FROM (SELECT 1 AS x UNION ALL SELECT 2.5) U ORDER BY x",
             "1.0\n2.5");
         row("union column of a quoted number and a number", "SELECT x FROM (SELECT '05' AS x UNION ALL SELECT 2) U ORDER BY x", "2\n5");
+        // Whole numbers: int up to its range's ends; a bigint operand, COUNT_BIG and a written
+        // number past int's range widen.
+        row("int arithmetic at its range's ends", "SELECT 2147483646 + 1, -2147483647 - 1, 46340 * 46341, CAST(-2147483648 AS int) / 1",
+            "2147483647|-2147483648|2147441940|-2147483648");
+        row("bigint operand widens", "SELECT CAST(2147483647 AS bigint) + 1, 2147483647 * CAST(2 AS bigint), 2147483648 + 1",
+            "2147483648|4294967294|2147483649");
+        row("count_big", "SELECT COUNT_BIG(*), COUNT_BIG(lot_no) FROM P_SANGSAN_MASTER", "3|2");
+        row("sum of int", "SELECT SUM(x), AVG(x) FROM (SELECT 2147483646 AS x UNION ALL SELECT 1) T", "2147483647|1073741823");
+        // ROUND rounds half away from zero to its length, left of the point for a negative
+        // one, and keeps its value's type (and scale); with a third argument other than 0 it cuts.
+        row("round to the left of the point", "SELECT CONVERT(varchar, ROUND(748.58, -1)), CONVERT(varchar, ROUND(748.58, -2)),\n"
+                                              "CONVERT(varchar, ROUND(748.58, 1)), CONVERT(varchar, ROUND(748.58, 1, 1)), CONVERT(varchar, ROUND(748.58, -4))",
+            "750.00|700.00|748.60|748.50|0.00");
+        row("round of whole numbers", "SELECT ROUND(748, -1), ROUND(-745, -1), ROUND(748, 1), ROUND(-748, -1, 1)", "750|-750|748|-740");
+        row("round of a column", "SELECT ROUND(culgo_su, 1), ROUND(culgo_su, -1) FROM S_PRODUCT_STORE WHERE lot_no = 'L3'", "2.3|0");
+        // Decimals worked exactly to their result's precision and scale: a quotient whose scale
+        // gives way to 38 digits is rounded there; a written decimal of more digits than a
+        // double holds keeps them.
+        row("quotient past 38 digits", "SELECT CONVERT(varchar(40), CAST(2 AS DECIMAL(38,19)) / 3)", "0.6666666666666666667");
+        row("quotient of amounts to twenty places", "SELECT CONVERT(varchar(40), ipgo_su / culgo_su) FROM S_PRODUCT_STORE WHERE lot_no = 'L3'",
+            "3.33333333333333333333");
+        row("written decimal of twenty digits", "SELECT CONVERT(varchar(40), 12345678.901234567891 + 0), CONVERT(varchar(40), -0.12345678901234567891 * 1)",
+            "12345678.901234567891|-0.12345678901234567891");
+        row("wide decimals in a product and a quotient",
+            "SELECT CONVERT(varchar(60), (CAST(1234567.891234567891 AS DECIMAL(38,12)) + 0.000000000001) * 3),\n"
+            "CONVERT(varchar(60), CAST(1234567.891234567892 AS DECIMAL(38,12)) / 7)",
+            "3703703.6737037037|176366.841604938270");
+        // A sum of wide decimals is a decimal(38, s): a product or quotient of it past 38 digits
+        // takes the scale SQL Server gives it.
+        row("sum of wide decimals in a product and a quotient",
+            "SELECT SUM(CAST(ipgo_su AS DECIMAL(38,12))) / 7, SUM(CAST(ipgo_su AS DECIMAL(38,12))) * 1.2345678\n"
+            "FROM S_PRODUCT_STORE WHERE lot_no = 'L4'",
+            "0.042857142857|0.37037034");
 
         // Texts: REPLACE and CHARINDEX find a text in any letter case; SUBSTRING counts the
         // places before the first; LEN leaves out trailing blanks; ISNULL cuts its second value
@@ -574,8 +656,9 @@ private slots:
     void refusals_data() {
         QTest::addColumn<QString>("tsql");
         QTest::addColumn<QVariantList>("params");
-        auto refused = [](const char* name, const QString& tsql, const QVariantList& params = {}) {
-            QTest::newRow(name) << tsql << params;
+        QTest::addColumn<QString>("message");  // SQL Server's, where the row shows it
+        auto refused = [](const char* name, const QString& tsql, const QVariantList& params = {}, const QString& message = {}) {
+            QTest::newRow(name) << tsql << params << message;
         };
         refused("text to int", "SELECT CONVERT(int, 'abc')");
         refused("decimal text to int", "SELECT CONVERT(int, '1.5')");
@@ -600,13 +683,14 @@ private slots:
         refused("variable", "SELECT @count");
         refused("alias assignment", "SELECT total = SUM(qty) FROM P_SANGSAN_MASTER");
         refused("format", "SELECT FORMAT(qty, 'N0') FROM P_SANGSAN_MASTER");
-        refused("function the embedded database lacks", "SELECT DATEADD(day, 1, GETDATE())");
-        refused("not less than", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty !< 5");
+        refused("function the embedded database lacks", "SELECT DATEADD(day, 1, GETDATE())", {}, "DATEADD is not carried over");
+        refused("not less than", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty !< 5", {}, "!< is not carried over");
         refused("select into", "SELECT seq INTO #runs FROM P_SANGSAN_MASTER");
         refused("collation clause", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE seq = 'w1' COLLATE Latin1_General_CS_AS");
         refused("negative right", "SELECT RIGHT('abc', -1)");
         refused("real too long for varchar", "SELECT CONVERT(varchar(3), 12.5)");
         refused("bound word against a sum", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) > ?", {"many"});
+        refused("bound word left of a sum", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING ? > SUM(qty)", {"many"});
         refused("bound decimal text against a whole sum", "SELECT seq FROM P_SANGSAN_MASTER GROUP BY seq HAVING SUM(qty) > ?",
                 {"1.5"});
         refused("bound decimal text against an int column", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty = ?", {"10.0"});
@@ -636,6 +720,8 @@ private slots:
         refused("distinct ordered by another expression", "SELECT DISTINCT LEFT(op_seq, 8) FROM P_SANGSAN_MASTER ORDER BY LEFT(op_seq, 9)");
         refused("union of a number and a word", "SELECT qty FROM P_SANGSAN_MASTER UNION SELECT 'none'");
         refused("union of a text column and a number", "SELECT lot_no FROM P_SANGSAN_MASTER WHERE lot_no IS NOT NULL UNION ALL SELECT 1");
+        refused("escape of two characters", "SELECT COUNT(*) FROM S_LOT WHERE lot_no LIKE '%!%' ESCAPE '!!'");
+        refused("bound escape of two characters", "SELECT COUNT(*) FROM S_LOT WHERE lot_no LIKE ? ESCAPE ?", {"%", "ab"});
         refused("union of unequal branches", "SELECT seq, qty FROM P_SANGSAN_MASTER UNION SELECT seq FROM B_JAKUPJISI_MASTER");
         // Texts functions refuse what SQL Server refuses.
         refused("negative left", "SELECT LEFT('abc', -1)");
@@ -647,14 +733,68 @@ private slots:
         refused("afternoon past twelve", "SELECT CAST('13:00 PM' AS datetime)");
         refused("year before 1753", "SELECT CAST('1752-12-31' AS datetime)");
         refused("three places after a colon", "SELECT CAST('14:07:09:1234' AS datetime)");
+        // Whole numbers stay within their type: int (-2^31 .. 2^31 - 1) for int operands and
+        // sums, bigint where one operand is a bigint.
+        const QString intOverflow = QStringLiteral("Arithmetic overflow error converting expression to data type int.");
+        refused("int sum past its range", "SELECT 2147483647 + 1", {}, intOverflow);
+        refused("int difference past its range", "SELECT -2147483647 - 2", {}, intOverflow);
+        refused("int product of a column past its range", "SELECT qty * 1000000000 FROM P_SANGSAN_MASTER", {}, intOverflow);
+        refused("int quotient of the least int by -1", "SELECT CAST(-2147483648 AS int) / -1", {}, intOverflow);
+        refused("least int negated", "SELECT -x FROM (SELECT CAST(-2147483648 AS int) AS x) T", {}, intOverflow);
+        refused("SUM of int past its range", "SELECT SUM(x) FROM (SELECT 2147483647 AS x UNION ALL SELECT 1) T", {}, intOverflow);
+        refused("AVG of int whose sum passes its range", "SELECT AVG(x) FROM (SELECT 2147483647 AS x UNION ALL SELECT 2147483647) T",
+                {}, intOverflow);
+        refused("bigint past its range", "SELECT CAST(9223372036854775807 AS bigint) + 1", {},
+                "Arithmetic overflow error converting expression to data type bigint.");
+        refused("conversion past int's range", "SELECT CAST(3000000000 AS int)", {}, intOverflow);
+        refused("round past its value's precision", "SELECT ROUND(748.58, -3)", {},
+                "Arithmetic overflow error converting expression to data type numeric.");
+        refused("round of int past its range", "SELECT ROUND(2147483647, -1)", {}, intOverflow);
+        // Types SQL Server does not combine, and what it does not let a statement write.
+        refused("texts multiplied", "SELECT '3' * '2'", {}, "The data types varchar and varchar are incompatible in the multiply operator.");
+        refused("text columns subtracted", "SELECT seq - lot_no FROM P_SANGSAN_MASTER", {},
+                "The data types nvarchar and nvarchar are incompatible in the subtract operator.");
+        refused("national and plain texts divided", "SELECT N'6' / '2'", {},
+                "The data types nvarchar and varchar are incompatible in the divide operator.");
+        refused("iif of a number and a word", "SELECT IIF(qty > 0, qty, '-') FROM P_SANGSAN_MASTER", {},
+                "Conversion failed when converting the varchar value '-' to data type int");
+        refused("identity column named in an insert", "INSERT INTO P_SANGSAN_MASTER (idx, seq) VALUES (9, 'W9')", {},
+                "Cannot insert explicit value for identity column in table 'P_SANGSAN_MASTER' when IDENTITY_INSERT is set to OFF.");
+        refused("identity column set", "UPDATE P_SANGSAN_MASTER SET idx = 9 WHERE idx = 1", {}, "Cannot update identity column 'idx'.");
+        refused("insert without its columns into a table with an identity column", "INSERT INTO P_SANGSAN_MASTER VALUES (9, 'W9')");
+        // Only what the dialect carries over reaches SQLite, functions and operators SQLite has
+        // of the same name or sign included: anything else is refused by its name.
+        refused("function SQLite shares a name with", "SELECT UPPER(seq) FROM P_SANGSAN_MASTER", {}, "UPPER is not carried over");
+        refused("function of SQLite's alone", "SELECT IFNULL(lot_no, '') FROM P_SANGSAN_MASTER", {}, "IFNULL is not carried over");
+        refused("aggregate of SQLite's alone", "SELECT GROUP_CONCAT(seq) FROM P_SANGSAN_MASTER", {}, "GROUP_CONCAT is not carried over");
+        refused("texts joined by SQLite's sign", "SELECT seq || lot_no FROM P_SANGSAN_MASTER", {}, "|| is not carried over");
+        refused("bitwise and", "SELECT qty & 1 FROM P_SANGSAN_MASTER", {}, "& is not carried over");
+        refused("bitwise not", "SELECT ~qty FROM P_SANGSAN_MASTER", {}, "~ is not carried over");
+        refused("comparison with any", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty > ANY (SELECT qty FROM B_JAKUPJISI_MASTER)", {},
+                "ANY is not carried over");
+        // Statements the dialect does not translate never reach SQLite, which would answer a
+        // syntax error or, for a shape it happens to know, something else.
+        refused("merge", "MERGE B_JAKUPJISI_MASTER AS t USING P_SANGSAN_MASTER AS s ON t.seq = s.seq\n"
+                         "WHEN MATCHED THEN UPDATE SET qty = s.qty;", {}, "MERGE is not carried over");
+        refused("if else", "IF EXISTS (SELECT 1 FROM P_SANGSAN_MASTER) SELECT 1 ELSE SELECT 2", {}, "IF is not carried over");
+        refused("exec", "EXEC sp_who", {}, "EXEC is not carried over");
+        refused("a second statement of another kind", "SELECT 1; DROP TABLE P_SANGSAN_MASTER", {}, "DROP is not carried over");
+        refused("replace, SQLite's own statement", "REPLACE INTO B_EMPLOYEE VALUES ('E9', '')", {}, "REPLACE is not carried over");
+        // Decimals past 38 digits.
+        refused("decimal sum past 38 digits", "SELECT CAST(99999999999999999999999999999999999999 AS DECIMAL(38,0)) + 1", {},
+                "Arithmetic overflow error converting expression to data type numeric.");
+        refused("decimal quotient past 38 digits", "SELECT CAST(10000000000000000000000000000000000000 AS DECIMAL(38,0)) / 0.001", {},
+                "Arithmetic overflow error converting expression to data type numeric.");
     }
 
     // Refused loudly: the operator is told, and the month's log keeps the reason.
     void refusals() {
         QFETCH(QString, tsql);
         QFETCH(QVariantList, params);
+        QFETCH(QString, message);
         QVERIFY2(!gfOPEN_RECORDSET(Statement{tsql, params}, true), qPrintable(gCon->dialectText(tsql).text));
         QCOMPARE(msgbox::script::shown().size(), 1);
+        QVERIFY2(msgbox::script::texts().first().contains(message), qPrintable(msgbox::script::texts().first()));
         QFile log(AppPath::file(errorlog::fileName(Clock::today())));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains(msgbox::script::texts().first().toUtf8()));

@@ -34,6 +34,11 @@ private slots:
         QTest::newRow("first letter folds") << "a1" << "A1" << 0;
         QTest::newRow("first letter after the digits") << "A" << "9" << 1;
         QTest::newRow("Latin before Hangul") << "Z" << "가" << -1;
+        // Texts that hold letters outside ASCII are compared character by character: the letters
+        // of ASCII fold there too.
+        QTest::newRow("last letter folds beside Hangul") << "Z가" << "z가" << 0;
+        QTest::newRow("first letter folds beside Hangul") << "가A" << "가a" << 0;
+        QTest::newRow("last letter folds beside an accent") << "Zé" << "zÉ" << 0;
         QTest::newRow("Hangul in its order") << "가나" << "나" << -1;
         QTest::newRow("full width is ASCII") << "ＬＯＴ－１" << "lot-1" << 0;
         // Word sort (Windows collations on Unicode data): hyphen and apostrophe are left out at
@@ -46,6 +51,11 @@ private slots:
         QTest::newRow("apostrophe before hyphen") << "car's" << "car-s" << -1;
         QTest::newRow("letters before the apostrophe") << "carps" << "car's" << -1;
         QTest::newRow("hyphen and case") << "Lot-A" << "LOTA" << 1;
+        // Texts alike but for where the same hyphen or apostrophe stands: the earlier one first.
+        QTest::newRow("hyphen at another place") << "co-op" << "coop-" << -1;
+        QTest::newRow("hyphen one place on") << "a-bc" << "ab-c" << -1;
+        QTest::newRow("apostrophe at another place") << "it's" << "its'" << -1;
+        QTest::newRow("hyphen at another place beside Hangul") << "코-일" << "코일-" << -1;
         // Every other mark and symbol sorts before the digits, the digits before the letters.
         QTest::newRow("slash before digits") << "20240305/PR01" << "202403050" << -1;
         QTest::newRow("dollar before percent") << "L$1" << "L%1" << -1;

@@ -2,6 +2,7 @@
 #include "dialogs/frmKey2.h"
 #include "dialogs/frmKey2_EngNum_login.h"
 #include "dialogs/frm_MSG_001.h"
+#include "dialogs/look.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/modal.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -28,6 +30,10 @@ private slots:
     void password_data();
     void password();
     void passwordShowsStars();
+    void wholeWithin_data();
+    void wholeWithin();
+    void keypadLiesWholeOnTheScreen_data();
+    void keypadLiesWholeOnTheScreen();
 };
 
 void TestKeypads::numeric_data() {
@@ -92,20 +98,27 @@ void TestKeypads::numericSecondShowingStartsEmpty() {
 
 void TestKeypads::closedByTheWindowAnswersNothing_data() {
     QTest::addColumn<QString>("keypad");
-    QTest::newRow("numeric") << "numeric";
-    QTest::newRow("password") << "password";
+    QTest::addColumn<bool>("escape");  // else closed by the window system
+    QTest::newRow("numeric") << "numeric" << false;
+    QTest::newRow("password") << "password" << false;
+    QTest::newRow("numeric, Escape") << "numeric" << true;
+    QTest::newRow("password, Escape") << "password" << true;
 }
 
-// Closed by its close box or Alt+F4, a keypad answers as its own 닫기 does: never with what an
-// earlier showing left (a headcount took the good count typed before it).
+// Closed by Alt+F4 or Escape, a keypad answers as its own 닫기 does: never with what an earlier
+// showing left (a headcount took the good count typed before it).
 void TestKeypads::closedByTheWindowAnswersNothing() {
     QFETCH(QString, keypad);
+    QFETCH(bool, escape);
     testenv::Sandbox sandbox;
     QVERIFY(testenv::openFixtureDatabase({testenv::readSource(QStringLiteral("tests/dialogs/employees.sql"))}));
-    const auto typeThenClose = [](const QString& keys) {
-        modal::script::onNext([keys](QWidget& form) {
+    const auto typeThenClose = [escape](const QString& keys) {
+        modal::script::onNext([keys, escape](QWidget& form) {
             clicks::press(form, keys);
-            QVERIFY(form.close());
+            if (escape)
+                QTest::keyClick(&form, Qt::Key_Escape);
+            else
+                QVERIFY(form.close());
         });
     };
     if (keypad == QLatin1String("numeric")) {
@@ -167,6 +180,43 @@ void TestKeypads::passwordShowsStars() {
         clicks::press(form, QStringLiteral("Command14"));
     });
     QVERIFY(!frmKey2_EngNum_login::verify(QStringLiteral("W001")));
+}
+
+void TestKeypads::wholeWithin_data() {
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("inside stays") << QRect(53, 100, 641, 400) << QPoint(53, 100);
+    QTest::newRow("past the bottom moves up") << QRect(53, 200, 641, 600) << QPoint(53, 0);
+    QTest::newRow("past the right and the top") << QRect(500, -20, 400, 300) << QPoint(400, 0);
+    QTest::newRow("larger than the screen: its top left corner") << QRect(100, 100, 900, 700) << QPoint(0, 0);
+}
+
+void TestKeypads::wholeWithin() {
+    QFETCH(QRect, window);
+    QTEST(look::wholeWithin(window, QRect(0, 0, 800, 600)), "place");
+}
+
+// A keypad whose design place runs past the screen's end (the password keypad's reaches 900
+// pixels down, on a screen of 800) is moved until it lies whole on the screen.
+void TestKeypads::keypadLiesWholeOnTheScreen_data() {
+    QTest::addColumn<QString>("keypad");
+    QTest::newRow("numeric") << "numeric";
+    QTest::newRow("password") << "password";
+}
+
+void TestKeypads::keypadLiesWholeOnTheScreen() {
+    QFETCH(QString, keypad);
+    testenv::Sandbox sandbox;
+    bool whole = false;
+    modal::script::onNext([&whole](QWidget& form) {
+        whole = form.screen()->availableGeometry().contains(form.frameGeometry());
+        clicks::press(form, QStringLiteral("Command14"));
+    });
+    if (keypad == QLatin1String("numeric"))
+        frmKey2::ask();
+    else
+        frmKey2_EngNum_login::verify(QStringLiteral("W001"));
+    QVERIFY(whole);
 }
 
 QTEST_MAIN(TestKeypads)

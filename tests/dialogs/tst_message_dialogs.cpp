@@ -6,10 +6,14 @@
 #include "platform/forms.h"
 #include "platform/modal.h"
 #include "platform/navigator.h"
+#include "platform/text_fit.h"
 #include "support/testenv.h"
 #include "clicks.h"
 
+#include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -64,6 +68,8 @@ private slots:
     void confirmationHandsOver_data();
     void confirmationHandsOver();
     void confirmationAsksTheCallersQuestion();
+    void aLongMessageStaysReadable_data();
+    void aLongMessageStaysReadable();
 };
 
 void TestMessageDialogs::placement_data() {
@@ -183,6 +189,54 @@ void TestMessageDialogs::confirmationAsksTheCallersQuestion() {
         clicks::press(form, QStringLiteral("Command1"));
     });
     QCOMPARE(frm_MSG_004::ask(), QStringLiteral("Cancel"));
+}
+
+// A message keeps a readable size (about 14 pixels): one too long for the label at that size
+// makes the dialog taller, what lies below the label moving down with it.
+void TestMessageDialogs::aLongMessageStaysReadable_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("grows");
+
+    QTest::newRow("a short message") << "frm_MSG_001" << "작업지시를 선택하세요." << false;
+    QTest::newRow("the refusal of the run's times")
+        << "frm_MSG_001"
+        << "시작시간과 종료시간이 맞지 않습니다.\n시작: 2024-03-05 22:00\n종료: 2024-03-05 06:10\n경과시간: -950분\n"
+           "시작시간이나 종료시간을 바르게 입력하여 주십시요."
+        << true;
+    QTest::newRow("a question of three lines")
+        << "frm_MSG_004" << "작업을 취소하시겠습니까?\n입력한 수량은 저장되지 않습니다.\n취소한 작업은 다시 시작합니다." << true;
+}
+
+void TestMessageDialogs::aLongMessageStaysReadable() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, text);
+    QFETCH(bool, grows);
+
+    testenv::Sandbox sandbox;
+    StandInBoard standIn(QSize(780, 780));  // as large as the screen
+    const int designedHeight = dialog == QLatin1String("frm_MSG_001") ? 131 : 188;
+    bool acted = false;
+    modal::script::onNext([&](QWidget& form) {
+        acted = true;
+        form.grab();  // painted, the label takes the size its text fits in
+        const auto* label = form.findChild<QLabel*>(QStringLiteral("Lb_msg"));
+        QVERIFY2(QFontInfo(label->font()).pixelSize() >= 14, qPrintable(QString::number(QFontInfo(label->font()).pixelSize())));
+        QVERIFY(textfit::fits(text, label->font(), textfit::roomOf(label, label->font())));
+        QCOMPARE(form.height() > designedHeight, grows);
+        QVERIFY(form.rect().contains(label->geometry()));
+        for (const QPushButton* button : form.findChildren<QPushButton*>()) {
+            QVERIFY(form.rect().contains(button->geometry()));
+            QVERIFY(!button->geometry().intersects(label->geometry()));
+        }
+        QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+        clicks::press(form, QStringLiteral("Command14"));
+    });
+    if (dialog == QLatin1String("frm_MSG_001"))
+        frm_MSG_001::showMessage(text);
+    else
+        frm_MSG_004::ask(text);
+    QVERIFY(acted);
 }
 
 QTEST_MAIN(TestMessageDialogs)

@@ -120,18 +120,32 @@ private slots:
         QVERIFY(grid.total() <= grid.table.viewport()->width());
     }
 
-    // Hidden columns take no room; a several-line column wraps its cells instead of widening.
-    void hiddenAndWrappedColumns() {
+    // Hidden columns take no room. A several-line column is as wide as its text needs to take no
+    // more lines than its row holds: it wraps where the row holds several lines, and keeps its
+    // text whole on one line where the row holds one, crowded or not.
+    void wrappedColumns_data() {
+        QTest::addColumn<int>("lines");  // the row holds
+        QTest::newRow("row of three lines") << 3;
+        QTest::newRow("row of one line") << 1;
+    }
+    void wrappedColumns() {
+        QFETCH(int, lines);
         Grid grid(300, 12, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 10);
         grid.spread.SetColType(3, "c", "c", 10, QString(), Type::Edit, 60, 0, false, H::Left, V::Center, false, true,
                                false, true, 0xFFFFFF, QStringLiteral("-1000"));
         const QString longText = QStringLiteral("크랙, 찍힘, 버 없을 것 그리고 스크래치 없을 것");
+        const QFontMetrics metrics(grid.table.font());
+        const auto wrappedHeight = [&](int width) {
+            return metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, longText).height();
+        };
+        grid.table.setRowHeight(0, lines * wrappedHeight(10000));
         grid.spread.SetText(3, 1, longText);
         grid.spread.SetText(1, 1, longText);
         grid.spread.SetColHidden(1, true);
         Grid::settle();
-        QCOMPARE(grid.width(3), 10 * QFontMetrics(grid.table.font()).averageCharWidth());
-        QVERIFY(grid.width(2) + grid.width(3) <= grid.table.viewport()->width());
+        QVERIFY(wrappedHeight(grid.width(3) - grid.cellNeeds(QString())) <= grid.table.rowHeight(0));
+        QCOMPARE(grid.width(3) < grid.cellNeeds(longText), lines > 1);
+        QCOMPARE(grid.width(2) + grid.width(3) <= grid.table.viewport()->width(), lines > 1);
     }
 
     // A cell written later, and a narrower grid, resize the columns.

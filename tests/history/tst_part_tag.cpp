@@ -1,6 +1,6 @@
 // The part identification tag: its date text and terminal key, the scratch row each terminal
-// keeps, the checks before printing, the preview aimed at the tag printer from which the
-// operator prints, and the printed PDF with both copies in their places.
+// keeps, the checks before printing, the modeless preview aimed at the tag printer from which
+// the operator prints, and the printed PDF with both copies in their places.
 #include "core/settings.h"
 #include "dialogs/frm_MSG_001.h"
 #include "history/frm_S_Report_Sangsan.h"
@@ -11,6 +11,7 @@
 #include "platform/messagebox.h"
 #include "platform/modal.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrintPreviewDialog>
@@ -68,14 +69,21 @@ parttag::Source sourceOf(const QString& run, const QString& carName = QStringLit
     return s;
 }
 
-const QString kPreview = QStringLiteral("QPrintPreviewDialog");
+// The tag's preview while it is shown; null when none is.
+QPrintPreviewDialog* shownPreview() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(window); preview && preview->isVisible())
+            return preview;
+    return nullptr;
+}
 
-// The operator prints from the next preview, as its print dialog does once confirmed (a form
-// shown in its place is left alone).
+// The operator prints from the preview shown, as its print dialog does once confirmed, and
+// closes it.
 void operatorPrints() {
-    modal::script::onNext([](QWidget& form) {
-        if (auto* preview = form.findChild<QPrintPreviewWidget*>()) preview->print();
-    });
+    QPrintPreviewDialog* preview = shownPreview();
+    QVERIFY(preview != nullptr);
+    preview->findChild<QPrintPreviewWidget*>()->print();
+    preview->close();
 }
 
 QString pdfText(const QString& pdf) {
@@ -91,14 +99,20 @@ class TestPartTag : public QObject {
 
     std::unique_ptr<testenv::Sandbox> sandbox;
 
-    // Prints the tag of the run's row on the production history, the operator printing from
-    // the preview; false when the run is not listed.
-    static bool printFromHistory(const QString& run) {
+    // Presses the production history's print button on the run's row; false when the run is
+    // not listed.
+    static bool pressPrintOn(const QString& run) {
         auto& screen = Forms::get<frm_S_Report_Sangsan>();
         screen.btnFind_Click();
         if (!steps::selectRow(screen, QStringLiteral("생산실적순번"), run)) return false;
-        operatorPrints();
         screen.btn_gongjung_Click();
+        return true;
+    }
+
+    // The same, the operator printing from the preview when one comes.
+    static bool printFromHistory(const QString& run) {
+        if (!pressPrintOn(run)) return false;
+        if (shownPreview()) operatorPrints();
         return true;
     }
 
@@ -121,6 +135,7 @@ private slots:
     void failedWritePrintsNothing();
     void previewAimsAtTheTagPrinter_data();
     void previewAimsAtTheTagPrinter();
+    void previewIsModelessAndKept();
     void pdfHoldsBothCopies();
 };
 
@@ -155,7 +170,7 @@ void TestPartTag::terminalKey() {
 
 void TestPartTag::printsTheActiveRun() {
     QVERIFY(printFromHistory(R1));
-    QCOMPARE(modal::script::shownForms(), QStringList{kPreview});
+    QCOMPARE(modal::script::shownForms(), QStringList{});
     QCOMPARE(msgbox::script::texts(), QStringList{});
     QCOMPARE(scratchRow(QStringLiteral("10.0.0.7")), r1Row());
     QCOMPARE(scratchRows(), 1);
@@ -168,15 +183,15 @@ void TestPartTag::terminalsKeepTheirOwnRows() {
     // Another terminal prints meanwhile: its row stands beside this terminal's.
     gPlatform.terminalIp = QStringLiteral("10.0.0.8");
     gPlatform.tagPrinter = sandbox->path(QStringLiteral("print/other.pdf"));
-    operatorPrints();
     parttag::print(sourceOf(R3), kLocation);
+    operatorPrints();
     QCOMPARE(scratchRows(), 2);
     QCOMPARE(scratchRow(QStringLiteral("10.0.0.7")), r1Row());
     QVERIFY(scratchRow(QStringLiteral("10.0.0.8")).contains(QStringLiteral("*202403050003*")));
 
     // Printing again replaces only the printing terminal's row.
-    operatorPrints();
     parttag::print(sourceOf(R4), kLocation);
+    operatorPrints();
     QCOMPARE(scratchRows(), 2);
     QCOMPARE(scratchRow(QStringLiteral("10.0.0.7")), r1Row());
     QVERIFY(scratchRow(QStringLiteral("10.0.0.8")).contains(QStringLiteral("*202403050004*")));
@@ -224,11 +239,11 @@ void TestPartTag::checksBeforeWriting() {
     QFETCH(QString, lot);
     if (!setUp.isEmpty()) testenv::exec(setUp);
 
-    operatorPrints();
     parttag::print(sourceOf(run, carName), kLocation);
 
     if (message.isEmpty()) {
-        QCOMPARE(modal::script::shownForms(), QStringList{kPreview});
+        operatorPrints();
+        QCOMPARE(modal::script::shownForms(), QStringList{});
         QCOMPARE(msgbox::script::texts(), QStringList{});
         QCOMPARE(testenv::scalar(QStringLiteral("SELECT Lot_no || '/' || Lot_no2 FROM S_DATAREPORT1")).toString(),
                  lot + QLatin1Char('/') + lot);
@@ -245,6 +260,7 @@ void TestPartTag::checksBeforeWriting() {
         QCOMPARE(msgbox::script::shown().first().icon, msgbox::Icon::Critical);
         QCOMPARE(modal::script::shownForms(), QStringList{});
     }
+    QVERIFY(!shownPreview());
     QCOMPARE(scratchRows(), 0);
     QVERIFY(!QFileInfo::exists(gPlatform.tagPrinter));
 }
@@ -260,8 +276,8 @@ void TestPartTag::quotesInValuesAreStored() {
 
 void TestPartTag::failedWritePrintsNothing() {
     // The earlier tag of this terminal must not come out under this run.
-    operatorPrints();
     parttag::print(sourceOf(R3), kLocation);
+    operatorPrints();
     QFile::remove(gPlatform.tagPrinter);
     testenv::exec(QStringLiteral("CREATE TRIGGER no_tags BEFORE INSERT ON S_DATAREPORT1 "
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
@@ -270,8 +286,7 @@ void TestPartTag::failedWritePrintsNothing() {
     QVERIFY(printFromHistory(R1));
 
     QCOMPARE(msgbox::script::texts().last(), QStringLiteral("저장실패"));
-    // Only the earlier tag's preview was shown.
-    QCOMPARE(modal::script::shownForms(), QStringList{kPreview});
+    QVERIFY(!shownPreview());
     QVERIFY(!QFileInfo::exists(gPlatform.tagPrinter));
     // All or nothing: the earlier row was not deleted either.
     QVERIFY(scratchRow(QStringLiteral("10.0.0.7")).contains(QStringLiteral("*202403050003*")));
@@ -296,29 +311,22 @@ void TestPartTag::previewAimsAtTheTagPrinter() {
     QFETCH(bool, pdf);
     if (target.startsWith(QLatin1String("sandbox:"))) target = sandbox->path(target.mid(8));
     gPlatform.tagPrinter = target;
-    auto& screen = Forms::get<frm_S_Report_Sangsan>();
-    screen.btnFind_Click();
-    QVERIFY(steps::selectRow(screen, QStringLiteral("생산실적순번"), R1));
+    QVERIFY(pressPrintOn(R1));
 
-    QPrinter::OutputFormat format = QPrinter::NativeFormat;
-    QString file;
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    int pages = 0;
-    modal::script::onNext([&](QWidget& form) {
-        QPrinter* printer = qobject_cast<QPrintPreviewDialog*>(&form)->printer();
-        format = printer->outputFormat();
-        file = printer->outputFileName();
-        orientation = printer->pageLayout().orientation();
-        auto* preview = form.findChild<QPrintPreviewWidget*>();
-        pages = preview->pageCount();
-        if (printed) preview->print();
-    });
-    screen.btn_gongjung_Click();
+    QPrintPreviewDialog* preview = shownPreview();
+    QVERIFY(preview != nullptr);
+    const QPrinter* printer = preview->printer();
+    const QPrinter::OutputFormat format = printer->outputFormat();
+    const QString file = printer->outputFileName();
+    QCOMPARE(preview->findChild<QPrintPreviewWidget*>()->pageCount(), 1);
+    QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
+    if (printed)
+        operatorPrints();
+    else
+        preview->close();
 
-    QCOMPARE(modal::script::shownForms(), QStringList{kPreview});
+    QCOMPARE(modal::script::shownForms(), QStringList{});
     QCOMPARE(msgbox::script::texts(), QStringList{});
-    QCOMPARE(pages, 1);
-    QCOMPARE(orientation, QPageLayout::Landscape);
     QCOMPARE(scratchRow(QStringLiteral("10.0.0.7")), r1Row());
     if (pdf) {
         QCOMPARE(format, QPrinter::PdfFormat);
@@ -327,6 +335,26 @@ void TestPartTag::previewAimsAtTheTagPrinter() {
     } else {
         QVERIFY(file.isEmpty());
     }
+}
+
+// The preview leaves the production history in use: no window is modal while it is open, and
+// another run's tag printed meanwhile shows in the same window.
+void TestPartTag::previewIsModelessAndKept() {
+    QVERIFY(pressPrintOn(R1));
+    QPrintPreviewDialog* preview = shownPreview();
+    QVERIFY(preview != nullptr);
+    QVERIFY(!preview->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    parttag::print(sourceOf(R3), kLocation);
+    QCOMPARE(shownPreview(), preview);
+    QVERIFY(scratchRow(QStringLiteral("10.0.0.7")).contains(QStringLiteral("*202403050003*")));
+    operatorPrints();
+    QCOMPARE(msgbox::script::texts(), QStringList{});
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return;
+    const QString text = pdfText(gPlatform.tagPrinter);
+    QCOMPARE(text.count(QStringLiteral("*202403050003*")), 2);
+    QVERIFY(!text.contains(QStringLiteral("202403050001")));
 }
 
 void TestPartTag::pdfHoldsBothCopies() {

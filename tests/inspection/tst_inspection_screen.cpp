@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -62,6 +63,16 @@ QString lastMessage() {
 }
 
 QString cell(frm_S_jajutest& f, const QString& id, int row) { return f.clsSS->TextWithColID(id, row).toString(); }
+
+// Whether the cell shows its whole text: wrapped in the cell's width, less the item view's
+// margins either side, the text takes no more height than the cell.
+bool showsWhole(frm_S_jajutest& f, const QString& id, int row) {
+    const QRect rect = f.ss->visualRect(f.ss->model()->index(row - 1, f.clsSS->GetColFromID(id) - 1));
+    const int margin = f.ss->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f.ss) + 1;
+    const QRect needed = QFontMetrics(f.ss->font())
+                             .boundingRect(QRect(0, 0, rect.width() - 2 * margin, 0), Qt::TextWordWrap, cell(f, id, row));
+    return needed.width() <= rect.width() - 2 * margin && needed.height() <= rect.height();
+}
 
 bool isRed(frm_S_jajutest& f, const QString& id, int row) {
     return f.ss->item(row - 1, f.clsSS->GetColFromID(id) - 1)->foreground().color() == QColor(Qt::red);
@@ -309,6 +320,9 @@ void TestInspectionScreen::judging() {
     QCOMPARE(f.optNotpass->isChecked(), failed);
     QCOMPARE(f.optPass->isChecked(), !failed);
     QCOMPARE(f.optCheck->isChecked(), complete);
+    // The columns fit again around the readings, the criteria kept whole.
+    QCoreApplication::processEvents();
+    for (int row = 1; row <= 3; ++row) QVERIFY2(showsWhole(f, QStringLiteral("기준"), row), qPrintable(cell(f, "기준", row)));
 }
 
 void TestInspectionScreen::firstSave_data() {

@@ -23,8 +23,8 @@ class TestValueKeypad : public QObject {
 private slots:
     void keys_data();
     void keys();
-    void closeBoxOrEscapeAnswersEmpty_data();
-    void closeBoxOrEscapeAnswersEmpty();
+    void closedOrEscapeAnswersEmpty_data();
+    void closedOrEscapeAnswersEmpty();
     void secondShowingStartsEmpty();
 };
 
@@ -85,13 +85,13 @@ void TestValueKeypad::keys() {
     QCOMPARE(Forms::isLoaded<frmKey2_jaju>(), !closed);
 }
 
-void TestValueKeypad::closeBoxOrEscapeAnswersEmpty_data() {
-    QTest::addColumn<bool>("escape");  // else the window's close box
-    QTest::newRow("close box") << false;
+void TestValueKeypad::closedOrEscapeAnswersEmpty_data() {
+    QTest::addColumn<bool>("escape");  // else closed by the window system (Alt+F4)
+    QTest::newRow("closed by the window") << false;
     QTest::newRow("Escape") << true;
 }
 
-void TestValueKeypad::closeBoxOrEscapeAnswersEmpty() {
+void TestValueKeypad::closedOrEscapeAnswersEmpty() {
     QFETCH(bool, escape);
     testenv::Sandbox sandbox;
     frmKey2_jaju::lsValue = QStringLiteral("previous");

@@ -119,6 +119,7 @@ private slots:
     void answers_data();
     void answers();
     void oneJobAtATime();
+    void aTicketPrintHasTwoMinutes();
     void restartsAfterDeath_data();
     void restartsAfterDeath();
     void hungOfficeEnds_data();
@@ -172,6 +173,17 @@ void TestOffice::oneJobAtATime() {
     QVERIFY2(office::run(QJsonObject{{QStringLiteral("copies"), 1}}, 5000, &error), qPrintable(error));
     QVERIFY(!second);
     QCOMPARE(secondError, QStringLiteral("another print is still running"));
+}
+
+// The ticket print's own time: a helper that never answers fails the print after two minutes
+// (here a thousand times faster).
+void TestOffice::aTicketPrintHasTwoMinutes() {
+    const standin::Office helper(0, QStringLiteral("hang"));
+    office::script::speedUpTime(1000);
+    testenv::Sandbox sandbox;
+    QString error;
+    QVERIFY(!printTicket(sandbox.path(QStringLiteral("ticket.pdf")), &error));
+    QCOMPARE(error, QStringLiteral("printing took longer than 120 seconds"));
 }
 
 void TestOffice::restartsAfterDeath_data() {

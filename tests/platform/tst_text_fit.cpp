@@ -2,6 +2,7 @@
 // font, a text that fits in the widget's own font is shown in it.
 #include "platform/text_fit.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -110,6 +111,31 @@ private slots:
         widget->setFont(other);
         widget->grab();
         QCOMPARE(widget->font(), other);
+    }
+
+    // The smallest size that still reads well is about 14 pixels high, a step of fitted()'s; a
+    // design no larger stays as it is.
+    void readableSize_data() {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("18 point") << 18.0 << true;
+        QTest::newRow("12 point") << 12.0 << true;
+        QTest::newRow("10 point") << 10.0 << false;
+    }
+    void readableSize() {
+        QFETCH(double, points);
+        QFETCH(bool, shrinks);
+        QFont design = designFont();
+        design.setPointSizeF(points);
+        const QFont readable = textfit::readable(design);
+        QCOMPARE(readable.pointSizeF() < points, shrinks);
+        if (shrinks) {
+            QVERIFY(QFontInfo(readable).pixelSize() >= 14);
+            // The next smaller step would be smaller than that.
+            QFont smaller = design;
+            smaller.setPointSizeF(readable.pointSizeF() - points * 0.05);
+            QVERIFY(QFontInfo(smaller).pixelSize() < 14);
+        }
     }
 
     // Keeping a form covers the labels and buttons inside it.

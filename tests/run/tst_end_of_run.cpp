@@ -1,7 +1,8 @@
 // The end of a run on the run screen: its checks and warnings in order, the ticket that decides
 // whether the end goes on, the failures that stop it with nothing written (and say why), times
-// that cannot be booked (a clock set back during the run) and their mending, the refusal of a
-// run that is no longer open, and the screen after a successful end.
+// that cannot be booked (a clock set back during the run) and their mending on either shift,
+// the run lot it shows once it has built its first statement, the refusal of a run that is no
+// longer open, and the screen after a successful end.
 #include "app/screens.h"
 #include "run/end_of_run_steps.h"
 
@@ -52,8 +53,8 @@ private slots:
     void ticketDecides();
     void productCodeTheSymbolCannotCarry_data();
     void productCodeTheSymbolCannotCarry();
-    void unreadableValueSaysWhat_data();
-    void unreadableValueSaysWhat();
+    void stoppedEndBooksNothing_data();
+    void stoppedEndBooksNothing();
     void timesNotBooked_data();
     void timesNotBooked();
     void runNoLongerOpen_data();
@@ -163,6 +164,9 @@ void TestEndOfRun::ticketDecides_data() {
     QTest::newRow("zero copies refused") << "40" << "Command14" << "0" << "" << true
                                          << QStringList{kTicketNotice, QStringLiteral("출력수량을 확인하세요."), kSaved}
                                          << QStringList() << 1;
+    // Zeros typed twice are a count of 0: nothing prints and the end goes on.
+    QTest::newRow("count 00") << "40" << "Command14" << "00" << "" << true << QStringList{kTicketNotice, kSaved}
+                              << QStringList() << 0;
     QTest::newRow("cancelled") << "40" << "Command1" << "" << "" << false << QStringList{kTicketNotice}
                                << QStringList() << 0;
     // Defects alone: the ticket refuses before its dialog, whatever an earlier one answered.
@@ -246,26 +250,46 @@ void TestEndOfRun::productCodeTheSymbolCannotCarry() {
     QCOMPARE(runRecord(kCoilRun).section(QLatin1Char('|'), 9, 9), QStringLiteral("20240305/003"));
 }
 
-void TestEndOfRun::unreadableValueSaysWhat_data() {
-    QTest::addColumn<QString>("minutes");
-    QTest::addColumn<QString>("headcount");
+void TestEndOfRun::stoppedEndBooksNothing_data() {
+    QTest::addColumn<QString>("field");  // what is wrong: the run's "start time" (the clock then counts no
+                                         // minutes), its "headcount", its "input" row, the table whose
+                                         // writes the database "refuses"
+    QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no elapsed time") << "" << "2" << "저장 실패\n경과시간을 읽을 수 없습니다: \"\"";
-    QTest::newRow("elapsed time without 분") << "585" << "2" << "저장 실패\n경과시간을 읽을 수 없습니다: \"585\"";
-    QTest::newRow("headcount beyond 16 bits") << "585분" << "40000" << "저장 실패\n작업인원을 읽을 수 없습니다: \"40000\"";
+    QTest::addColumn<QString>("lot");  // the run lot shown afterwards
+    // Without a start to count from, the end has no minutes.
+    QTest::newRow("no start time") << "start time" << "" << "저장 실패\n경과시간을 읽을 수 없습니다: \"\"" << "";
+    QTest::newRow("headcount beyond 16 bits")
+        << "headcount" << "40000" << "저장 실패\n작업인원을 읽을 수 없습니다: \"40000\"" << "";
+    // The run lot shows from the end's first statement on, whether it then stops or its save fails.
+    QTest::newRow("an input quantity beyond any ledger")
+        << "input" << "ER-CL|C-01|1e30" << "저장 실패\n1행의 투입수량을 읽을 수 없습니다: \"1e+30\""
+        << "20240305/003";
+    QTest::newRow("the save fails") << "refuses" << "S_LOT_HISTORY" << "저장 실패" << "20240305/003";
 }
 
-void TestEndOfRun::unreadableValueSaysWhat() {
-    QFETCH(QString, minutes);
-    QFETCH(QString, headcount);
+// An end that stops after its ticket says why and books nothing; the run stays loaded.
+void TestEndOfRun::stoppedEndBooksNothing() {
+    QFETCH(QString, field);
+    QFETCH(QString, value);
     QFETCH(QString, message);
+    QFETCH(QString, lot);
     testenv::Sandbox sandbox;
     ScriptedSpreadsheet printing;
     openRuns();
     auto& f = readyCoilRun();
+    if (field == QLatin1String("input"))
+        setInputs(f, {value});
+    else if (field == QLatin1String("refuses"))
+        testenv::exec(QStringLiteral("CREATE TRIGGER refused BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                          .arg(value));
     steps::editRun(f, [&](RunContext& r) {
-        r.elapsed = minutes;
-        r.headcount = runcount::countOf(headcount);
+        if (field == QLatin1String("start time")) {
+            r.startTime = value;
+            r.elapsed.reset();
+        } else if (field == QLatin1String("headcount")) {
+            r.headcount = runcount::countOf(value);
+        }
     });
     const QStringList before = everything();
 
@@ -274,43 +298,64 @@ void TestEndOfRun::unreadableValueSaysWhat() {
     QCOMPARE(op.messages(), (QStringList{kTicketNotice, message}));
     QCOMPARE(everything(), before);
     QCOMPARE(f.lblOp_seq_sub->text(), kCoilRun);
+    QCOMPARE(f.lblLotno->text(), lot);
 }
 
 void TestEndOfRun::timesNotBooked_data() {
     QTest::addColumn<bool>("coil");         // the coil run, which prints a ticket; else the inspection run
+    QTest::addColumn<bool>("night");        // a night-shift run (야간)
     QTest::addColumn<QDateTime>("clock");   // the terminal's clock when the end is pressed
     QTest::addColumn<QString>("endTyped");  // typed on the end-time dialog first; empty: none
     QTest::addColumn<QString>("told");      // "start|end|minutes" of the refusal
     QTest::addColumn<QString>("mend");      // "start 0700" or "end 1730" typed afterwards; empty: none
+    QTest::addColumn<bool>("ticks");        // the clock ticks between the mend and the end; else pressed at once
     QTest::addColumn<QString>("booked");    // the run record's Etime|Stime|Min after the mended end
 
     // Both runs started 2024-03-05 at 08:00.
     const QString start = QStringLiteral("2024-03-05 08:00|");
+    const QDateTime setBack(QDate(2024, 3, 5), QTime(7, 30));
     QTest::newRow("clock set back half an hour, start set earlier")
-        << false << QDateTime(QDate(2024, 3, 5), QTime(7, 30)) << "" << start + "2024-03-05 07:30|-30" << "start 0700"
-        << "07:30|07:00|30";
+        << false << false << setBack << "" << start + "2024-03-05 07:30|-30" << "start 0700" << true << "07:30|07:00|30";
     QTest::newRow("clock set back nine hours, to the day before")
-        << false << QDateTime(QDate(2024, 3, 4), QTime(23, 0)) << "" << start + "2024-03-04 23:00|-540" << "" << "";
+        << false << false << QDateTime(QDate(2024, 3, 4), QTime(23, 0)) << "" << start + "2024-03-04 23:00|-540" << ""
+        << true << "";
     QTest::newRow("end time typed before the start, set right")
-        << false << kNow << "0700" << start + "2024-03-05 07:00|-60" << "end 1730" << "17:30|08:00|570";
+        << false << false << kNow << "0700" << start + "2024-03-05 07:00|-60" << "end 1730" << true << "17:30|08:00|570";
+    // Within a second of the dialog, before the clock has counted the minutes again.
+    QTest::newRow("start set earlier, end pressed at once")
+        << false << false << setBack << "" << start + "2024-03-05 07:30|-30" << "start 0700" << false << "07:30|07:00|30";
+    QTest::newRow("end time set right, end pressed at once")
+        << false << false << kNow << "0700" << start + "2024-03-05 07:00|-60" << "end 1730" << false << "17:30|08:00|570";
+    // On the night shift the clock keeps the minutes once an end time is set: the end counts them
+    // from the times.
+    QTest::newRow("night shift, clock set back, end time set")
+        << false << true << setBack << "" << start + "2024-03-05 07:30|-30" << "end 0930" << true << "09:30|08:00|90";
+    QTest::newRow("night shift, end time typed before the start, set right")
+        << false << true << kNow << "0700" << start + "2024-03-05 07:00|-60" << "end 1730" << true << "17:30|08:00|570";
+    QTest::newRow("night shift, start set earlier, end pressed at once")
+        << false << true << kNow << "0700" << start + "2024-03-05 07:00|-60" << "start 0600" << false
+        << "07:00|06:00|60";
     // Refused before its ticket prints.
     QTest::newRow("ticketed run, clock set back")
-        << true << QDateTime(QDate(2024, 3, 5), QTime(7, 30)) << "" << start + "2024-03-05 07:30|-30" << "" << "";
+        << true << false << setBack << "" << start + "2024-03-05 07:30|-30" << "" << true << "";
 }
 
 // The end books no end before the start and no negative minutes: it tells the times and writes
 // nothing; the times set right with the run's time dialogs, it books them.
 void TestEndOfRun::timesNotBooked() {
     QFETCH(bool, coil);
+    QFETCH(bool, night);
     QFETCH(QDateTime, clock);
     QFETCH(QString, endTyped);
     QFETCH(QString, told);
     QFETCH(QString, mend);
+    QFETCH(bool, ticks);
     QFETCH(QString, booked);
     testenv::Sandbox sandbox;
     ScriptedSpreadsheet printing;
     openRuns();
     auto& f = coil ? readyCoilRun() : readyInspectionRun();
+    if (night) steps::editRun(f, [](RunContext& r) { r.shift = QStringLiteral("야간"); });
     const QString run = f.lblOp_seq_sub->text();
     Clock::pin(clock);
     if (!endTyped.isEmpty()) typeTime(f, TimeLabel::End, endTyped);
@@ -332,7 +377,7 @@ void TestEndOfRun::timesNotBooked() {
 
     const TimeLabel which = mend.startsWith(QLatin1String("start")) ? TimeLabel::Start : TimeLabel::End;
     typeTime(f, which, mend.section(QLatin1Char(' '), 1));
-    f.Timer1_Timer();
+    if (ticks) f.Timer1_Timer();
     Operator op;
     f.btnEnd_Click();
     QCOMPARE(op.messages(), QStringList{kSaved});

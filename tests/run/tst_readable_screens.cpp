@@ -13,7 +13,6 @@
 #include "inspection/frm_S_jajutest.h"
 #include "support/displays.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
@@ -25,11 +24,7 @@ namespace {
 const char* const kDisplay = "1280x992";
 
 QStringList demoPlant() {
-    QStringList scripts;
-    const QDir demo(testenv::sourcePath(QStringLiteral("db/demo")));
-    for (const QString& file : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        scripts << testenv::readSource(QStringLiteral("db/demo/") + file);
-    return scripts << testenv::readSource(QStringLiteral("tests/fixtures/readable_orders.sql"));
+    return testenv::demoPlant() << testenv::readSource(QStringLiteral("tests/fixtures/readable_orders.sql"));
 }
 
 // Where the widget shows its text: a label inside its frame, a button inside the contents

@@ -162,7 +162,7 @@ void TestRunScreen::noRun() {
     steps::editRun(f, [](RunContext& r) {
         r.lot = QStringLiteral("20240304/010");
         r.carCode = QStringLiteral("X");
-        r.elapsed = QStringLiteral("90분");
+        r.elapsed = 90;
     });
 
     loadRun(runKey, machine);

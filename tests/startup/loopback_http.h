@@ -1,8 +1,9 @@
 #pragma once
 // A loopback HTTP server of the tests' own. It answers each path with a fixed answer, one
 // answer after another on a connection, and can misbehave on purpose: cut a body short, leave out
-// the Content-Length or announce another, refuse with a status. It runs on the test's thread; the
-// client's waits run the event loop, so both sides make progress.
+// the Content-Length or announce another, send the body in chunks beside a Content-Length (which
+// the chunks override), refuse with a status. It runs on the test's thread; the client's waits
+// run the event loop, so both sides make progress.
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
@@ -18,6 +19,7 @@ struct HttpAnswer {
     qsizetype cutAfter = -1;    // at least 0: the connection drops after so many body bytes
     bool ranges = false;        // answers "Range: bytes=n-" with 206 and the body from n
     qint64 announced = -1;      // at least 0: the Content-Length said instead of the body's size
+    bool chunked = false;       // the body in chunks of a "Transfer-Encoding: chunked" answer
 };
 
 class LoopbackHttp {
@@ -83,11 +85,23 @@ private:
         const bool closing = !answer.contentLength || answer.cutAfter >= 0 || answer.announced >= 0;
         const qint64 length = answer.announced >= 0 ? answer.announced : body.size();
         if (answer.contentLength) out += "Content-Length: " + QByteArray::number(length) + "\r\n";
+        if (answer.chunked) out += "Transfer-Encoding: chunked\r\n";
         if (closing) out += "Connection: close\r\n";
         out += "\r\n";
-        out += answer.cutAfter >= 0 ? body.left(answer.cutAfter) : body;
+        const QByteArray sent = answer.cutAfter >= 0 ? body.left(answer.cutAfter) : body;
+        out += answer.chunked ? chunksOf(sent) : sent;
         socket.write(out);
         if (closing) socket.disconnectFromHost();
+    }
+
+    static QByteArray chunksOf(const QByteArray& body) {
+        constexpr qsizetype kChunk = 1000;
+        QByteArray out;
+        for (qsizetype at = 0; at < body.size(); at += kChunk) {
+            const QByteArray chunk = body.mid(at, kChunk);
+            out += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+        }
+        return out + "0\r\n\r\n";
     }
 
     QTcpServer server_;

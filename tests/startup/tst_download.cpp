@@ -245,6 +245,48 @@ private slots:
         }
     }
 
+    // A body that runs on past the limit although the size announced is within it stops there:
+    // nothing past the limit is written, and the local copy stays.
+    void aBodyPastItsLimitStopsThere_data() {
+        QTest::addColumn<bool>("fromFile");
+        // Chunks override the Content-Length beside them.
+        QTest::newRow("chunked answer announcing less") << false;
+        QTest::newRow("file growing while it is read") << true;
+    }
+    void aBodyPastItsLimitStopsThere() {
+        QFETCH(bool, fromFile);
+        const qint64 limit = 3000;
+        HttpAnswer answer{200, bodyOf(6000)};
+        answer.announced = 2500;
+        answer.chunked = true;
+        http.serve(QStringLiteral("/h"), answer);
+        const QString source = sandbox->path(QStringLiteral("growing.bin"));
+        testenv::writeFile(source, bodyOf(2500));
+        testenv::writeFile(target, kOld);
+        DownLoad dn;
+        Events events(dn);
+        if (fromFile) {
+            QObject::connect(&dn, &DownLoad::RecievedBytes, &dn, [&source] {
+                QFile file(source);
+                if (file.size() < 6000 && file.open(QIODevice::Append)) file.write(bodyOf(1024));
+            });
+        }
+        dn.setUrl(fromFile ? QUrl::fromLocalFile(source).toString() : http.url(QStringLiteral("/h")));
+        dn.setSaveLocation(target);
+        dn.setSizeLimit(limit);
+
+        dn.GetFileInformation();
+        QCOMPARE(dn.FileSize(), 2500);
+        dn.DownLoadFile();
+
+        QCOMPARE(events.codes, QList<int>{1});
+        QVERIFY(!events.bytes.isEmpty());
+        for (const int written : events.bytes) QVERIFY2(written <= limit, qPrintable(QString::number(written)));
+        QCOMPARE(events.completed, 0);
+        QCOMPARE(testenv::readFile(target), kOld);
+        QCOMPARE(QDir(sandbox->dir()).entryList(QDir::Files), (QStringList{"growing.bin", "target.bin"}));
+    }
+
     void pauseHoldsBetweenChunks() {
         const QByteArray body = bodyOf(2500);
         http.serve(QStringLiteral("/h"), body);

@@ -1,8 +1,10 @@
 #include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "core/apppath.h"
+#include "core/clock.h"
 #include "core/db/connection.h"
 #include "core/db/recordset.h"
+#include "core/errorlog.h"
 #include "core/settings.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
@@ -149,6 +151,7 @@ private slots:
             QCOMPARE(msgbox::script::shown().size(), 1);
             const msgbox::Shown box = msgbox::script::shown().first();
             QCOMPARE(box.text, kServerError);
+            verifyLogged(kServerError);
             QCOMPARE(box.title, QStringLiteral("에러"));
             QCOMPARE(box.icon, msgbox::Icon::Critical);
             QCOMPARE(program::script::ends(), QList<int>{1});
@@ -202,19 +205,31 @@ private slots:
         QVERIFY(!gRs.isOpen());
     }
 
+    // The box names the file or folder and the reason; the error log keeps the same.
     void unreachableDatabaseEnds_data() {
         QTest::addColumn<QString>("dataDir");
-        QTest::addColumn<QString>("cause");  // %1: the database file
-        QTest::newRow("a file in place of the data folder")
-            << "defaults.ini" << "데이터베이스 파일을 열 수 없습니다. 파일과 폴더가 있는지, 권한을 확인하여 주십시요.";
+        QTest::addColumn<QString>("inTheWay");  // what lies beside the program: "a file" at the data folder's
+                                                // place, "a folder" at the lock file's
+        QTest::addColumn<QString>("cause");     // %1: the data folder
+        QTest::newRow("a data folder of its own that is a file")
+            << "defaults.ini" << "" << "데이터 폴더 자리에 폴더가 아닌 파일이 있습니다: %1";
+        QTest::newRow("a data folder beside the program that is a file")
+            << "data" << "a file" << "데이터 폴더 자리에 폴더가 아닌 파일이 있습니다: %1";
+        // What the system says when it refuses to make the lock file of a first start (a program
+        // folder the account cannot write says "Permission denied" there).
+        QTest::newRow("a lock file that cannot be made at the first start")
+            << "data" << "a folder" << "잠금 파일을 만들 수 없습니다: %1.lock\nIs a directory";
         // The installation names a database of its own: no demo plant takes its place.
         QTest::newRow("a data folder of its own that is missing")
-            << "plant" << "데이터베이스 파일이 없습니다: %1\n데이터베이스 설정(DBKIND, DATADIR)이 기본값이 아니므로 데모 "
-                          "데이터베이스를 만들지 않습니다.";
+            << "plant" << "" << "데이터베이스 파일이 없습니다: %1/MES_QRM.db\n데이터베이스 설정(DBKIND, DATADIR)이 "
+                                "기본값이 아니므로 데모 데이터베이스를 만들지 않습니다.";
     }
     void unreachableDatabaseEnds() {
         QFETCH(QString, dataDir);
+        QFETCH(QString, inTheWay);
         QFETCH(QString, cause);
+        if (inTheWay == QLatin1String("a file")) testenv::writeFile(path(dataDir), "no folder");
+        if (inTheWay == QLatin1String("a folder")) QVERIFY(QDir().mkpath(path(dataDir + QStringLiteral(".lock"))));
         testenv::writeFile(path(QStringLiteral("QRM_pnversion.txt")), "1.1\r\n");
         testenv::writeFile(path(QStringLiteral("conf.ini")),
                   QStringLiteral("[PLATFORM]\r\nUPDATEURL=%1\r\nDATADIR=%2\r\n")
@@ -229,9 +244,9 @@ private slots:
         QVERIFY(!splash.Timer1->isActive());
         const QList<msgbox::Shown> boxes = msgbox::script::shown();
         QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[0].text, QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ") +
-                                    cause.arg(path(dataDir + QStringLiteral("/MES_QRM.db"))));
+        QCOMPARE(boxes[0].text, QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ") + cause.arg(path(dataDir)));
         QCOMPARE(boxes[1].text, kServerError);
+        verifyLogged(boxes[0].text + QStringLiteral("\r\n") + kServerError);
         QCOMPARE(boxes[1].title, QStringLiteral("에러"));
         QCOMPARE(boxes[1].icon, msgbox::Icon::Critical);
         QCOMPARE(program::script::ends(), QList<int>{1});
@@ -314,6 +329,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("설정 파일을 사용할 수 없습니다: ") + path(QStringLiteral("conf.ini")) +
                                     QStringLiteral("\r\n") + reason + QStringLiteral("\r\n시스템을 종료합니다."));
+        verifyLogged(boxes[0].text);
         QCOMPARE(boxes[0].title, QStringLiteral("에러"));
         QCOMPARE(boxes[0].icon, msgbox::Icon::Critical);
         QCOMPARE(program::script::ends(), QList<int>{1});
@@ -379,6 +395,14 @@ private slots:
 
 private:
     QString path(const QString& relative) const { return sandbox->path(relative); }
+
+    // The month's error log holds the record of the start's end.
+    static void verifyLogged(const QString& text) {
+        QFile log(AppPath::file(errorlog::fileName(Clock::today())));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray records = log.readAll();
+        QVERIFY2(records.contains(("ERR LOCATION : FrmSplash / " + text).toUtf8()), records.constData());
+    }
 
     void openFixtureDatabase() {
         gPlatform.dataDir = path(QStringLiteral("data"));

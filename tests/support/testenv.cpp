@@ -78,6 +78,14 @@ void installDemoPlant() {
     }
 }
 
+QStringList demoPlant() {
+    QStringList scripts;
+    const QDir demo(sourcePath(QStringLiteral("db/demo")));
+    for (const QString& file : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        scripts << readSource(QStringLiteral("db/demo/") + file);
+    return scripts;
+}
+
 bool openFixtureDatabase(const QStringList& fixtureSql) {
     return openDatabase(QStringList{readSource(QStringLiteral("db/sqlite/schema.sql"))} + fixtureSql);
 }
@@ -176,6 +184,8 @@ void useRollbackJournal(const QString& path) {
     QCOMPARE(journalModeBytes(path), kRollbackJournalMode);
 }
 
+QByteArray withoutIdentity(QByteArray file) { return file.replace(60, 4, QByteArray(4, '\0')); }
+
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -184,11 +194,13 @@ QByteArray readFile(const QString& path) {
 QByteArray journalModeBytes(const QString& path) { return readFile(path).mid(18, 2); }
 
 namespace {
+// A test's own statement: T-SQL as the terminal writes it, through the dialect; what the dialect
+// does not carry over (a set-up in SQLite's own words: CREATE TRIGGER, PRAGMA, ||, IFNULL) as
+// SQLite reads it.
 QSqlQuery run(const QString& sql, const QVariantList& params) {
     QSqlQuery query(gCon->database());
     const sqlite_dialect::Translation text = gCon->dialectText(sql);
-    if (text.refused()) qWarning("refused: %s\n%s", qPrintable(text.error), qPrintable(sql));
-    if (!query.prepare(text.text)) qWarning("prepare: %s", qPrintable(query.lastError().text()));
+    if (!query.prepare(text.refused() ? sql : text.text)) qWarning("prepare: %s", qPrintable(query.lastError().text()));
     for (const QVariant& p : params) query.addBindValue(p);
     if (!query.exec()) qWarning("exec: %s\n%s", qPrintable(query.lastError().text()), qPrintable(sql));
     return query;

@@ -35,6 +35,8 @@ QString readSource(const QString& relative);
 // The schema and the demo plant beside the sandbox's program (db/sqlite/, db/demo/), as the
 // build installs them: what a first start makes its database from.
 void installDemoPlant();
+// The demo plant's SQL texts (db/demo/), in the order a first start runs them.
+QStringList demoPlant();
 
 // Creates a fresh database in the sandbox's data folder from the schema and the given SQL
 // texts (use readSource("tests/fixtures/x.sql") for fixture files; "{{TODAY}}"-style
@@ -66,6 +68,9 @@ void changeDatabaseFiles(const QString& fault, const QString& path, const QByteA
 // Turns the closed database file at path back to the rollback journal, as databases were made
 // before they were made in WAL mode.
 void useRollbackJournal(const QString& path);
+// The bytes of a closed database file without its identity (user version 0), as databases were
+// made before they carried one.
+QByteArray withoutIdentity(QByteArray file);
 
 // Files of a test: written whole (folders made as needed; fails the test when it cannot), and
 // read whole ("<missing>" when the file cannot be read, so a comparison shows it).

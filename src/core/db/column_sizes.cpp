@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <optional>
 
@@ -68,31 +69,38 @@ std::optional<TextColumn> declaredText(const QString& type, const QString& size)
     return TextColumn{n, bytes};
 }
 
-QHash<QString, TextColumn> parseSchema(const QString& script) {
+struct ServerColumns {
+    QHash<QString, TextColumn> texts;
+    QSet<QString> identities;
+};
+
+ServerColumns parseSchema(const QString& script) {
     static const QRegularExpression createTable(QStringLiteral(R"(\bCREATE\s+TABLE\s+\[?(\w+)\]?\s*\()"),
                                                 QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression definition(
         QStringLiteral(R"(^\s*\[?(\w+)\]?\s+(\w+)\s*(?:\(\s*(\w+)\s*(?:,\s*\d+\s*)?\))?)"));
-    QHash<QString, TextColumn> columns;
+    static const QRegularExpression identity(QStringLiteral(R"(\bIDENTITY\b)"), QRegularExpression::CaseInsensitiveOption);
+    ServerColumns columns;
     const QString text = withoutComments(script);
     for (auto table = createTable.globalMatch(text); table.hasNext();) {
         const QRegularExpressionMatch created = table.next();
         for (const QString& item : definitions(text, created.capturedEnd())) {
             const QRegularExpressionMatch column = definition.match(item);
             if (!column.hasMatch()) continue;
-            if (const auto sized = declaredText(column.captured(2), column.captured(3)))
-                columns.insert(key(created.captured(1), column.captured(1)), *sized);
+            const QString name = key(created.captured(1), column.captured(1));
+            if (const auto sized = declaredText(column.captured(2), column.captured(3))) columns.texts.insert(name, *sized);
+            if (identity.match(item).hasMatch()) columns.identities.insert(name);
         }
     }
     return columns;
 }
 
-const QHash<QString, TextColumn>& schemaColumns() {
-    static const QHash<QString, TextColumn> columns = [] {
+const ServerColumns& schemaColumns() {
+    static const ServerColumns columns = [] {
         QFile file(QString::fromLatin1(kSchemaResource));
         const bool opened = file.open(QIODevice::ReadOnly);
         Q_ASSERT_X(opened, "textColumn", "the SQL Server schema is missing from the program's resources");
-        return opened ? parseSchema(QString::fromUtf8(file.readAll())) : QHash<QString, TextColumn>{};
+        return opened ? parseSchema(QString::fromUtf8(file.readAll())) : ServerColumns{};
     }();
     return columns;
 }
@@ -125,7 +133,11 @@ QString TextColumn::cut(QString text) const {
 }
 
 TextColumn textColumn(const QString& table, const QString& column) {
-    return schemaColumns().value(key(table, column));
+    return schemaColumns().texts.value(key(table, column));
 }
 
 int textColumnSize(const QString& table, const QString& column) { return textColumn(table, column).size; }
+
+bool isIdentityColumn(const QString& table, const QString& column) {
+    return schemaColumns().identities.contains(key(table, column));
+}

@@ -1,5 +1,6 @@
 #pragma once
-// The sizes of the plant database's text columns, as SQL Server declares them. The embedded
+// The sizes of the plant database's text columns, and its identity columns, as SQL Server
+// declares them. The embedded
 // database declares its texts TEXT and would store any length; SQL Server refuses a text longer
 // than its column. So everything that must know whether a text fits asks here, and the answers
 // come from db/mssql/schema.sql (built into the program), never from sizes copied elsewhere.
@@ -27,3 +28,6 @@ TextColumn textColumn(const QString& table, const QString& column);
 
 // textColumn(table, column).size.
 int textColumnSize(const QString& table, const QString& column);
+
+// Whether SQL Server numbers the column itself (IDENTITY): no statement names it in an INSERT.
+bool isIdentityColumn(const QString& table, const QString& column);

@@ -71,7 +71,8 @@ QVariant typed(const QVariant& value, const sqlite_dialect::ValueType& type) {
     if (value.isNull()) return {};
     bool ok = false;
     switch (type.kind) {
-    case Kind::Integer: {
+    case Kind::Integer:
+    case Kind::BigInt: {
         const double number = value.toDouble(&ok);
         if (ok && std::trunc(number) == number && std::fabs(number) < 9e15) return QVariant(value.toLongLong());
         return value;
@@ -144,17 +145,17 @@ bool databaseFileAt(const QString& path, DbError* error) {
         switch (embedded::provideDemoDatabase(path, std::chrono::seconds(kTimeoutSeconds), &reason)) {
         case embedded::FirstStart::Ready: break;
         case embedded::FirstStart::StillBuilding:
-            *error = DbError{SQLITE_BUSY, reason, false, sqlite_cause::text(SQLITE_BUSY)};
+            *error = DbError{SQLITE_BUSY, reason, false, sqlite_cause::text(SQLITE_BUSY) + QLatin1Char('\n') + reason};
             return false;
         case embedded::FirstStart::Failed:
-            *error = DbError{SQLITE_CANTOPEN, reason, false, sqlite_cause::text(SQLITE_CANTOPEN)};
+            *error = DbError{SQLITE_CANTOPEN, reason, false, reason};
             return false;
         }
     }
     if (QFileInfo::exists(path)) return true;
     if (!QFileInfo(folder).isDir()) {
-        *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The data folder %1 is no folder.").arg(folder), false,
-                         sqlite_cause::text(SQLITE_CANTOPEN)};
+        const QString notAFolder = QStringLiteral("데이터 폴더 자리에 폴더가 아닌 파일이 있습니다: %1").arg(folder);
+        *error = DbError{SQLITE_CANTOPEN, notAFolder, false, notAFolder};
         return false;
     }
     *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 is missing.").arg(path), false,
@@ -247,7 +248,10 @@ bool Connection::open(DbError* error) {
         // A write refused at a full disk or a file-size limit fails as full (once per process).
         full_disk::install();
         if (!databaseFileAt(path_, error)) return false;
-        embedded::keepPrivate(path_);
+        // SQLite follows the links to the file, and keeps its -wal and -shm beside the file
+        // itself (a link is a common way to put the data on another disk).
+        files_ = QFileInfo(path_).canonicalFilePath();
+        embedded::keepPrivate(files_);
         if (kind_ == Kind::Odbc && !sqlite_dialect::registerForEveryConnection()) {
             *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database could not be prepared."), false};
             return false;
@@ -290,7 +294,8 @@ bool Connection::prepareSqlite(DbError* error) {
     }
     // Refused files are left as they are: the checks come before the switch to WAL.
     QString journalMode;
-    if (!readJournalMode(&journalMode, error) || !checkDatabaseFile(error) || !useWal(journalMode, error)) {
+    if (!readJournalMode(&journalMode, error) || !checkDatabaseFile(error) || !useWal(journalMode, error) ||
+        !giveIdentity(error)) {
         db.close();
         return false;
     }
@@ -300,7 +305,7 @@ bool Connection::prepareSqlite(DbError* error) {
         db.close();
         return false;
     }
-    companions_ = database_files::companionsOf(path_);
+    companions_ = database_files::companionsOf(files_);
     if (!sqlite_dialect::readSchema(db, &schema_)) {
         *error = DbError{SQLITE_ERROR, QStringLiteral("The embedded database's tables could not be read."), false};
         db.close();
@@ -353,32 +358,112 @@ bool Connection::checkDatabaseFile(DbError* error) {
         *error = toDbError(tables.lastError(), dialect_);
         return false;
     }
-    if (tables.value(0).toInt() == 0) {
+    const int count = tables.value(0).toInt();
+    // Done with it: an unfinished query keeps reading the file as it was when it began.
+    tables.finish();
+    if (count == 0) {
         *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The database file %1 holds no tables.").arg(path_), false,
                          QStringLiteral("데이터베이스 파일에 테이블이 없습니다: %1\n빈 데이터베이스로는 시작하지 "
                                         "않습니다.")
                              .arg(path_)};
         return false;
     }
-    QSqlQuery identity(db);
+    return walIsItsOwn(error);
+}
+
+bool Connection::readIdentities(Identities* seen, DbError* error) {
+    QSqlQuery identity(database());
     if (!identity.exec(QStringLiteral("SELECT user_version, db_identity_in_file() FROM pragma_user_version")) ||
         !identity.next()) {
         *error = toDbError(identity.lastError(), dialect_);
         return false;
     }
-    identity_ = qint32(identity.value(0).toLongLong());
-    if (identity.value(1).isNull() || identity.value(1).toLongLong() != identity_) {
+    *seen = Identities{qint32(identity.value(0).toLongLong()), identity.value(1)};
+    return true;
+}
+
+bool Connection::walIsItsOwn(DbError* error) {
+    QSqlDatabase db = database();
+    Identities seen;
+    if (!readIdentities(&seen, error)) return false;
+    // A terminal giving the database its identity writes it into the file and then into the
+    // -wal, holding the write lock meanwhile (giveIdentity): read again under that lock, the two
+    // agree unless the -wal is another database's.
+    if (!seen.agree()) {
+        QSqlQuery lock(db);
+        if (lock.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            const bool read = readIdentities(&seen, error);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            if (!read) return false;
+        }
+    }
+    if (!seen.agree()) {
         // Closing this connection must not copy the other database's pages into the file.
         QSqlQuery(db).exec(QStringLiteral("SELECT db_leave_wal_on_close()"));
         *error = DbError{SQLITE_CORRUPT,
-                         QStringLiteral("The -wal beside %1 belongs to another database.").arg(path_), false,
+                         QStringLiteral("The -wal beside %1 belongs to another database.").arg(files_), false,
                          QStringLiteral("데이터베이스 파일 옆의 -wal 파일이 이 데이터베이스의 것이 아닙니다: %1-wal\n"
                                         "데이터베이스 파일이 바뀌었거나 옮겨졌습니다. 모든 터미널을 끝낸 뒤 데이터 "
                                         "폴더의 파일을 확인하여 주십시요.")
-                             .arg(path_)};
+                             .arg(files_)};
         return false;
     }
+    identity_ = seen.read;
     return true;
+}
+
+// A database made before databases carried an identity (user version 0), its -wal found to be
+// its own, is given one by the first terminal that opens it. The identity goes into the file
+// itself while the -wal holds nothing, and then, in the same write transaction, into the -wal:
+// wherever this stops, the file and what the connection reads agree, and a terminal of the
+// version before, which writes its identity 0 into every save, sees the file changed before
+// it commits.
+bool Connection::giveIdentity(DbError* error) {
+    if (identity_ != 0) return true;
+    QSqlDatabase db = database();
+    const QString wal = files_ + QStringLiteral("-wal");
+    const QDeadlineTimer deadline{std::chrono::seconds(kTimeoutSeconds)};
+    for (;;) {
+        // Copies the -wal into the file and empties it, once other terminals' writes and reads
+        // are done.
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QSqlQuery begin(db);
+        if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            *error = toDbError(begin.lastError(), dialect_);
+            return false;
+        }
+        Identities seen;
+        if (!readIdentities(&seen, error)) {
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
+        if (seen.read != 0) {
+            // Another terminal gave it one meanwhile.
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            return walIsItsOwn(error);
+        }
+        if (QFileInfo(wal).size() == 0) {
+            const qint32 identity = database_files::newIdentity();
+            QSqlQuery give(db);
+            if (!give.exec(QStringLiteral("SELECT db_write_identity_in_file(%1)").arg(identity)) ||
+                !give.exec(QStringLiteral("PRAGMA user_version = %1").arg(identity)) ||
+                !give.exec(QStringLiteral("COMMIT"))) {
+                *error = toDbError(give.lastError(), dialect_);
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                return false;
+            }
+            identity_ = identity;
+            return true;
+        }
+        // Another terminal saved between the copy and the lock: copy again.
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        if (deadline.hasExpired()) {
+            *error = DbError{SQLITE_BUSY, QStringLiteral("The database could not be given its identity: others kept writing."),
+                             false, sqlite_cause::text(SQLITE_BUSY)};
+            return false;
+        }
+        QThread::msleep(50);
+    }
 }
 
 void Connection::useDefaultDatabase() {
@@ -398,13 +483,30 @@ bool Connection::filesInPlace(DbError* error) {
     QSqlQuery file(db);
     if (!file.exec(QStringLiteral("SELECT db_file_moved(), db_identity_in_file()")) || !file.next()) return true;
     const bool replaced = file.value(0).toInt() != 0 || file.value(1).isNull() || file.value(1).toLongLong() != identity_;
-    const QString changed = replaced ? path_ : database_files::changedCompanion(path_, companions_);
+    const QString changed = replaced ? path_ : database_files::changedCompanion(files_, companions_);
     if (changed.isEmpty()) return true;
+    // The -wal this connection holds open still holds its saves, whatever lies at the path now.
+    // While the database file and the index the terminals share are those opened, and no
+    // terminal has begun another -wal at the path (the index would then describe that one), the
+    // saves go into the file before this connection refuses further ones.
+    if (!replaced && database_files::companionsOf(files_).shm == companions_.shm &&
+        QFileInfo(files_ + QStringLiteral("-wal")).size() == 0) {
+        keepSavesOfLostWal();
+    }
     QSqlQuery(db).exec(QStringLiteral("SELECT db_leave_wal_on_close()"));
     *error = DbError{SQLITE_READONLY_DBMOVED,
                      QStringLiteral("The database file %1 was deleted or replaced after it was opened.").arg(changed),
                      false, sqlite_cause::text(SQLITE_READONLY_DBMOVED)};
     return false;
+}
+
+void Connection::keepSavesOfLostWal() {
+    // Not within a transaction: the batch that found the change is given up first.
+    rollback();
+    // Once other terminals' writes and reads are done, every page of the -wal goes into the file,
+    // and the index the terminals share starts a fresh -wal: the next save writes a whole one
+    // at the path.
+    QSqlQuery(database()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 bool Connection::begin(DbError* error) {

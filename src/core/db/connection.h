@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <memory>
 #include <optional>
 
@@ -79,12 +80,29 @@ private:
     bool readJournalMode(QString* mode, DbError* error);
     bool checkDatabaseFile(DbError* error);
     bool useWal(const QString& journalMode, DbError* error);
+    bool giveIdentity(DbError* error);
+
+    // The database's identity as the connection reads it (from the -wal when that holds the
+    // header) and as the file itself holds it (null: no SQLite header there).
+    struct Identities {
+        qint32 read = 0;
+        QVariant inFile;
+        bool agree() const { return !inFile.isNull() && inFile.toLongLong() == read; }
+    };
+    bool readIdentities(Identities* seen, DbError* error);
+    // Refuses, with the -wal left as it is, when the -wal is another database's.
+    bool walIsItsOwn(DbError* error);
+    // Copies into the database file the saves that the -wal this connection holds open still
+    // holds, after the -wal at the path was deleted or replaced.
+    void keepSavesOfLostWal();
 
     Kind kind_;
     Dialect dialect_;
     QString name_;
-    // The embedded database file as opened, and what was found of it then.
+    // The embedded database file as configured, where SQLite keeps it and its -wal and -shm (the
+    // path with its links resolved), and what was found of them when opened.
     QString path_;
+    QString files_;
     qint32 identity_ = 0;
     database_files::Companions companions_;
     bool inTransaction_ = false;

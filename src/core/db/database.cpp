@@ -137,15 +137,17 @@ void reconnectAfterFailedQuery() {
 
 }  // namespace
 
-bool gfDB_CONNECT() {
+bool gfDB_CONNECT(ConnectFailure* failure) {
     pointer::hourglass();
     gCon.replace(std::make_unique<Connection>());
     DbError error;
     if (!gCon->open(&error)) {
-        msgbox::show(QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ") + connectFailureCause(error, gCon->kind()),
-                     msgbox::Buttons::Ok, msgbox::Icon::Exclamation);
+        const QString told =
+            QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ") + connectFailureCause(error, gCon->kind());
+        msgbox::show(told, msgbox::Buttons::Ok, msgbox::Icon::Exclamation);
         pointer::normal();
         gCon.clear();
+        if (failure) *failure = ConnectFailure{error, told};
         return false;
     }
     gCon->useDefaultDatabase();

@@ -10,9 +10,15 @@
 #include <QString>
 #include <QVariant>
 
-// Opens a new connection into gCon. On failure shows "데이타베이스를 OPEN 할수 없습니다.",
-// empties gCon and returns false.
-bool gfDB_CONNECT();
+// What a connect that failed showed, and the error behind it.
+struct ConnectFailure {
+    DbError error;
+    QString told;
+};
+
+// Opens a new connection into gCon. On failure shows "데이타베이스를 OPEN 할수 없습니다." with the
+// cause, empties gCon, fills *failure (when given) and returns false.
+bool gfDB_CONNECT(ConnectFailure* failure = nullptr);
 
 // Asks whether to retry a lost connection; on retry connects once and says how it went.
 void gfDB_RECONNECT_ASK();

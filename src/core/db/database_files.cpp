@@ -20,18 +20,38 @@ constexpr int kHeaderSize = 64;
 constexpr int kUserVersionOffset = 60;
 constexpr char kMagic[] = "SQLite format 3";  // with its NUL, the first 16 bytes
 
-void identityInFile(sqlite3_context* context, int, sqlite3_value**) {
+// The database file a function's connection holds open, as SQLite's own handle (closing a handle
+// of one's own would give up the process's locks on the file); null when there is none.
+sqlite3_file* mainFile(sqlite3_context* context) {
     sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(sqlite3_context_db_handle(context), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        file == nullptr || file->pMethods == nullptr) {
+        return nullptr;
+    }
+    return file;
+}
+
+void identityInFile(sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_file* file = mainFile(context);
     unsigned char header[kHeaderSize];
-    if (sqlite3_file_control(sqlite3_context_db_handle(context), "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
-            SQLITE_OK ||
-        file == nullptr || file->pMethods == nullptr ||
-        file->pMethods->xRead(file, header, kHeaderSize, 0) != SQLITE_OK ||
+    if (file == nullptr || file->pMethods->xRead(file, header, kHeaderSize, 0) != SQLITE_OK ||
         std::memcmp(header, kMagic, sizeof kMagic) != 0) {
         sqlite3_result_null(context);
         return;
     }
     sqlite3_result_int(context, qFromBigEndian<qint32>(header + kUserVersionOffset));
+}
+
+void writeIdentityInFile(sqlite3_context* context, int, sqlite3_value** argv) {
+    sqlite3_file* file = mainFile(context);
+    unsigned char identity[4];
+    qToBigEndian<qint32>(sqlite3_value_int(argv[0]), identity);
+    if (file == nullptr || file->pMethods->xWrite(file, identity, sizeof identity, kUserVersionOffset) != SQLITE_OK ||
+        file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+        sqlite3_result_error(context, "The identity could not be written into the database file.", -1);
+        return;
+    }
+    sqlite3_result_int(context, 1);
 }
 
 void leaveWalOnClose(sqlite3_context* context, int, sqlite3_value**) {
@@ -68,6 +88,8 @@ QString changedCompanion(const QString& path, const Companions& before) {
 bool registerFunctions(sqlite3* db) {
     return sqlite3_create_function_v2(db, "db_identity_in_file", 0, SQLITE_UTF8, nullptr, identityInFile, nullptr,
                                       nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(db, "db_write_identity_in_file", 1, SQLITE_UTF8, nullptr, writeIdentityInFile,
+                                      nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(db, "db_leave_wal_on_close", 0, SQLITE_UTF8, nullptr, leaveWalOnClose, nullptr,
                                       nullptr, nullptr) == SQLITE_OK;
 }

@@ -6,8 +6,9 @@
 // two databases page by page.
 //
 // A database the terminal creates carries an identity, a random number in its header (SQLite's
-// user version) that nothing changes afterwards, and every write of a terminal rewrites the
-// header page with it, so that a -wal holding saves always holds the header of its own
+// user version) that nothing changes afterwards; one made before databases carried one (user
+// version 0) is given one by the first terminal that opens it. Every write of a terminal
+// rewrites the header page with it, so that a -wal holding saves always holds the header of its own
 // database too. Read through the connection, the header comes from the -wal when that holds
 // it; read from the file itself (db_identity_in_file()), from the file. The two differ when the
 // -wal is another database's, and the file's differs from the one read at the start when

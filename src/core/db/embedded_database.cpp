@@ -6,20 +6,36 @@
 #include "core/db/sqlite_dialect.h"
 #include "core/localip.h"
 #include "core/private_file.h"
+#include "platform/process_lock.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QThread>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace embedded {
 namespace {
 
+// How often a first start waiting for another one looks for the data folder.
+constexpr int kLookEveryMs = 50;
+
+const QString kCannotMakeFolder = QStringLiteral("데이터 폴더를 만들 수 없습니다");
+
+// What could not be done, where, and the reason, as the operator is told.
+QString cannot(const QString& what, const QString& path, const QString& reason) {
+    return what + QStringLiteral(": ") + path + QLatin1Char('\n') + reason;
+}
+
+// The reason the system gave for the file operation that failed last.
+QString systemReason() { return qt_error_string(errno); }
+
 bool readText(const QString& path, QString* text, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Cannot read %1").arg(path);
+        *error = cannot(QStringLiteral("데모 데이터베이스의 파일을 읽을 수 없습니다"), path, file.errorString());
         return false;
     }
     *text = QString::fromUtf8(file.readAll());
@@ -44,13 +60,14 @@ bool exec(sqlite3* db, const QByteArray& sql, QString* error) {
     return ok;
 }
 
-// Builds the file beside its place and renames it into place once every script ran.
+// Builds the file beside its place and renames it into place once every script ran; *error
+// receives the reason only.
 bool buildFile(const QString& path, const QStringList& scripts, const QHash<QString, QString>& placeholders,
                QString* error) {
     const QString building = path + QStringLiteral(".building");
     QFile::remove(building);
     if (!privatefile::create(building)) {
-        *error = QStringLiteral("Cannot create %1").arg(building);
+        *error = systemReason();
         return false;
     }
     sqlite3* db = nullptr;
@@ -69,9 +86,19 @@ bool buildFile(const QString& path, const QStringList& scripts, const QHash<QStr
     if (!ok && error->isEmpty()) *error = QString::fromUtf8(sqlite3_errmsg(db));
     // The only connection: closing it copies the -wal into the file and removes it.
     sqlite3_close(db);
-    if (ok) ok = QFile::rename(building, path);
+    if (ok && !QFile::rename(building, path)) {
+        *error = systemReason();
+        ok = false;
+    }
     if (!ok) QFile::remove(building);
     return ok;
+}
+
+bool buildFileAt(const QString& path, const QString& place, const QStringList& scripts,
+                 const QHash<QString, QString>& placeholders, QString* error) {
+    if (buildFile(place, scripts, placeholders, error)) return true;
+    *error = cannot(QStringLiteral("데이터베이스를 만들 수 없습니다"), path, *error);
+    return false;
 }
 
 bool createDemoDatabase(const QString& path, QString* error) {
@@ -93,7 +120,7 @@ bool createDatabase(const QString& path, const QStringList& scripts, const QHash
                     QString* error) {
     const QFileInfo file(path);
     const QString folder = file.absolutePath();
-    if (QFileInfo::exists(folder)) return buildFile(path, scripts, placeholders, error);
+    if (QFileInfo::exists(folder)) return buildFileAt(path, path, scripts, placeholders, error);
 
     // A missing folder appears only with its database in it: the folder's presence is what
     // tells a first start from a database gone missing, so a first start cut short must leave
@@ -102,14 +129,18 @@ bool createDatabase(const QString& path, const QStringList& scripts, const QHash
     // take turns through provideDemoDatabase).
     const QString staging = folder + QStringLiteral(".building");
     QDir(staging).removeRecursively();
-    if (!(QDir().mkpath(QFileInfo(folder).absolutePath()) &&
-          QDir().mkdir(staging, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))) {
-        *error = QStringLiteral("Cannot create the folder of %1").arg(path);
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (!QDir().mkpath(parent)) {
+        *error = cannot(kCannotMakeFolder, parent, systemReason());
         return false;
     }
-    bool ok = buildFile(QDir(staging).filePath(file.fileName()), scripts, placeholders, error);
+    if (!QDir().mkdir(staging, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        *error = cannot(kCannotMakeFolder, staging, systemReason());
+        return false;
+    }
+    bool ok = buildFileAt(path, QDir(staging).filePath(file.fileName()), scripts, placeholders, error);
     if (ok && !QDir().rename(staging, folder)) {
-        *error = QStringLiteral("Cannot create the folder of %1").arg(path);
+        *error = cannot(kCannotMakeFolder, folder, systemReason());
         ok = false;
     }
     if (!ok) QDir(staging).removeRecursively();
@@ -123,28 +154,34 @@ void keepPrivate(const QString& path) {
 
 FirstStart provideDemoDatabase(const QString& path, std::chrono::milliseconds wait, QString* error) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(QFileInfo(folder).absolutePath())) {
-        *error = QStringLiteral("Cannot create the folder of %1").arg(folder);
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (!QDir().mkpath(parent)) {
+        *error = cannot(kCannotMakeFolder, parent, systemReason());
         return FirstStart::Failed;
     }
-    // Beside the data folder, which does not exist yet. Only a lock whose process has ended is
-    // left over; one held through a slow build is not.
-    QLockFile lock(folder + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(int(wait.count()))) {
-        if (lock.error() == QLockFile::LockFailedError) {
-            *error = QStringLiteral("Another process has been creating %1 for longer than %2 s (%3).")
-                         .arg(folder)
-                         .arg(std::chrono::duration_cast<std::chrono::seconds>(wait).count())
-                         .arg(folder + QStringLiteral(".lock"));
+    // Beside the data folder, which does not exist yet.
+    ProcessLock lock(folder + QStringLiteral(".lock"));
+    const QDeadlineTimer deadline(wait);
+    for (;;) {
+        // The folder appears complete or not at all: once it is there, every waiting start goes
+        // on at once, whoever holds the lock.
+        if (QFileInfo::exists(folder)) return FirstStart::Ready;
+        switch (lock.tryLock()) {
+        case ProcessLock::Outcome::Taken:
+            // Another process may have made it between the look and the lock.
+            if (QFileInfo::exists(folder)) return FirstStart::Ready;
+            return createDemoDatabase(path, error) ? FirstStart::Ready : FirstStart::Failed;
+        case ProcessLock::Outcome::Unavailable:
+            *error = cannot(QStringLiteral("잠금 파일을 만들 수 없습니다"), lock.path(), lock.reason());
+            return FirstStart::Failed;
+        case ProcessLock::Outcome::HeldByAnother: break;
+        }
+        if (deadline.hasExpired()) {
+            *error = QStringLiteral("잠금 파일: ") + lock.path();
             return FirstStart::StillBuilding;
         }
-        *error = QStringLiteral("Cannot create the lock file %1.lock").arg(folder);
-        return FirstStart::Failed;
+        QThread::msleep(kLookEveryMs);
     }
-    // Another process made it while this one waited.
-    if (QFileInfo::exists(folder)) return FirstStart::Ready;
-    return createDemoDatabase(path, error) ? FirstStart::Ready : FirstStart::Failed;
 }
 
 QHash<QString, QString> demoPlaceholders() {

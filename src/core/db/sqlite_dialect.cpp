@@ -1,6 +1,7 @@
 #include "core/db/sqlite_dialect.h"
 
 #include "core/db/column_sizes.h"
+#include "core/db/like_pattern.h"
 #include "core/db/sqlite_dialect_decimals.h"
 #include "core/db/sqlite_dialect_tokens.h"
 #include "core/db/sqlite_dialect_types.h"
@@ -40,6 +41,8 @@ struct Expr {
     QString name;                   // Column: the column's own name
     const Source* source = nullptr;  // Column: the table it was found in, when known
     bool real = false;               // a decimal that is always an SQLite REAL (or NULL), never an integer
+    // A decimal of the number functions: the slot that asks them for every digit (readExactly).
+    int exactSlot = -1;
 };
 
 struct Output {
@@ -123,49 +126,44 @@ bool isReserved(const QString& word) {
     return words.contains(word, Qt::CaseInsensitive);
 }
 
-// T-SQL functions the embedded database does not carry over: those SQLite lacks, and those
-// whose SQLite namesakes answer differently (FORMAT is printf there, LOG the common logarithm).
-bool isUntranslatedFunction(const QString& name) {
-    static const QStringList names{"CONCAT",   "DATALENGTH", "DATEADD",  "DATEDIFF",    "DATENAME",  "DATEPART",
-                                   "DAY",      "FORMAT",     "GETUTCDATE", "ISDATE",    "LOG",       "MONTH",
-                                   "NEWID",    "PATINDEX",   "REPLICATE", "REVERSE",    "SPACE",     "STR",
-                                   "STUFF",    "SYSDATETIME", "TRY_CAST", "TRY_CONVERT", "YEAR"};
-    return names.contains(name, Qt::CaseInsensitive);
-}
+class Translator;
+struct Carried;
 
-// T-SQL functions whose type does not depend on their arguments, with the name SQLite knows
-// them by (nullptr: the same name) and how many arguments they take. The texts are searched
-// and cut as SQL Server does: REPLACE and CHARINDEX find a text in any letter case, SUBSTRING
-// counts the places before the first, LEN leaves trailing blanks out, RIGHT of 0 is ''.
-struct SimpleFunction {
+// What the dialect carries over of T-SQL: statements, functions, aggregates, predicates (read
+// after their left operand) and operators (the table follows the translator).
+enum class Form { Statement, Function, Aggregate, Predicate, Operator };
+
+// Where a construct is read.
+struct Reading {
+    const Scope& scope;
+    const Carried& entry;
+    int at;                      // the construct's first token
+    const Expr* left = nullptr;  // a predicate's left operand
+    int negation = -1;           // the NOT of NOT LIKE, NOT IN, NOT BETWEEN
+};
+
+// One construct carried over: its T-SQL, the type SQL Server gives it, the SQLite form it
+// becomes, and the translator's reader that rewrites it.
+struct Carried {
+    Form form;
     const char* tsql;
-    std::size_t fewest;
-    std::size_t most;
+    Kind result;         // where the type is fixed; Unknown: the reader gives it by its rule
     const char* sqlite;
-    Kind result;
+    Expr (Translator::*read)(const Reading&);  // nullptr: an operator read where its precedence puts it
+    std::size_t fewest = 0;                    // a function's arguments
+    std::size_t most = 0;
 };
 
-constexpr SimpleFunction kSimpleFunctions[] = {
-    {"GETDATE", 0, 0, "tsql_getdate", Kind::DateTime},     {"ISNUMERIC", 1, 1, "tsql_isnumeric", Kind::Integer},
-    {"LEFT", 2, 2, "tsql_left", Kind::Text},               {"RIGHT", 2, 2, "tsql_right", Kind::Text},
-    {"SUBSTRING", 3, 3, "tsql_substring", Kind::Text},     {"REPLACE", 3, 3, "tsql_replace", Kind::Text},
-    {"CHARINDEX", 2, 3, "tsql_charindex", Kind::Integer},  {"LEN", 1, 1, "tsql_len", Kind::Integer},
-    {"UPPER", 1, 1, nullptr, Kind::Text},                  {"LOWER", 1, 1, nullptr, Kind::Text},
-    {"LTRIM", 1, 1, nullptr, Kind::Text},                  {"RTRIM", 1, 1, nullptr, Kind::Text},
-};
-
-const SimpleFunction* simpleFunction(const QString& upperName) {
-    for (const SimpleFunction& f : kSimpleFunctions) {
-        if (upperName == QLatin1StringView(f.tsql)) return &f;
-    }
-    return nullptr;
-}
+// The entry of a construct by its name or sign (in any letter case); nullptr for what the
+// dialect does not carry over.
+const Carried* carried(Form form, QStringView name);
 
 int precedence(Kind kind) {
     switch (kind) {
-    case Kind::DateTime: return 5;
-    case Kind::Float: return 4;
-    case Kind::Decimal: return 3;
+    case Kind::DateTime: return 6;
+    case Kind::Float: return 5;
+    case Kind::Decimal: return 4;
+    case Kind::BigInt: return 3;
     case Kind::Integer: return 2;
     case Kind::Text: return 1;
     default: return 0;
@@ -188,15 +186,11 @@ ValueType numberType(const QString& written) {
 }
 
 DecimalType asDecimal(const ValueType& type) {
-    return type.kind == Kind::Decimal ? DecimalType{type.precision, type.scale} : kIntAsDecimal;
-}
-
-// The type of a op b for numbers, by SQL Server's precedence, precisions and scales.
-ValueType arithmeticType(const ValueType& a, const ValueType& b, char16_t op) {
-    const ValueType& higher = precedence(a.kind) >= precedence(b.kind) ? a : b;
-    if (higher.kind != Kind::Decimal) return ValueType::of(higher.kind);
-    const DecimalType result = decimalResult(asDecimal(a), asDecimal(b), op);
-    return ValueType::decimal(result.precision, result.scale);
+    switch (type.kind) {
+    case Kind::Decimal: return {type.precision, type.scale};
+    case Kind::BigInt: return kBigIntAsDecimal;
+    default: return kIntAsDecimal;
+    }
 }
 
 // The type of a column that takes values of both types (UNION, CASE): the higher precedence;
@@ -220,11 +214,12 @@ ValueType unionType(const ValueType& a, const ValueType& b) {
 // The literal's text converted to `to` as SQL Server converts a varchar, written as a literal.
 std::optional<QString> convertedLiteral(const QString& value, const ValueType& to) {
     switch (to.kind) {
-    case Kind::Integer: {
+    case Kind::Integer:
+    case Kind::BigInt: {
         const std::optional<qlonglong> whole = textToInteger(value);
-        if (!whole || *whole < std::numeric_limits<qint32>::min() || *whole > std::numeric_limits<qint32>::max()) {
-            return std::nullopt;
-        }
+        const bool fits = whole && (to.kind == Kind::BigInt || (*whole >= std::numeric_limits<qint32>::min() &&
+                                                                  *whole <= std::numeric_limits<qint32>::max()));
+        if (!fits) return std::nullopt;
         return QString::number(*whole);
     }
     case Kind::Decimal:
@@ -257,6 +252,8 @@ struct Target {
 // line comment still ends at its line break. Text put before a token goes in front of what is
 // there (the enclosing construct is finished last), text put after a token goes behind it.
 class Translator {
+    friend const Carried* carried(Form form, QStringView name);
+
 public:
     Translator(const QString& tsql, const Schema& schema) : tokens_(tokenize(tsql)), schema_(schema) {
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
@@ -284,17 +281,13 @@ public:
     }
 
     Translation run() {
-        static const QStringList translated{"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"};
-        // Statements of other kinds (the schema's, the fixtures') are not T-SQL of the terminal.
-        if (count() > 0 && token(0).kind == TokenKind::Word && translated.contains(token(0).name, Qt::CaseInsensitive)) {
-            try {
-                do {
-                    statement();
-                } while (acceptPunct(u';') && pos_ < count());
-                if (pos_ < count()) refuse(QStringLiteral("end of the statement expected"));
-            } catch (const Refusal& refusal) {
-                return {QString(), refusal.reason, {}};
+        try {
+            while (pos_ < count()) {
+                statement();
+                if (!acceptPunct(u';') && pos_ < count()) refuse(QStringLiteral("end of the statement expected"));
             }
+        } catch (const Refusal& refusal) {
+            return {QString(), refusal.reason, {}};
         }
         QString out;
         std::size_t k = 0;
@@ -304,7 +297,7 @@ public:
             out += tokens_[i].text;
             if (significant) out += suffix_[k++];
         }
-        return {out, QString(), resultColumns_};
+        return {withSlotsFilled(out), QString(), resultColumns_};
     }
 
 private:
@@ -332,10 +325,8 @@ private:
         return isKind(k, TokenKind::Name) || (isKind(k, TokenKind::Word) && !isReserved(token(k).name));
     }
     bool isCall(int k) const { return isPunct(k + 1, u'(') && match_[k + 1] > 0 && !isPunct(k - 1, u'.'); }
-    // Two punctuation tokens written together ("<>", "||").
-    bool isPair(int k, char16_t a, char16_t b) const {
-        return isPunct(k, a) && isPunct(k + 1, b) && sig_[k + 1] == sig_[k] + 1;
-    }
+    // Whether a punctuation token is written right after the one at k ("<>", "||").
+    bool punctJoinedAfter(int k) const { return isKind(k + 1, TokenKind::Punct) && sig_[k + 1] == sig_[k] + 1; }
     // Whether the tokens [a, a + n) and [b, b + n) are written alike (names in any letter case).
     bool sameTokens(int a, int b, int n) const {
         for (int i = 0; i < n; ++i) {
@@ -419,6 +410,8 @@ private:
     [[noreturn]] void refuseAsSqlServer(const QString& message) const {
         throw Refusal{QStringLiteral("SQL Server refuses this statement%1: %2").arg(near(), message)};
     }
+    // A construct the dialect does not carry over, refused by its name.
+    [[noreturn]] void refuseUncarried(const QString& name) const { refuse(QStringLiteral("%1 is not carried over").arg(name)); }
     bool atWord(const char* word) const { return is(pos_, word); }
     bool accept(const char* word) {
         if (!atWord(word)) return false;
@@ -446,21 +439,30 @@ private:
     }
 
     void statement() {
-        if (atWord("WITH")) commonTables();
-        if (atWord("SELECT")) {
-            const Query query = select(nullptr, true);
-            if (!unknownColumns_) {
-                for (const Output& o : query.outputs) resultColumns_.append(o.type);
-            }
-        } else if (atWord("INSERT")) {
-            insert();
-        } else if (atWord("UPDATE")) {
-            update();
-        } else if (atWord("DELETE")) {
-            deleteRows();
-        } else {
-            refuse(QStringLiteral("SELECT, INSERT, UPDATE or DELETE expected"));
+        const Carried* entry = isKind(pos_, TokenKind::Word) ? carried(Form::Statement, token(pos_).name) : nullptr;
+        // MERGE, IF ... ELSE, EXEC, the schema's statements: none is the terminal's.
+        if (!entry) refuseUncarried(pos_ < count() ? token(pos_).text : QString());
+        const Scope none;
+        (this->*entry->read)({none, *entry, pos_});
+    }
+
+    // A statement read whole: its tokens.
+    Expr statementRead(const Reading& r) const { return Expr{r.at, pos_ - 1}; }
+
+    Expr selectStatement(const Reading& r) {
+        const Query query = select(nullptr, true);
+        if (!unknownColumns_) {
+            for (const Output& o : query.outputs) resultColumns_.append(o.type);
         }
+        return statementRead(r);
+    }
+
+    // WITH ... before the statement it serves.
+    Expr withStatement(const Reading& r) {
+        commonTables();
+        if (atWord("WITH")) refuse(QStringLiteral("a statement expected"));
+        statement();
+        return statementRead(r);
     }
 
     // WITH [RECURSIVE] name [(columns)] AS (SELECT ...), ...
@@ -500,7 +502,10 @@ private:
             query.branches.push_back(selectCore(outer, result));
         }
         query.outputs = query.branches.front().outputs;
-        if (query.branches.size() == 1) return query;
+        if (query.branches.size() == 1) {
+            if (!result) collateLiteralColumns(query);
+            return query;
+        }
         for (const Branch& branch : query.branches) {
             if (branch.outputs.size() != query.outputs.size()) {
                 refuseAsSqlServer(QStringLiteral("All queries combined using a UNION, INTERSECT or EXCEPT operator must "
@@ -515,7 +520,22 @@ private:
                 if (branch.items[i]) convert(*branch.items[i], type);
             }
         }
+        collateLiteralColumns(query);
         return query;
+    }
+
+    // A column of quoted texts, bound values or NULL has no collation in SQLite, which compares
+    // it as binary text where its rows are compared (UNION, DISTINCT, MIN and MAX over a derived
+    // table or a common table expression, IN); SQL Server gives it the database's collation.
+    void collateLiteralColumns(const Query& query) {
+        for (std::size_t i = 0; i < query.outputs.size(); ++i) {
+            const Kind kind = query.outputs[i].type.kind;
+            if (kind != Kind::Text && kind != Kind::Unknown) continue;
+            for (const Branch& branch : query.branches) {
+                const std::optional<Expr>& item = branch.items[i];
+                if (item && (isPlainText(*item) || item->form == Expr::Form::Null)) collate(*item);
+            }
+        }
     }
 
     bool endsSelectList(int k) const {
@@ -780,7 +800,7 @@ private:
     }
 
     // INSERT [INTO] t [(columns)] VALUES (...), ... | SELECT ...
-    void insert() {
+    Expr insert(const Reading& r) {
         expect("INSERT");
         accept("INTO");
         const int end = nameEnd(pos_);
@@ -792,10 +812,19 @@ private:
         if (acceptPunct(u'(')) {
             do {
                 if (!isName(pos_)) refuse(QStringLiteral("a column name expected"));
+                if (isIdentityColumn(tableName, token(pos_).name)) {
+                    refuseAsSqlServer(QStringLiteral("Cannot insert explicit value for identity column in table '%1' when "
+                                                     "IDENTITY_INSERT is set to OFF.")
+                                          .arg(tableName));
+                }
                 const QString name = token(pos_++).name;
                 targets.push_back({tableName, name, table ? table->type(name.toLower()).value_or(ValueType{}) : ValueType{}});
             } while (acceptPunct(u','));
             expectPunct(u')');
+        } else if (table && std::any_of(table->columns.cbegin(), table->columns.cend(),
+                                        [&](const Column& c) { return isIdentityColumn(tableName, c.name); })) {
+            // SQL Server gives the values to the columns but the identity, SQLite to all.
+            refuse(QStringLiteral("INSERT without its columns into a table with an identity column is not supported"));
         }
         if (accept("VALUES")) {
             const Scope none;
@@ -821,13 +850,14 @@ private:
             expect("DEFAULT");
             expect("VALUES");
         }
+        return statementRead(r);
     }
 
     // UPDATE a SET ... FROM t a WHERE ... -> UPDATE t AS a SET ... WHERE ...; a qualified column
     // on the left of SET loses its qualifier. A FROM that joins the target with other tables is
     // carried over through the target's rows (updateJoined); a FROM without the target stays
     // for SQLite's UPDATE ... FROM.
-    void update() {
+    Expr update(const Reading& r) {
         const int k = pos_;
         expect("UPDATE");
         const int targetEnd = nameEnd(pos_);
@@ -872,6 +902,10 @@ private:
             if (columnEnd == pos_) refuse(QStringLiteral("a column expected"));
             blank(pos_, columnEnd - 1);
             const QString column = token(columnEnd - 1).name;
+            if (isIdentityColumn(tableName, column)) {
+                pos_ = columnEnd - 1;
+                refuseAsSqlServer(QStringLiteral("Cannot update identity column '%1'.").arg(column));
+            }
             pos_ = columnEnd;
             const int equals = pos_;
             expectPunct(u'=');
@@ -883,6 +917,7 @@ private:
         if (from >= 0) pos_ = clauseEnd;
         if (accept("WHERE")) expr(scope);
         if (throughRows) updateJoined(k, targetEnd, *joined, assignments, from);
+        return statementRead(r);
     }
 
     void rewriteUpdateFrom(int k, int targetEnd, int from, int clauseEnd) {
@@ -927,7 +962,7 @@ private:
     // DELETE [FROM] t [WHERE ...]; DELETE [FROM] a FROM T a JOIN U b ON ... [WHERE ...] deletes the
     // target's rows that the FROM clause finds:
     //   DELETE FROM T WHERE rowid IN (SELECT a.rowid FROM T a JOIN U b ON ... WHERE ...)
-    void deleteRows() {
+    Expr deleteRows(const Reading& r) {
         const int k = pos_;
         expect("DELETE");
         if (!accept("FROM")) suffix_[k] += QStringLiteral(" FROM");
@@ -949,26 +984,29 @@ private:
         if (!joined) scope.sources.push_back(Source{token(end - 1).name, schema_.table(token(end - 1).name), std::nullopt,
                                                     targetFirst, end - 1});
         if (accept("WHERE")) expr(scope);
-        if (from == pos_ || !is(from, "FROM")) return;
+        if (from == pos_ || !is(from, "FROM")) return statementRead(r);
         text(targetFirst) = table;
         blank(targetFirst + 1, end);
         const QString rows = joined ? joined->name : table;
         prefix_[from] = QStringLiteral("WHERE rowid IN (SELECT %1.rowid ").arg(rows) + prefix_[from];
         if (!joined) suffix_[from] += u' ' + table + u',';
         suffix_[pos_ - 1] += u')';
+        return statementRead(r);
     }
 
     // ---- expressions ----------------------------------------------------------------------
 
     Expr expr(const Scope& scope) {
         Expr e = conjunction(scope);
-        while (accept("OR")) e = condition(e, conjunction(scope));
+        while (acceptOperator("OR")) e = condition(e, conjunction(scope));
+        // A sign no reader took: an operator the dialect does not carry over (&, |, ^, ||).
+        if (const QString sign = signAt(pos_); !sign.isEmpty() && !carried(Form::Operator, sign)) refuseUncarried(sign);
         return e;
     }
 
     Expr conjunction(const Scope& scope) {
         Expr e = negation(scope);
-        while (accept("AND")) e = condition(e, negation(scope));
+        while (acceptOperator("AND")) e = condition(e, negation(scope));
         return e;
     }
 
@@ -977,189 +1015,286 @@ private:
     }
 
     Expr negation(const Scope& scope) {
-        if (!atWord("NOT")) return predicate(scope);
-        const int first = pos_++;
+        if (!acceptOperator("NOT")) return predicate(scope);
+        const int first = pos_ - 1;
         const Expr e = negation(scope);
         return Expr{first, e.last, ValueType::of(Kind::Bool)};
     }
 
+    // The operator sign at k ("+", "<=", "||"); empty where k holds none.
+    QString signAt(int k) const {
+        static const QString signs = QStringLiteral("+-*/%=<>!&|^~");
+        if (!isKind(k, TokenKind::Punct) || !signs.contains(token(k).text)) return {};
+        QString sign = token(k).text;
+        static const QStringList pairs{"<>", "<=", ">=", "!=", "!<", "!>", "||"};
+        if (punctJoinedAfter(k) && pairs.contains(sign + token(k + 1).text)) {
+            sign += token(k + 1).text;
+        }
+        return sign;
+    }
+
+    // Takes the operator at the current token when it is one of `signs` and carried over.
+    std::optional<char16_t> acceptSign(QStringView signs) {
+        const QString sign = signAt(pos_);
+        if (sign.size() != 1 || !signs.contains(sign) || !carried(Form::Operator, sign)) return std::nullopt;
+        ++pos_;
+        return sign.front().unicode();
+    }
+
+    bool acceptOperator(const char* word) { return atWord(word) && carried(Form::Operator, token(pos_).name) && accept(word); }
+
     // The length of the comparison operator at k, 0 when there is none.
     int comparisonAt(int k) const {
-        if (isPair(k, u'<', u'>') || isPair(k, u'<', u'=') || isPair(k, u'>', u'=') || isPair(k, u'!', u'=')) return 2;
-        if (isPair(k, u'!', u'<') || isPair(k, u'!', u'>')) return -2;
-        if (isPunct(k, u'=') || isPunct(k, u'<') || isPunct(k, u'>')) return 1;
-        return 0;
+        const QString sign = signAt(k);
+        if (sign.isEmpty() || !QStringLiteral("=<>!").contains(sign.front())) return 0;
+        if (!carried(Form::Operator, sign)) {
+            if (sign != u"!") refuseUncarried(sign);
+            return 0;
+        }
+        return int(sign.size());
     }
 
     Expr predicate(const Scope& scope) {
         Expr left = additive(scope);
-        const int op = comparisonAt(pos_);
-        if (op < 0) refuse(QStringLiteral("!< and !> are not supported"));
-        if (op > 0) {
+        if (const int op = comparisonAt(pos_); op > 0) {
             pos_ += op;
             const Expr right = additive(scope);
             compared(left, right);
             return condition(left, right);
         }
+        const int negation = pos_;
         const bool negated = accept("NOT");
-        if (accept("LIKE")) {
-            Expr pattern = additive(scope);
-            if (accept("ESCAPE")) pattern = additive(scope);
-            return condition(left, pattern);
-        }
-        if (accept("IN")) {
-            expectPunct(u'(');
-            if (atWord("SELECT")) {
-                select(&scope);
-            } else {
-                do {
-                    compared(left, expr(scope));
-                } while (acceptPunct(u','));
-            }
-            expectPunct(u')');
-            return Expr{left.first, pos_ - 1, ValueType::of(Kind::Bool)};
-        }
-        if (accept("BETWEEN")) {
-            compared(left, additive(scope));
-            expect("AND");
-            const Expr high = additive(scope);
-            compared(left, high);
-            return condition(left, high);
-        }
+        const Carried* entry = isKind(pos_, TokenKind::Word) ? carried(Form::Predicate, token(pos_).name) : nullptr;
+        if (entry) return (this->*entry->read)({scope, *entry, pos_, &left, negated ? negation : -1});
         if (negated) refuse(QStringLiteral("LIKE, IN or BETWEEN expected"));
-        if (accept("IS")) {
-            accept("NOT");
-            expect("NULL");
-            return Expr{left.first, pos_ - 1, ValueType::of(Kind::Bool)};
-        }
         return left;
     }
 
-    // a + b - c ...: '+' joins texts and adds numbers as SQL Server decides from the types; a
-    // decimal result keeps its scale exactly.
+    // a [NOT] LIKE b [ESCAPE c] -> [NOT] tsql_like(a, b, [c,] unicode): SQLite's LIKE folds only
+    // ASCII letters and knows no [...] sets; the function matches by the collation. Whether any
+    // operand is Unicode data decides whether trailing blanks count.
+    Expr like(const Reading& r) {
+        const Scope& scope = r.scope;
+        const Expr& value = *r.left;
+        const int negation = r.negation;
+        const int op = pos_++;
+        std::vector<Expr> operands{value, additive(scope)};
+        const int escape = atWord("ESCAPE") ? pos_++ : -1;
+        if (escape >= 0) {
+            operands.push_back(additive(scope));
+            const Expr& escapeCharacter = operands.back();
+            if (escapeCharacter.form == Expr::Form::TextLiteral) {
+                const QString written = textLiteralValue(escapeCharacter.first);
+                pos_ = escapeCharacter.first;
+                if (written.toUcs4().size() != 1) refuseAsSqlServer(like_pattern::invalidEscape(written));
+                pos_ = escapeCharacter.last + 1;
+            }
+        }
+        bool unicode = false;
+        for (const Expr& operand : operands) {
+            unicode = unicode || isUnicode(operand);
+            if (operand.type.kind != Kind::Text) convert(operand, ValueType::of(Kind::Text));
+        }
+        const QString call = QLatin1StringView(like_pattern::kFunction) + u'(';
+        prefix_[value.first] = (negation >= 0 ? QStringLiteral("NOT ") + call : call) + prefix_[value.first];
+        if (negation >= 0) text(negation).clear();
+        text(op) = QStringLiteral(",");
+        if (escape >= 0) text(escape) = QStringLiteral(",");
+        suffix_[pos_ - 1] += QStringLiteral(", %1)").arg(unicode ? 1 : 0);
+        return condition(value, operands.back());
+    }
+
+    // Whether SQL Server reads the value as Unicode data: a national text (a bound text, a
+    // literal written N'..' or holding a character outside ASCII, which the SQL Server side
+    // writes N'..'); not a varchar or a number, which LIKE reads as varchar.
+    bool isUnicode(const Expr& e) const {
+        if (e.form == Expr::Form::TextLiteral) {
+            const QString value = textLiteralValue(e.first);
+            return token(e.first).national || std::any_of(value.begin(), value.end(), [](QChar c) { return c.unicode() > 0x7F; });
+        }
+        if (e.type.kind == Kind::Text) return !e.type.bytes;
+        return e.type.kind == Kind::Unknown;
+    }
+
+    // [NOT] IN (values) | (SELECT ...): each value compared as by '='.
+    Expr inList(const Reading& r) {
+        ++pos_;
+        expectPunct(u'(');
+        if (atWord("SELECT")) {
+            select(&r.scope);
+        } else {
+            do {
+                compared(*r.left, expr(r.scope));
+            } while (acceptPunct(u','));
+        }
+        expectPunct(u')');
+        return Expr{r.left->first, pos_ - 1, ValueType::of(Kind::Bool)};
+    }
+
+    // [NOT] BETWEEN low AND high: each end compared as by '='.
+    Expr between(const Reading& r) {
+        ++pos_;
+        compared(*r.left, additive(r.scope));
+        expect("AND");
+        const Expr high = additive(r.scope);
+        compared(*r.left, high);
+        return condition(*r.left, high);
+    }
+
+    // IS [NOT] NULL
+    Expr isNull(const Reading& r) {
+        if (r.negation >= 0) refuse(QStringLiteral("LIKE, IN or BETWEEN expected"));
+        ++pos_;
+        accept("NOT");
+        expect("NULL");
+        return Expr{r.left->first, pos_ - 1, ValueType::of(Kind::Bool)};
+    }
+
+    // a + b - c ...: '+' joins texts and adds numbers as SQL Server decides from the types.
     Expr additive(const Scope& scope) {
         Expr e = multiplicative(scope);
-        const int first = e.first;
         bool joined = false;
-        bool decimalArithmetic = false;
-        for (;;) {
-            const int op = pos_;
-            if (isPair(op, u'|', u'|')) {
-                pos_ += 2;
-                const Expr right = multiplicative(scope);
-                e = Expr{first, right.last, ValueType::of(Kind::Text)};
-                joined = true;
-                continue;
-            }
-            if (!isPunct(op, u'+') && !isPunct(op, u'-')) break;
-            ++pos_;
+        while (const std::optional<char16_t> sign = acceptSign(u"+-")) {
+            const int op = pos_ - 1;
             const Expr right = multiplicative(scope);
-            const ValueType type = isPunct(op, u'+') ? plus(e, op, right) : minus(e, right);
-            joined = joined || (type.kind == Kind::Text);
-            decimalArithmetic = decimalArithmetic || type.kind == Kind::Decimal;
-            e = Expr{first, right.last, type};
+            e = *sign == u'+' ? plus(e, op, right) : arithmetic(e, op, right);
+            joined = joined || e.type.kind == Kind::Text;
         }
-        if (joined && e.type.kind == Kind::Text) {
-            wrap(e, QStringLiteral("("), QStringLiteral(")") + kCollate);
-        } else if (decimalArithmetic && e.type.kind == Kind::Decimal) {
-            keepScale(e);
-        }
+        if (joined && e.type.kind == Kind::Text) wrap(e, QStringLiteral("("), QStringLiteral(")") + kCollate);
         return e;
     }
 
-    ValueType plus(const Expr& left, int op, const Expr& right) {
+    // '+' joins two texts (NULL joined to a text is NULL) and adds numbers; a bound value shows
+    // whether it is a text only when the statement runs.
+    Expr plus(const Expr& left, int op, const Expr& right) {
         const Kind a = left.type.kind;
         const Kind b = right.type.kind;
-        if (a == Kind::DateTime || b == Kind::DateTime) refuse(QStringLiteral("datetime arithmetic is not supported"));
         const bool textA = a == Kind::Text || a == Kind::Null;
         const bool textB = b == Kind::Text || b == Kind::Null;
         if ((a == Kind::Text && textB) || (b == Kind::Text && textA)) {
             text(op) = QStringLiteral("||");
-            return ValueType::of(Kind::Text);
+            return Expr{left.first, right.last, ValueType::of(Kind::Text)};
         }
-        if (left.type.isNumber() && right.type.isNumber()) return arithmeticType(left.type, right.type, u'+');
-        if (textWithWholeNumber(left, right)) return ValueType::of(Kind::Integer);
         if ((a == Kind::Unknown || textA) && (b == Kind::Unknown || textB)) {
-            // A bound value: whether it is a text shows only when the statement runs.
             prefix_[left.first] = QStringLiteral("tsql_add(") + prefix_[left.first];
             text(op) = QStringLiteral(",");
             suffix_[right.last] += u')';
-            return {};
+            return Expr{left.first, right.last};
         }
-        return left.type.isNumber() ? left.type : right.type.isNumber() ? right.type : ValueType{};
+        return arithmetic(left, op, right);
+    }
+
+    // The name SQL Server's messages give a text's type.
+    QString textTypeName(const Expr& e) const {
+        const bool national = e.form == Expr::Form::TextLiteral ? token(e.first).national : !e.type.bytes;
+        return national ? QStringLiteral("nvarchar") : QStringLiteral("varchar");
+    }
+
+    // a op b of numbers for '+', '-', '*', '/' and '%', typed by SQL Server's precedence: whole
+    // numbers stay within int (bigint when one is), decimals take SQL Server's precision and
+    // scale and are worked exactly (tsql_arith); a text with a whole number becomes that
+    // number, two texts SQL Server refuses. A quotient or remainder of other types (float, a
+    // bound value) is SQLite's, but for a zero divisor, which SQL Server refuses.
+    Expr arithmetic(const Expr& left, int op, const Expr& right) {
+        const char16_t sign = token(op).text.front().unicode();
+        const Kind a = left.type.kind;
+        const Kind b = right.type.kind;
+        if (a == Kind::DateTime || b == Kind::DateTime) refuse(QStringLiteral("datetime arithmetic is not supported"));
+        if (a == Kind::Text && b == Kind::Text) {
+            pos_ = op;
+            refuseAsSqlServer(QStringLiteral("The data types %1 and %2 are incompatible in the %3 operator.")
+                                  .arg(textTypeName(left), textTypeName(right), operatorName(sign)));
+        }
+        const bool converted = textWithWholeNumber(left, right);
+        const ValueType typeA = converted && a == Kind::Text ? right.type : left.type;
+        const ValueType typeB = converted && b == Kind::Text ? left.type : right.type;
+        const bool numbers = typeA.isNumber() && typeB.isNumber();
+        ValueType type;
+        if (numbers) {
+            const ValueType& higher = precedence(typeA.kind) >= precedence(typeB.kind) ? typeA : typeB;
+            type = higher.kind == Kind::Decimal ? decimalType(decimalResult(decimalOf(left, typeA), decimalOf(right, typeB), sign))
+                                               : ValueType::of(higher.kind);
+        } else if (left.type.isNumber() || right.type.isNumber()) {
+            // With a bound value or a text: the number's type, as SQL Server converts the other.
+            type = left.type.isNumber() ? left.type : right.type;
+        }
+        Expr e{left.first, right.last, type};
+        const bool typed = numbers && (type.isWhole() || type.kind == Kind::Decimal);
+        if (!typed && sign != u'/' && sign != u'%') return e;
+        const bool decimal = type.kind == Kind::Decimal;
+        prefix_[left.first] = QStringLiteral("tsql_arith(") + prefix_[left.first];
+        text(op) = QStringLiteral(",");
+        QString types = typed ? QStringLiteral("%1, %2").arg(literal(writtenOperand(left, typeA, decimal)),
+                                                             literal(writtenOperand(right, typeB, decimal)))
+                              : QStringLiteral("'', ''");
+        if (decimal) {
+            readExactly(left);
+            readExactly(right);
+            e.exactSlot = newSlot();
+            types += QStringLiteral(", ") + slotText(e.exactSlot);
+            e.real = true;
+        }
+        suffix_[right.last] += QStringLiteral(", '%1', %2)").arg(QChar(sign), types);
+        return e;
+    }
+
+    static QString operatorName(char16_t sign) {
+        switch (sign) {
+        case u'+': return QStringLiteral("add");
+        case u'-': return QStringLiteral("subtract");
+        case u'*': return QStringLiteral("multiply");
+        case u'/': return QStringLiteral("divide");
+        default: return QStringLiteral("modulo");
+        }
+    }
+
+    // A whole number written in the statement takes part in decimal arithmetic with as many
+    // digits as it is written with (3 is decimal(1,0)), any other whole number with its type's.
+    DecimalType decimalOf(const Expr& e, const ValueType& type) const {
+        if (type.kind == Kind::Integer && e.form == Expr::Form::NumberLiteral) {
+            QString digits = token(e.last).text;
+            while (digits.size() > 1 && digits.startsWith(u'0')) digits.remove(0, 1);
+            return {int(digits.size()), 0};
+        }
+        return asDecimal(type);
+    }
+
+    static ValueType decimalType(DecimalType d) { return ValueType::decimal(d.precision, d.scale); }
+
+    // An operand's type as tsql_arith reads it.
+    QString writtenOperand(const Expr& e, const ValueType& type, bool decimal) const {
+        if (decimal && type.isWhole()) return decimalType(decimalOf(e, type)).written();
+        return type.written();
     }
 
     // A text and a whole number: the text becomes a whole number, as SQL Server converts it.
     bool textWithWholeNumber(const Expr& left, const Expr& right) {
-        if (left.type.kind == Kind::Text && right.type.kind == Kind::Integer) {
+        if (left.type.kind == Kind::Text && right.type.isWhole()) {
             convert(left, right.type);
             return true;
         }
-        if (right.type.kind == Kind::Text && left.type.kind == Kind::Integer) {
+        if (right.type.kind == Kind::Text && left.type.isWhole()) {
             convert(right, left.type);
             return true;
         }
         return false;
     }
 
-    ValueType minus(const Expr& left, const Expr& right) {
-        if (left.type.kind == Kind::DateTime || right.type.kind == Kind::DateTime) {
-            refuse(QStringLiteral("datetime arithmetic is not supported"));
-        }
-        if (left.type.isNumber() && right.type.isNumber()) return arithmeticType(left.type, right.type, u'-');
-        if (textWithWholeNumber(left, right)) return ValueType::of(Kind::Integer);
-        return left.type.isNumber() ? left.type : right.type.isNumber() ? right.type : ValueType{};
-    }
-
-    // SQLite computes decimals in binary floating point; the result is rounded back to the
-    // decimal's scale, so 0.1 + 0.2 - 0.3 is 0 as on SQL Server. The argument of an exact sum
-    // needs no rounding of its own: the sum rounds each value it adds.
+    // A decimal that is no REAL of the number functions is rounded to its scale as a REAL, so
+    // that every row of a column the statement returns reads alike.
     void keepScale(Expr& e) {
-        if (e.type.scale > kMaxExactScale || e.first == exactSumArgument_) return;
+        readExactly(e);
         wrap(e, QStringLiteral("tsql_scale("), QStringLiteral(", %1)").arg(e.type.scale));
         e.real = true;
     }
 
-    // a * b / c % d: products rounded to their scale; a quotient or remainder by zero refused
-    // as SQL Server refuses it (SQLite answers NULL), a decimal quotient cut to its scale.
+    // a * b / c % d
     Expr multiplicative(const Scope& scope) {
         Expr e = unary(scope);
-        const int first = e.first;
-        bool decimalProduct = false;
-        while (isPunct(pos_, u'*') || isPunct(pos_, u'/') || isPunct(pos_, u'%')) {
-            const int op = pos_++;
-            const char16_t sign = token(op).text.front().unicode();
-            const Expr right = unary(scope);
-            ValueType type;
-            if (textWithWholeNumber(e, right)) {
-                type = ValueType::of(Kind::Integer);
-            } else if (e.type.isNumber() && right.type.isNumber()) {
-                type = arithmeticType(e.type, right.type, sign);
-            }
-            if (sign == u'*') {
-                decimalProduct = decimalProduct || type.kind == Kind::Decimal;
-            } else {
-                // A decimal quotient or remainder is computed exactly in units of its scale, its
-                // operands read back to their own scales first (a product 0.58 that a double
-                // holds as 0.5799... is 0.58); anything else as SQLite computes it, whole numbers
-                // cut towards zero.
-                const auto scaleOf = [](const Expr& x) { return x.type.kind == Kind::Decimal ? x.type.scale : 0; };
-                const int scaleA = scaleOf(e);
-                const int scaleB = scaleOf(right);
-                const int widest = sign == u'/' ? kMaxExactQuotientScale : kMaxExactScale;
-                const bool exact = type.kind == Kind::Decimal && type.scale <= widest && scaleA <= kMaxExactScale &&
-                                   scaleB <= kMaxExactScale && type.scale - scaleA + scaleB <= kMaxExactQuotientScale;
-                if (sign == u'%' && type.kind == Kind::Decimal && !exact) refuse(QStringLiteral("this remainder of decimals is not supported"));
-                prefix_[first] = QStringLiteral("%1(").arg(sign == u'/' ? u"tsql_divide" : u"tsql_remainder") + prefix_[first];
-                text(op) = QStringLiteral(",");
-                suffix_[right.last] += exact ? QStringLiteral(", %1, %2, %3)").arg(type.scale).arg(scaleA).arg(scaleB)
-                                             : QStringLiteral(", -1, 0, 0)");
-                decimalProduct = false;
-            }
-            e = Expr{first, right.last, type};
-            e.real = type.kind == Kind::Decimal && sign != u'*';
+        while (acceptSign(u"*/%")) {
+            const int op = pos_ - 1;
+            e = arithmetic(e, op, unary(scope));
         }
-        if (decimalProduct && e.type.kind == Kind::Decimal) keepScale(e);
         return e;
     }
 
@@ -1167,12 +1302,27 @@ private:
         if (isPunct(pos_, u'-') || isPunct(pos_, u'+')) {
             const int first = pos_++;
             Expr e = unary(scope);
+            const bool negatedWhole = isPunct(first, u'-') && e.type.isWhole() && e.form != Expr::Form::NumberLiteral;
+            if (negatedWhole) {
+                // -x of int: the one value without a positive counterpart overflows.
+                text(first) = QStringLiteral("tsql_arith(0, ");
+                suffix_[e.last] += QStringLiteral(", '-', '%1', '%1')").arg(e.type.written());
+            }
             e.first = first;
-            if (e.form != Expr::Form::NumberLiteral) e.form = Expr::Form::Other;
+            Slot* written = e.exactSlot >= 0 && e.form == Expr::Form::NumberLiteral ? &slots_[std::size_t(e.exactSlot)] : nullptr;
+            if (written && written->plain.front().isDigit()) {
+                // The sign goes into the written decimal's text.
+                written->plain = text(first) + written->plain;
+                written->exact = literal(written->plain);
+                text(first).clear();
+            } else if (e.form != Expr::Form::NumberLiteral || written) {
+                e.form = Expr::Form::Other;
+                e.exactSlot = -1;
+            }
             return e;
         }
         Expr e = primary(scope);
-        if (atWord("COLLATE")) refuse(QStringLiteral("COLLATE is not supported"));
+        if (atWord("COLLATE")) refuseUncarried(QStringLiteral("COLLATE"));
         return e;
     }
 
@@ -1180,9 +1330,17 @@ private:
         const int k = pos_;
         if (k >= count()) refuse(QStringLiteral("an expression expected"));
         switch (token(k).kind) {
-        case TokenKind::Number:
+        case TokenKind::Number: {
             ++pos_;
-            return Expr{k, k, numberType(token(k).text), Expr::Form::NumberLiteral};
+            Expr e{k, k, numberType(token(k).text), Expr::Form::NumberLiteral};
+            // A decimal of more digits than a REAL holds is written as a text where it is read
+            // exactly.
+            if (e.type.kind == Kind::Decimal && e.type.precision > 15) {
+                e.exactSlot = newSlot(token(k).text, literal(token(k).text));
+                text(k) = slotText(e.exactSlot);
+            }
+            return e;
+        }
         case TokenKind::String: {
             ++pos_;
             ValueType type = ValueType::of(Kind::Text);
@@ -1195,6 +1353,7 @@ private:
         case TokenKind::Name: return column(scope);
         case TokenKind::Punct:
             if (isPunct(k, u'(')) return parenthesised(scope);
+            if (const QString sign = signAt(k); !sign.isEmpty() && !carried(Form::Operator, sign)) refuseUncarried(sign);
             refuse(QStringLiteral("an expression expected"));
         default: break;
         }
@@ -1204,16 +1363,7 @@ private:
             ++pos_;
             return Expr{k, k, ValueType::of(Kind::Null), Expr::Form::Null};
         }
-        if (is(k, "CASE")) return caseExpr(scope);
-        if (is(k, "EXISTS")) {
-            ++pos_;
-            expectPunct(u'(');
-            select(&scope);
-            expectPunct(u')');
-            return Expr{k, pos_ - 1, ValueType::of(Kind::Bool)};
-        }
-        if (is(k, "CAST") && isCall(k)) return cast(scope);
-        if (is(k, "CONVERT") && isCall(k)) return convertCall(scope);
+        if (const Carried* op = carried(Form::Operator, word); op && op->read) return (this->*op->read)({scope, *op, k});
         if (isCall(k)) return call(scope);
         if (isReserved(word)) refuse(QStringLiteral("an expression expected"));
         return column(scope);
@@ -1222,9 +1372,12 @@ private:
     Expr parenthesised(const Scope& scope) {
         const int open = pos_++;
         if (!atWord("SELECT")) {
-            const ValueType type = expr(scope).type;
+            const Expr inner = expr(scope);
             expectPunct(u')');
-            return Expr{open, pos_ - 1, type};
+            Expr e{open, pos_ - 1, inner.type};
+            e.real = inner.real;
+            e.exactSlot = inner.exactSlot;
+            return e;
         }
         const Query query = select(&scope);
         expectPunct(u')');
@@ -1337,8 +1490,18 @@ private:
         return false;
     }
 
+    // EXISTS (SELECT ...)
+    Expr exists(const Reading& r) {
+        ++pos_;
+        expectPunct(u'(');
+        select(&r.scope);
+        expectPunct(u')');
+        return Expr{r.at, pos_ - 1, ValueType::of(Kind::Bool)};
+    }
+
     // CASE [x] WHEN ... THEN ... [ELSE ...] END: the type of the results by precedence.
-    Expr caseExpr(const Scope& scope) {
+    Expr caseExpr(const Reading& r) {
+        const Scope& scope = r.scope;
         const int first = pos_++;
         std::optional<Expr> operand;
         if (!atWord("WHEN")) operand = expr(scope);
@@ -1352,7 +1515,12 @@ private:
         if (results.empty()) refuse(QStringLiteral("WHEN expected"));
         if (accept("ELSE")) results.push_back(expr(scope));
         expect("END");
-        const Expr e{first, pos_ - 1, highest(results)};
+        return caseResults(first, pos_ - 1, results);
+    }
+
+    // A CASE's results take the type of highest precedence among them.
+    Expr caseResults(int first, int last, const std::vector<Expr>& results) {
+        const Expr e{first, last, highest(results)};
         for (const Expr& result : results) convert(result, e.type);
         if (e.type.kind == Kind::Text) suffix_[e.last] += kCollate;
         return e;
@@ -1369,7 +1537,8 @@ private:
 
     // CAST(x AS type) becomes tsql_convert('type', x) for the types whose SQLite CAST differs
     // from SQL Server's (rounding, lengths, refused texts, datetimes); float keeps SQLite's.
-    Expr cast(const Scope& scope) {
+    Expr cast(const Reading& r) {
+        const Scope& scope = r.scope;
         const int k = pos_;
         const int close = match_[k + 1];
         pos_ = k + 2;
@@ -1386,14 +1555,15 @@ private:
         suffix_[k + 1] += literal(type) + QStringLiteral(", ");
         blank(as, close);
         convertingDateTime(x);
-        if (e.type.kind == Kind::Text && x.type.kind == Kind::Decimal) suffix_[x.last] += QStringLiteral(", 0, %1").arg(x.type.scale);
+        conversionArguments(e, x, x.last, false);
         if (e.type.kind == Kind::Text) suffix_[close] += kCollate;
         return e;
     }
 
     // CONVERT(type, x [, style]) -> tsql_convert('type', x [, style]); a decimal written as a
     // text shows every place of its scale, which the conversion is told.
-    Expr convertCall(const Scope& scope) {
+    Expr convertCall(const Reading& r) {
+        const Scope& scope = r.scope;
         const int k = pos_;
         const int close = match_[k + 1];
         int comma = k + 2;
@@ -1411,13 +1581,26 @@ private:
         const bool styled = acceptPunct(u',');
         const Expr last = styled ? expr(scope) : x;
         expectPunct(u')');
-        if (result.kind == Kind::Text && x.type.kind == Kind::Decimal) {
-            suffix_[last.last] += (styled ? QStringLiteral(", %1") : QStringLiteral(", 0, %1")).arg(x.type.scale);
-        }
-        if (result.kind == Kind::Text) suffix_[close] += kCollate;
         Expr e{k, close, result};
         e.real = result.kind == Kind::Decimal && result.scale > 0;
+        conversionArguments(e, x, last.last, styled);
+        if (result.kind == Kind::Text) suffix_[close] += kCollate;
         return e;
+    }
+
+    // The arguments of tsql_convert after the value and its style: a decimal written as a text
+    // shows every place of its scale, which the conversion is told; a conversion to decimal
+    // hands its every digit on where it is read exactly.
+    void conversionArguments(Expr& e, const Expr& x, int last, bool styled) {
+        const QString style = styled ? QString() : QStringLiteral(", 0");
+        if (e.type.kind == Kind::Text && x.type.kind == Kind::Decimal) {
+            readExactly(x);
+            suffix_[last] += style + QStringLiteral(", %1").arg(x.type.scale);
+        } else if (e.type.kind == Kind::Decimal) {
+            readExactly(x);
+            e.exactSlot = newSlot();
+            suffix_[last] += style + QStringLiteral(", -1, ") + slotText(e.exactSlot);
+        }
     }
 
     ValueType resultOfConversion(const QString& type) {
@@ -1434,69 +1617,118 @@ private:
         }
     }
 
-    std::vector<Expr> arguments(const Scope& scope, int k) {
-        pos_ = k + 2;
+    // A function's arguments, as many as its entry takes.
+    std::vector<Expr> argumentsOf(const Reading& r) {
+        pos_ = r.at + 2;
         std::vector<Expr> args;
         if (!isPunct(pos_, u')')) {
             do {
-                args.push_back(expr(scope));
+                args.push_back(expr(r.scope));
             } while (acceptPunct(u','));
         }
         expectPunct(u')');
-        return args;
-    }
-
-    void expectArguments(const std::vector<Expr>& args, std::size_t fewest, std::size_t most) {
+        const std::size_t fewest = r.entry.fewest;
+        const std::size_t most = r.entry.most;
         if (args.size() < fewest || args.size() > most) {
             refuse(fewest == most ? QStringLiteral("%1 arguments expected").arg(fewest)
                                   : QStringLiteral("%1 to %2 arguments expected").arg(fewest).arg(most));
         }
+        return args;
+    }
+
+    // The arguments of a function that SQLite calls by its entry's name.
+    std::vector<Expr> renamedCall(const Reading& r) {
+        std::vector<Expr> args = argumentsOf(r);
+        text(r.at) = QLatin1StringView(r.entry.sqlite);
+        return args;
     }
 
     Expr call(const Scope& scope) {
-        const int k = pos_;
-        const int close = match_[k + 1];
-        const QString name = token(k).name.toUpper();
-        Expr e{k, close};
-        if (name == u"COUNT" || name == u"SUM" || name == u"AVG" || name == u"MIN" || name == u"MAX") {
-            return aggregate(scope, name);
-        }
-        if (isUntranslatedFunction(name)) refuse(QStringLiteral("%1 is not supported").arg(name));
-        const std::vector<Expr> args = arguments(scope, k);
-        if (name == u"ISNULL") {
-            expectArguments(args, 2, 2);
-            text(k) = QStringLiteral("IFNULL");
-            e.type = args[0].type.kind == Kind::Null ? args[1].type : args[0].type;
-            convert(args[1], e.type);
-            cutToLength(args[1], e.type);
-        } else if (name == u"COALESCE") {
-            if (args.size() < 2) refuse(QStringLiteral("two arguments or more expected"));
-            e.type = highest(args);
-            for (const Expr& arg : args) convert(arg, e.type);
-        } else if (name == u"NULLIF") {
-            expectArguments(args, 2, 2);
-            compared(args[0], args[1]);
-            e.type = args[0].type;
-        } else if (const SimpleFunction* f = simpleFunction(name)) {
-            expectArguments(args, f->fewest, f->most);
-            if (f->sqlite) text(k) = QLatin1StringView(f->sqlite);
-            // LEN of a decimal counts the places of its scale.
-            if (name == u"LEN") suffix_[args[0].last] += QStringLiteral(", %1").arg(args[0].type.kind == Kind::Decimal ? args[0].type.scale : -1);
-            e.type = ValueType::of(f->result);
-        } else if (name == u"ABS") {
-            expectArguments(args, 1, 1);
-            e.type = args[0].type;
-        } else if (name == u"ROUND") {
-            expectArguments(args, 2, 2);
-            e.type = args[0].type;
-        }
-        // Other functions keep their name: SQLite runs them or refuses an unknown name itself.
-        if (e.type.kind == Kind::Text) suffix_[close] += kCollate;
+        const QString& name = token(pos_).name;
+        const Carried* entry = carried(Form::Function, name);
+        if (!entry) entry = carried(Form::Aggregate, name);
+        if (!entry) refuseUncarried(name.toUpper());
+        return (this->*entry->read)({scope, *entry, pos_});
+    }
+
+    // A text result compares and sorts in the columns' collation.
+    Expr collated(Expr e) {
+        if (e.type.kind == Kind::Text) suffix_[e.last] += kCollate;
         return e;
     }
 
-    // COUNT(*), SUM(x), AVG(x), MIN(x), MAX(x), each optionally with DISTINCT
-    Expr aggregate(const Scope& scope, const QString& name) {
+    // A function of the type its entry names. The texts are searched and cut as SQL Server
+    // does: REPLACE and CHARINDEX find a text in any letter case, SUBSTRING counts the places
+    // before the first, RIGHT of 0 is ''.
+    Expr plainCall(const Reading& r) {
+        renamedCall(r);
+        return collated(Expr{r.at, pos_ - 1, ValueType::of(r.entry.result)});
+    }
+
+    // LEN leaves trailing blanks out; of a decimal it counts the places of its scale.
+    Expr lenCall(const Reading& r) {
+        const std::vector<Expr> args = renamedCall(r);
+        suffix_[args[0].last] += QStringLiteral(", %1").arg(args[0].type.kind == Kind::Decimal ? args[0].type.scale : -1);
+        return Expr{r.at, pos_ - 1, ValueType::of(r.entry.result)};
+    }
+
+    // ISNULL(x, y) takes x's type (a NULL first takes y's); y is converted to it and cut to its
+    // length.
+    Expr isnullCall(const Reading& r) {
+        const std::vector<Expr> args = renamedCall(r);
+        Expr e{r.at, pos_ - 1, args[0].type.kind == Kind::Null ? args[1].type : args[0].type};
+        convert(args[1], e.type);
+        cutToLength(args[1], e.type);
+        return collated(e);
+    }
+
+    // NULLIF(x, y) takes x's type; y is compared with x as by '='.
+    Expr nullifCall(const Reading& r) {
+        const std::vector<Expr> args = renamedCall(r);
+        compared(args[0], args[1]);
+        return collated(Expr{r.at, pos_ - 1, args[0].type});
+    }
+
+    // IIF(condition, a, b) is CASE WHEN condition THEN a ELSE b END, with CASE's types.
+    Expr iifCall(const Reading& r) {
+        const std::vector<Expr> args = argumentsOf(r);
+        const int k = r.at;
+        const int close = pos_ - 1;
+        text(k) = QStringLiteral("CASE");
+        text(k + 1) = QStringLiteral(" WHEN ");
+        text(args[0].last + 1) = QStringLiteral(" THEN ");
+        text(args[1].last + 1) = QStringLiteral(" ELSE ");
+        text(close) = QStringLiteral(" END");
+        return caseResults(k, close, {args[1], args[2]});
+    }
+
+    // ROUND(x, length [, function]) -> tsql_round(x, length, function, 'type of x' [, exact]):
+    // rounded half away from zero (cut towards zero where `function` is not 0) to `length`
+    // places, left of the point for a negative length, in x's own type; a text is a float.
+    Expr roundCall(const Reading& r) {
+        const std::vector<Expr> args = renamedCall(r);
+        const Expr& x = args[0];
+        Expr e{r.at, pos_ - 1, x.type.kind == Kind::Text ? ValueType::of(Kind::Float) : x.type};
+        QString after = args.size() == 2 ? QStringLiteral(", 0") : QString();
+        after += QStringLiteral(", ") + literal(e.type.written());
+        if (e.type.kind == Kind::Decimal) {
+            readExactly(x);
+            e.exactSlot = newSlot();
+            e.real = true;
+            after += QStringLiteral(", ") + slotText(e.exactSlot);
+        }
+        suffix_[args.back().last] += after;
+        return e;
+    }
+
+    // COUNT(*), COUNT_BIG(*), SUM(x), AVG(x), MIN(x), MAX(x), each optionally with DISTINCT.
+    // COUNT is an int, COUNT_BIG a bigint; SUM and AVG of whole numbers and decimals are worked
+    // exactly and within their type (tsql_sum, tsql_avg): SUM of int an int, of decimal(p,s) a
+    // decimal(38,s), AVG the same sum divided by the count (of int an int, of a decimal to
+    // max(6, s) places).
+    Expr aggregate(const Reading& r) {
+        const Scope& scope = r.scope;
+        const QString name = QLatin1StringView(r.entry.tsql);
         const int k = pos_;
         const int close = match_[k + 1];
         pos_ = k + 2;
@@ -1505,36 +1737,34 @@ private:
         const bool distinct = accept("DISTINCT");
         if (!distinct) accept("ALL");
         Expr e{k, close};
-        if (name == u"COUNT") {
+        if (name == u"COUNT" || name == u"COUNT_BIG") {
             if (!acceptPunct(u'*')) expr(scope);
             expectPunct(u')');
             --scope.inAggregate;
-            e.type = ValueType::of(Kind::Integer);
+            text(k) = QLatin1StringView(r.entry.sqlite);
+            e.type = ValueType::of(r.entry.result);
             return e;
         }
-        exactSumArgument_ = name == u"SUM" ? pos_ : -1;
         const Expr x = expr(scope);
-        exactSumArgument_ = -1;
         expectPunct(u')');
         --scope.inAggregate;
         e.type = x.type;
-        if (name == u"SUM" && x.type.kind == Kind::Decimal) {
-            e.type = ValueType::decimal(38, x.type.scale);
-            if (distinct) refuse(QStringLiteral("SUM(DISTINCT) of decimals is not supported"));
-            if (x.type.scale <= kMaxExactScale) {
-                text(k) = QStringLiteral("tsql_sum");
-                suffix_[x.last] += QStringLiteral(", %1").arg(x.type.scale);
-                e.real = true;
-            }
-        } else if (name == u"AVG" && x.type.kind == Kind::Integer) {
-            // The average of whole numbers is a whole number, cut towards zero.
-            wrap(e, QStringLiteral("CAST("), QStringLiteral(" AS INTEGER)"));
-        } else if (name == u"AVG" && x.type.kind == Kind::Decimal) {
-            e.type = ValueType::decimal(38, std::max(6, x.type.scale));
-            keepScale(e);
-        } else if ((name == u"SUM" || name == u"AVG") && (x.type.kind == Kind::Text || x.type.kind == Kind::DateTime)) {
+        if (name != u"SUM" && name != u"AVG") return e;
+        if (x.type.kind == Kind::Text || x.type.kind == Kind::DateTime) {
             refuse(QStringLiteral("%1 of a text or a datetime is not supported").arg(name));
         }
+        if (!x.type.isWhole() && x.type.kind != Kind::Decimal) return e;
+        if (distinct) refuse(QStringLiteral("%1(DISTINCT) of numbers is not supported").arg(name));
+        text(k) = QLatin1StringView(r.entry.sqlite);
+        QString after = QStringLiteral(", ") + literal(x.type.written());
+        if (x.type.kind == Kind::Decimal) {
+            e.type = ValueType::decimal(kMaxPrecision, name == u"SUM" ? x.type.scale : std::max(6, x.type.scale));
+            readExactly(x);
+            e.exactSlot = newSlot();
+            e.real = true;
+            after += QStringLiteral(", ") + slotText(e.exactSlot);
+        }
+        suffix_[x.last] += after;
         return e;
     }
 
@@ -1548,7 +1778,8 @@ private:
             from == Kind::Unknown || from == Kind::Bool) {
             return;
         }
-        if (from == to.kind || (e.type.isNumber() && to.isNumber() && to.kind != Kind::Integer)) return;
+        // A number into a wider number keeps its value; into a whole number it is cut.
+        if (from == to.kind || (e.type.isNumber() && to.isNumber() && (!to.isWhole() || e.type.isWhole()))) return;
         if (e.form == Expr::Form::TextLiteral) {
             const QString value = textLiteralValue(e.first);
             const std::optional<QString> converted = convertedLiteral(value, to);
@@ -1565,8 +1796,8 @@ private:
             text(e.first) = literal(number);
             return;
         }
-        if (e.form == Expr::Form::NumberLiteral && to.kind == Kind::Integer && from == Kind::Integer) return;
         const QString scale = to.kind == Kind::Text && from == Kind::Decimal ? QStringLiteral(", 0, %1").arg(e.type.scale) : QString();
+        readExactly(e);
         wrap(e, QStringLiteral("tsql_convert('%1', ").arg(to.written()), scale + u')');
     }
 
@@ -1612,7 +1843,10 @@ private:
 
     // Whether a number of type `from` is stored in a column of type `to` unchanged.
     static bool storedAsIs(const ValueType& from, const ValueType& to) {
-        if (from.kind == Kind::Integer) return to.kind == Kind::Integer || (to.kind == Kind::Decimal && to.precision - to.scale >= 10);
+        if (from.isWhole()) {
+            return (to.isWhole() && precedence(to.kind) >= precedence(from.kind)) ||
+                   (to.kind == Kind::Decimal && to.precision - to.scale >= asDecimal(from).precision);
+        }
         return from.kind == Kind::Decimal && to.kind == Kind::Decimal && from.scale <= to.scale &&
                from.precision - from.scale <= to.precision - to.scale;
     }
@@ -1632,6 +1866,7 @@ private:
         if (e.form == Expr::Form::TextLiteral) {
             convert(e, column);
         } else {
+            readExactly(e);
             wrap(e, QStringLiteral("tsql_convert('%1', ").arg(column.written()), QStringLiteral(")"));
         }
     }
@@ -1657,9 +1892,45 @@ private:
              QStringLiteral(", %1, %2, %3, %4)").arg(column.length).arg(column.bytes ? 1 : 0).arg(literal(target.table), literal(target.column)));
     }
 
-    static constexpr int kMaxExactScale = 9;
-    // A quotient is counted exactly in units of up to 10^-18 (its operands in units of 10^-9).
-    static constexpr int kMaxExactQuotientScale = 18;
+    // ---- the number functions' digits ----------------------------------------------------
+
+    // A decimal is handed on as a REAL, which holds 15 significant digits; the functions that
+    // read a decimal exactly (the number functions and the conversions) ask their argument for
+    // every digit, as a text: a number function by its flag, a written decimal of more digits
+    // by its quotes. A slot holds both forms until the whole statement is read: its placeholder
+    // stands in the text, which rewrites may still move.
+    struct Slot {
+        QString plain;
+        QString exact;
+        bool read = false;
+    };
+    int newSlot(QString plain = QStringLiteral("0"), QString exact = QStringLiteral("1")) {
+        slots_.push_back({std::move(plain), std::move(exact)});
+        return int(slots_.size()) - 1;
+    }
+    static QString slotText(int slot) { return QChar(kSlotMark) + QString::number(slot) + QChar(kSlotMark); }
+    void readExactly(const Expr& e) {
+        if (e.exactSlot >= 0) slots_[std::size_t(e.exactSlot)].read = true;
+    }
+    QString withSlotsFilled(const QString& out) const {
+        if (slots_.empty()) return out;
+        QString filled;
+        filled.reserve(out.size());
+        for (qsizetype i = 0; i < out.size(); ++i) {
+            const qsizetype end = out[i] == kSlotMark ? out.indexOf(kSlotMark, i + 1) : -1;
+            if (end < 0) {
+                filled += out[i];
+                continue;
+            }
+            const Slot& slot = slots_[out.mid(i + 1, end - i - 1).toUInt()];
+            filled += slot.read ? slot.exact : slot.plain;
+            i = end;
+        }
+        return filled;
+    }
+
+    // A character of Unicode's private use, which no statement of the terminal holds.
+    static constexpr char16_t kSlotMark = u'\uE000';
 
     std::vector<Token> tokens_;
     const Schema& schema_;
@@ -1671,11 +1942,76 @@ private:
     std::vector<bool> collated_;    // a text given the columns' collation, by its last token
     std::vector<bool> numbered_;    // a bound value read as a number, by its token
     int pos_ = 0;                   // the next significant token to read
-    int exactSumArgument_ = -1;     // the first token of the argument of SUM being read
+    std::vector<Slot> slots_;       // the decimals that may be read exactly
     QHash<QString, Outputs> commonTables_;
     QList<ValueType> resultColumns_;
     bool unknownColumns_ = false;  // a * over a table the schema lacks
 };
+
+const Carried* carried(Form form, QStringView name) {
+    using T = Translator;
+    // Everything the dialect carries over of T-SQL, with the type SQL Server gives it and the
+    // SQLite form it becomes: what the terminal's statements use. Whatever has no entry is
+    // refused with its name. A statement's clauses (TOP, DISTINCT, joins, WHERE, GROUP BY,
+    // HAVING, ORDER BY, UNION, EXCEPT, INTERSECT, table hints) are read by its reader.
+    static constexpr Carried kCarriedOver[] = {
+        // form, T-SQL, SQL Server's type, SQLite's form, reader[, arguments]
+        {Form::Statement, "SELECT", Kind::Unknown, "SELECT, TOP n as LIMIT n", &T::selectStatement},
+        {Form::Statement, "INSERT", Kind::Unknown, "INSERT, values converted to their columns' types", &T::insert},
+        {Form::Statement, "UPDATE", Kind::Unknown, "UPDATE, a joined target through its rowid", &T::update},
+        {Form::Statement, "DELETE", Kind::Unknown, "DELETE FROM, joined rows through their rowid", &T::deleteRows},
+        {Form::Statement, "WITH", Kind::Unknown, "WITH, before the statement it serves", &T::withStatement},
+
+        {Form::Function, "CAST", Kind::Unknown /* the type named */, "tsql_convert('type', x)", &T::cast},
+        {Form::Function, "CONVERT", Kind::Unknown /* the type named */, "tsql_convert('type', x, style)", &T::convertCall},
+        {Form::Function, "ISNULL", Kind::Unknown /* the first argument's */, "IFNULL", &T::isnullCall, 2, 2},
+        {Form::Function, "NULLIF", Kind::Unknown /* the first argument's */, "NULLIF", &T::nullifCall, 2, 2},
+        {Form::Function, "IIF", Kind::Unknown /* CASE's */, "CASE WHEN c THEN a ELSE b END", &T::iifCall, 3, 3},
+        {Form::Function, "ROUND", Kind::Unknown /* its value's */, "tsql_round", &T::roundCall, 2, 3},
+        {Form::Function, "GETDATE", Kind::DateTime, "tsql_getdate", &T::plainCall, 0, 0},
+        {Form::Function, "ISNUMERIC", Kind::Integer, "tsql_isnumeric", &T::plainCall, 1, 1},
+        {Form::Function, "LEFT", Kind::Text, "tsql_left", &T::plainCall, 2, 2},
+        {Form::Function, "RIGHT", Kind::Text, "tsql_right", &T::plainCall, 2, 2},
+        {Form::Function, "SUBSTRING", Kind::Text, "tsql_substring", &T::plainCall, 3, 3},
+        {Form::Function, "REPLACE", Kind::Text, "tsql_replace", &T::plainCall, 3, 3},
+        {Form::Function, "CHARINDEX", Kind::Integer, "tsql_charindex", &T::plainCall, 2, 3},
+        {Form::Function, "LEN", Kind::Integer, "tsql_len", &T::lenCall, 1, 1},
+
+        {Form::Aggregate, "COUNT", Kind::Integer, "COUNT", &T::aggregate},
+        {Form::Aggregate, "COUNT_BIG", Kind::BigInt, "COUNT", &T::aggregate},
+        {Form::Aggregate, "SUM", Kind::Unknown /* int, bigint, decimal(38,s) */, "tsql_sum", &T::aggregate},
+        {Form::Aggregate, "AVG", Kind::Unknown /* int, bigint, decimal(38,max(6,s)) */, "tsql_avg", &T::aggregate},
+        {Form::Aggregate, "MIN", Kind::Unknown /* its argument's */, "MIN", &T::aggregate},
+        {Form::Aggregate, "MAX", Kind::Unknown /* its argument's */, "MAX", &T::aggregate},
+
+        {Form::Predicate, "LIKE", Kind::Bool, "tsql_like, matching by the collation", &T::like},
+        {Form::Predicate, "IN", Kind::Bool, "IN, each value compared as by '='", &T::inList},
+        {Form::Predicate, "BETWEEN", Kind::Bool, "BETWEEN, each end compared as by '='", &T::between},
+        {Form::Predicate, "IS", Kind::Bool, "IS [NOT] NULL", &T::isNull},
+
+        {Form::Operator, "+", Kind::Unknown /* texts joined, else as '-' */, "|| of texts, else as '-'", nullptr},
+        {Form::Operator, "-", Kind::Unknown /* by precedence, decimals by precision and scale */, "tsql_arith", nullptr},
+        {Form::Operator, "*", Kind::Unknown /* as '-' */, "tsql_arith", nullptr},
+        {Form::Operator, "/", Kind::Unknown /* as '-' */, "tsql_arith", nullptr},
+        {Form::Operator, "%", Kind::Unknown /* as '-' */, "tsql_arith", nullptr},
+        {Form::Operator, "=", Kind::Bool, "=, the side of lower precedence converted", nullptr},
+        {Form::Operator, "<>", Kind::Bool, "<>, as '='", nullptr},
+        {Form::Operator, "!=", Kind::Bool, "!=, as '='", nullptr},
+        {Form::Operator, "<", Kind::Bool, "<, as '='", nullptr},
+        {Form::Operator, ">", Kind::Bool, ">, as '='", nullptr},
+        {Form::Operator, "<=", Kind::Bool, "<=, as '='", nullptr},
+        {Form::Operator, ">=", Kind::Bool, ">=, as '='", nullptr},
+        {Form::Operator, "AND", Kind::Bool, "AND", nullptr},
+        {Form::Operator, "OR", Kind::Bool, "OR", nullptr},
+        {Form::Operator, "NOT", Kind::Bool, "NOT", nullptr},
+        {Form::Operator, "CASE", Kind::Unknown /* the highest of its results */, "CASE", &T::caseExpr},
+        {Form::Operator, "EXISTS", Kind::Bool, "EXISTS", &T::exists},
+    };
+    for (const Carried& entry : kCarriedOver) {
+        if (entry.form == form && name.compare(QLatin1StringView(entry.tsql), Qt::CaseInsensitive) == 0) return &entry;
+    }
+    return nullptr;
+}
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 #include "core/clock.h"
 #include "core/db/column_sizes.h"
 #include "core/db/database_files.h"
+#include "core/db/like_pattern.h"
 #include "core/db/sqlite_dialect.h"
+#include "core/db/sqlite_dialect_calls.h"
 #include "core/db/sqlite_dialect_types.h"
 #include "core/db/sqlite_dialect_values.h"
 #include "core/db/text_collation.h"
@@ -12,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -22,16 +25,13 @@
 #include <string_view>
 
 namespace sqlite_dialect {
-namespace {
-
-// Marks a value as SQL Server's datetime (as opposed to a text that looks like one) while it
-// passes from tsql_getdate() or a conversion to datetime straight into tsql_convert().
-constexpr unsigned kDateTimeSubtype = 'D';
-
-// ---- values -----------------------------------------------------------------------------------
 
 QString textOf(sqlite3_value* value) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+}
+
+bool isNumberValue(sqlite3_value* value) {
+    return sqlite3_value_type(value) == SQLITE_INTEGER || sqlite3_value_type(value) == SQLITE_FLOAT;
 }
 
 void resultText(sqlite3_context* context, const QString& text) {
@@ -44,20 +44,50 @@ void resultError(sqlite3_context* context, const QString& message) {
     sqlite3_result_error(context, utf8.constData(), static_cast<int>(utf8.size()));
 }
 
+const TsqlType* constantType(sqlite3_context* context, sqlite3_value** argv, int index) {
+    if (auto* cached = static_cast<const TsqlType*>(sqlite3_get_auxdata(context, index))) return cached;
+    const std::optional<TsqlType> type = parseType(textOf(argv[index]));
+    if (!type) return nullptr;
+    auto* kept = new TsqlType(*type);
+    sqlite3_set_auxdata(context, index, kept, [](void* p) { delete static_cast<TsqlType*>(p); });
+    // SQLite may drop the value at once when the argument is not a constant.
+    if (auto* cached = static_cast<const TsqlType*>(sqlite3_get_auxdata(context, index))) return cached;
+    static thread_local std::array<TsqlType, 8> last;
+    TsqlType& held = last[static_cast<std::size_t>(index) % last.size()];
+    held = *type;
+    return &held;
+}
+
+namespace {
+
+// Marks a value as SQL Server's datetime (as opposed to a text that looks like one) while it
+// passes from tsql_getdate() or a conversion to datetime straight into tsql_convert().
+constexpr unsigned kDateTimeSubtype = 'D';
+
+// ---- values -----------------------------------------------------------------------------------
+
 QString shortNumber(double value) { return QString::number(value, 'g', 15); }
+
+// The decimal a value stands for: a whole number, a binary double read back (2.345 is stored
+// as 2.34499999...), or the text of an exact decimal handed on by the number functions.
+std::optional<Decimal> decimalValue(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return parseDecimal(std::to_string(sqlite3_value_int64(value)), false);
+    case SQLITE_FLOAT: return decimalOf(sqlite3_value_double(value));
+    case SQLITE_TEXT:
+        if (sqlite3_value_subtype(value) == kDateTimeSubtype) return std::nullopt;
+        return parseDecimal(reinterpret_cast<const char*>(sqlite3_value_text(value)), false);
+    default: return std::nullopt;
+    }
+}
 
 // A number as SQL Server writes it: a decimal with every place of its scale (`scale`, or -1
 // for a whole number or a float).
 QString numberText(sqlite3_value* value, int scale) {
     const bool integer = sqlite3_value_type(value) == SQLITE_INTEGER;
     if (scale < 0) return integer ? QString::number(sqlite3_value_int64(value)) : shortNumber(sqlite3_value_double(value));
-    const std::optional<Decimal> decimal =
-        integer ? parseDecimal(std::to_string(sqlite3_value_int64(value)), false) : decimalOf(sqlite3_value_double(value));
+    const std::optional<Decimal> decimal = decimalValue(value);
     return decimal ? decimalText(roundTo(*decimal, scale)) : shortNumber(sqlite3_value_double(value));
-}
-
-bool isNumberValue(sqlite3_value* v) {
-    return sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT;
 }
 
 // A text argument as SQL Server reads it: a number converted to its text.
@@ -76,7 +106,8 @@ void convertToText(sqlite3_context* context, const TsqlType& type, sqlite3_value
             return;
         }
         text = *formatted;
-    } else if (isNumberValue(value)) {
+    } else if (isNumberValue(value) || (scale >= 0 && decimalValue(value))) {
+        // A text with a scale is a decimal handed on with every digit.
         const bool integer = sqlite3_value_type(value) == SQLITE_INTEGER && scale < 0;
         text = numberText(value, scale);
         if (length >= 0 && text.size() > length) {
@@ -121,41 +152,26 @@ void convertToInteger(sqlite3_context* context, const TsqlType& type, sqlite3_va
     }
     }
     if (!whole || *whole < type.min || *whole > type.max) {
-        resultError(context, QStringLiteral("Arithmetic overflow error converting expression to an integer type."));
+        resultError(context, QStringLiteral("Arithmetic overflow error converting expression to data type %1.").arg(integerTypeName(type)));
         return;
     }
     sqlite3_result_int64(context, *whole);
 }
 
-void convertToDecimal(sqlite3_context* context, const TsqlType& type, sqlite3_value* value) {
-    std::optional<Decimal> decimal;
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER: decimal = parseDecimal(std::to_string(sqlite3_value_int64(value)), false); break;
-    case SQLITE_FLOAT: decimal = decimalOf(sqlite3_value_double(value)); break;
-    default:
-        if (sqlite3_value_subtype(value) != kDateTimeSubtype) {
-            decimal = parseDecimal(reinterpret_cast<const char*>(sqlite3_value_text(value)), false);
-        }
-        break;
-    }
+// `exact`: the value goes on into a function that reads every digit (resultDecimal).
+void convertToDecimal(sqlite3_context* context, const TsqlType& type, sqlite3_value* value, bool exact) {
+    const std::optional<Decimal> decimal = decimalValue(value);
     if (!decimal) {
         resultError(context, QStringLiteral("Error converting data type varchar to numeric."));
         return;
     }
-    const Decimal rounded = roundTo(*decimal, type.scale);
-    const int wholeDigits = static_cast<int>(rounded.digits.size()) - type.scale;
-    if (wholeDigits > type.precision - type.scale) {
+    const std::optional<Wide> units = unitsOf(*decimal, type.scale);
+    if (!units || !fitsPrecision(*units, type.precision)) {
         resultError(context, QStringLiteral("Arithmetic overflow error converting to data type numeric."));
         return;
     }
-    const std::string digits = rounded.digits.empty() ? std::string("0") : rounded.digits;
-    if (type.scale == 0 && digits.size() <= 18) {
-        const sqlite3_int64 whole = std::stoll(digits);
-        sqlite3_result_int64(context, rounded.negative ? -whole : whole);
-        return;
-    }
-    const std::string written = (rounded.negative ? "-" : "") + digits + "e" + std::to_string(-type.scale);
-    sqlite3_result_double(context, std::strtod(written.c_str(), nullptr));
+    if (type.scale == 0 && fitsPrecision(*units, 18)) return sqlite3_result_int64(context, static_cast<qint64>(*units));
+    resultDecimal(context, {*units, type.scale}, exact);
 }
 
 void resultDateTime(sqlite3_context* context, const QString& canonical) {
@@ -186,24 +202,11 @@ void getdateFunction(sqlite3_context* context, int, sqlite3_value**) {
     resultDateTime(context, dateTimeText(toDateTimePrecision(Clock::now())));
 }
 
-// The type named by a function's constant first argument, read once per statement.
-const TsqlType* constantType(sqlite3_context* context, sqlite3_value* written) {
-    if (auto* cached = static_cast<const TsqlType*>(sqlite3_get_auxdata(context, 0))) return cached;
-    const std::optional<TsqlType> type = parseType(textOf(written));
-    if (!type) return nullptr;
-    auto* kept = new TsqlType(*type);
-    sqlite3_set_auxdata(context, 0, kept, [](void* p) { delete static_cast<TsqlType*>(p); });
-    // SQLite may drop the value at once when the argument is not a constant.
-    if (auto* cached = static_cast<const TsqlType*>(sqlite3_get_auxdata(context, 0))) return cached;
-    static thread_local TsqlType last;
-    last = *type;
-    return &last;
-}
-
-// tsql_convert('type', value [, style [, scale]]): CONVERT(type, value, style) and CAST(value AS
-// type); `scale` is that of a decimal value written as a text.
+// tsql_convert('type', value [, style [, scale [, exact]]]): CONVERT(type, value, style) and
+// CAST(value AS type); `scale` is that of a decimal value written as a text; `exact`: a decimal
+// result goes on into a function that reads every digit.
 void convertFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    const TsqlType* type = constantType(context, argv[0]);
+    const TsqlType* type = constantType(context, argv, 0);
     if (!type) {
         resultError(context, QStringLiteral("CONVERT: type %1 is not supported").arg(textOf(argv[0])));
         return;
@@ -218,7 +221,7 @@ void convertFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     switch (type->kind) {
     case TsqlType::Kind::Text: convertToText(context, *type, value, style, scale); break;
     case TsqlType::Kind::Integer: convertToInteger(context, *type, value); break;
-    case TsqlType::Kind::Decimal: convertToDecimal(context, *type, value); break;
+    case TsqlType::Kind::Decimal: convertToDecimal(context, *type, value, argc > 4 && sqlite3_value_int(argv[4]) != 0); break;
     case TsqlType::Kind::DateTime: convertToDateTime(context, value); break;
     }
 }
@@ -231,7 +234,7 @@ void numberFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
         sqlite3_result_value(context, value);
         return;
     }
-    if (constantType(context, argv[0])) {
+    if (constantType(context, argv, 0)) {
         convertFunction(context, argc, argv);
         return;
     }
@@ -465,173 +468,6 @@ void singleFinal(sqlite3_context* context) {
     sqlite3_value_free(single->value);
 }
 
-// ---- exact decimals --------------------------------------------------------------------------
-
-// Counts of 10^-scale: wide enough that a million amounts of 18 digits cannot overflow.
-__extension__ typedef __int128 Wide;
-
-// 10^scale for the scales the exact functions take (0 .. 9).
-std::optional<qint64> powerOfTen(sqlite3_value* scale) {
-    const sqlite3_int64 s = sqlite3_value_int64(scale);
-    if (s < 0 || s > 9) return std::nullopt;
-    qint64 p = 1;
-    for (sqlite3_int64 i = 0; i < s; ++i) p *= 10;
-    return p;
-}
-
-// A number as a whole count of 10^-scale: exact for whole numbers, and for the binary doubles
-// of decimals with at most `scale` places (their nearest multiple).
-std::optional<Wide> scaled(sqlite3_value* value, qint64 unit) {
-    if (sqlite3_value_numeric_type(value) == SQLITE_INTEGER) return static_cast<Wide>(sqlite3_value_int64(value)) * unit;
-    const double x = std::round(sqlite3_value_double(value) * double(unit));
-    if (!std::isfinite(x) || std::fabs(x) >= 9.2e18) return std::nullopt;
-    return static_cast<Wide>(static_cast<qint64>(x));
-}
-
-// A count of 10^-scale as the double nearest to the decimal it stands for.
-void resultScaled(sqlite3_context* context, Wide count, qint64 unit) {
-    sqlite3_result_double(context, static_cast<double>(count) / static_cast<double>(unit));
-}
-
-// tsql_scale(x, scale): x rounded to its decimal scale, half away from zero; always a REAL, as
-// QtSql's ODBC driver reads a decimal column.
-void scaleFunction(sqlite3_context* context, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const std::optional<qint64> unit = powerOfTen(argv[1]);
-    const std::optional<Wide> count = unit ? scaled(argv[0], *unit) : std::nullopt;
-    if (!count) {
-        resultError(context, QStringLiteral("Arithmetic overflow error converting to data type numeric."));
-        return;
-    }
-    resultScaled(context, *count, *unit);
-}
-
-// ---- quotients and remainders ----------------------------------------------------------------
-
-constexpr char kDivideByZero[] = "Divide by zero error encountered.";
-
-Wide tenTo(sqlite3_int64 n) {
-    Wide p = 1;
-    for (sqlite3_int64 i = 0; i < n; ++i) p *= 10;
-    return p;
-}
-
-// The operands of an exact quotient or remainder as whole counts of their own scales, and the
-// result's scale; nothing after a result (NULL, or an error) was given.
-struct ExactOperands {
-    Wide a;
-    Wide b;
-    sqlite3_int64 scale;
-    sqlite3_int64 scaleA;
-    sqlite3_int64 scaleB;
-};
-
-// tsql_divide/tsql_remainder(a, b, scale, scaleA, scaleB): scale -1 leaves the arithmetic to
-// SQLite (whole numbers cut towards zero); otherwise the decimals are counted exactly.
-std::optional<ExactOperands> operands(sqlite3_context* context, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return std::nullopt;
-    }
-    if (sqlite3_value_double(argv[1]) == 0) {
-        resultError(context, QString::fromLatin1(kDivideByZero));
-        return std::nullopt;
-    }
-    const sqlite3_int64 scale = sqlite3_value_int64(argv[2]);
-    if (scale < 0) return ExactOperands{0, 0, -1, 0, 0};
-    const sqlite3_int64 scaleA = sqlite3_value_int64(argv[3]);
-    const sqlite3_int64 scaleB = sqlite3_value_int64(argv[4]);
-    const std::optional<Wide> a = scaled(argv[0], static_cast<qint64>(tenTo(scaleA)));
-    const std::optional<Wide> b = scaled(argv[1], static_cast<qint64>(tenTo(scaleB)));
-    if (!a || !b || *b == 0) {
-        resultError(context, b && *b == 0 ? QString::fromLatin1(kDivideByZero)
-                                          : QStringLiteral("Arithmetic overflow error converting to data type numeric."));
-        return std::nullopt;
-    }
-    return ExactOperands{*a, *b, scale, scaleA, scaleB};
-}
-
-// Whole numbers as SQLite divides them, refusing the one quotient that overflows.
-bool wholeNumbers(sqlite3_context* context, sqlite3_value** argv) {
-    if (sqlite3_value_numeric_type(argv[0]) != SQLITE_INTEGER || sqlite3_value_numeric_type(argv[1]) != SQLITE_INTEGER) {
-        return false;
-    }
-    if (sqlite3_value_int64(argv[0]) == std::numeric_limits<sqlite3_int64>::min() && sqlite3_value_int64(argv[1]) == -1) {
-        resultError(context, QStringLiteral("Arithmetic overflow error converting expression to data type int."));
-        return true;
-    }
-    return false;
-}
-
-void divideFunction(sqlite3_context* context, int, sqlite3_value** argv) {
-    const std::optional<ExactOperands> x = operands(context, argv);
-    if (!x) return;
-    if (x->scale < 0) {
-        if (wholeNumbers(context, argv)) return;
-        if (sqlite3_value_numeric_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_numeric_type(argv[1]) == SQLITE_INTEGER) {
-            return sqlite3_result_int64(context, sqlite3_value_int64(argv[0]) / sqlite3_value_int64(argv[1]));
-        }
-        return sqlite3_result_double(context, sqlite3_value_double(argv[0]) / sqlite3_value_double(argv[1]));
-    }
-    // a / b = (A / 10^sa) / (B / 10^sb), counted in units of 10^-scale and cut there.
-    const Wide quotient = x->a * tenTo(x->scale - x->scaleA + x->scaleB) / x->b;
-    resultScaled(context, quotient, static_cast<qint64>(tenTo(x->scale)));
-}
-
-void remainderFunction(sqlite3_context* context, int, sqlite3_value** argv) {
-    const std::optional<ExactOperands> x = operands(context, argv);
-    if (!x) return;
-    if (x->scale < 0) {
-        if (wholeNumbers(context, argv)) return;
-        if (sqlite3_value_numeric_type(argv[0]) != SQLITE_INTEGER || sqlite3_value_numeric_type(argv[1]) != SQLITE_INTEGER) {
-            return resultError(context, QStringLiteral("The modulo operator takes whole numbers or decimals."));
-        }
-        return sqlite3_result_int64(context, sqlite3_value_int64(argv[0]) % sqlite3_value_int64(argv[1]));
-    }
-    const Wide remainder = (x->a * tenTo(x->scale - x->scaleA)) % (x->b * tenTo(x->scale - x->scaleB));
-    resultScaled(context, remainder, static_cast<qint64>(tenTo(x->scale)));
-}
-
-// tsql_sum(x, scale): SUM of decimals, added exactly in units of 10^-scale; a REAL.
-struct ExactSum {
-    Wide total;
-    qint64 unit;
-    bool any;
-    bool failed;
-};
-
-void exactSumStep(sqlite3_context* context, int, sqlite3_value** argv) {
-    auto* sum = static_cast<ExactSum*>(sqlite3_aggregate_context(context, sizeof(ExactSum)));
-    if (!sum || sum->failed || sqlite3_value_type(argv[0]) == SQLITE_NULL) return;
-    if (!sum->any) {
-        const std::optional<qint64> unit = powerOfTen(argv[1]);
-        sum->unit = unit.value_or(0);
-        sum->failed = !unit;
-        sum->any = true;
-        if (sum->failed) return;
-    }
-    const std::optional<Wide> count = scaled(argv[0], sum->unit);
-    if (!count) {
-        sum->failed = true;
-        return;
-    }
-    sum->total += *count;
-}
-
-void exactSumFinal(sqlite3_context* context) {
-    auto* sum = static_cast<ExactSum*>(sqlite3_aggregate_context(context, 0));
-    if (!sum || !sum->any) {
-        sqlite3_result_null(context);
-    } else if (sum->failed) {
-        resultError(context, QStringLiteral("Arithmetic overflow error converting to data type numeric."));
-    } else {
-        resultScaled(context, sum->total, sum->unit);
-    }
-}
-
 // ---- '+' of bound values ----------------------------------------------------------------------
 
 // tsql_add(a, b): T-SQL's '+' where a side's type shows only at run time: two texts are
@@ -714,6 +550,7 @@ constexpr Function kFunctions[] = {
     {"tsql_convert", 2, kPure | kReadsSubtype | kGivesSubtype, convertFunction},
     {"tsql_convert", 3, kPure | kReadsSubtype | kGivesSubtype, convertFunction},
     {"tsql_convert", 4, kPure | kReadsSubtype | kGivesSubtype, convertFunction},
+    {"tsql_convert", 5, kPure | kReadsSubtype | kGivesSubtype, convertFunction},
     {"tsql_number", 2, kPure, numberFunction},
     {"tsql_isnumeric", 1, kPure, isnumericFunction},
     {"tsql_left", 2, kPure, leftFunction},
@@ -724,9 +561,6 @@ constexpr Function kFunctions[] = {
     {"tsql_charindex", 3, kPure, charindexFunction},
     {"tsql_replace", 3, kPure, replaceFunction},
     {"tsql_fit", 5, kPure, fitFunction},
-    {"tsql_divide", 5, kPure, divideFunction},
-    {"tsql_remainder", 5, kPure, remainderFunction},
-    {"tsql_scale", 2, kPure, scaleFunction},
     {"tsql_add", 2, kPure, addFunction},
     {"db_file_moved", 0, SQLITE_UTF8, fileMovedFunction},
 };
@@ -744,14 +578,13 @@ bool registerFunctions(sqlite3* db) {
             return false;
         }
     }
-    return sqlite3_create_function_v2(db, "tsql_sum", 2, kPure, nullptr, nullptr, exactSumStep, exactSumFinal,
-                                      nullptr) == SQLITE_OK &&
+    return registerNumberFunctions(db) &&
            sqlite3_create_function_v2(db, "tsql_single", 1, kPure, nullptr, nullptr, singleStep, singleFinal, nullptr) ==
                SQLITE_OK &&
            sqlite3_create_collation_v2(db, text_collation::kName, SQLITE_UTF8, nullptr, text_collation::sqliteCompare,
                                        nullptr) ==
                SQLITE_OK &&
-           database_files::registerFunctions(db);
+           like_pattern::registerFunction(db) && database_files::registerFunctions(db);
 }
 
 bool registerForEveryConnection() {

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <algorithm>
+#include <limits>
 
 namespace sqlite_dialect {
 
@@ -16,7 +17,8 @@ ValueType ValueType::of(const TsqlType& type) {
         text.bytes = !type.national;
         return text;
     }
-    case TsqlType::Kind::Integer: return of(Kind::Integer);
+    case TsqlType::Kind::Integer:
+        return of(type.max > std::numeric_limits<std::int32_t>::max() ? Kind::BigInt : Kind::Integer);
     case TsqlType::Kind::Decimal: return decimal(type.precision, type.scale);
     case TsqlType::Kind::DateTime: return of(Kind::DateTime);
     }
@@ -26,6 +28,7 @@ ValueType ValueType::of(const TsqlType& type) {
 QString ValueType::written() const {
     switch (kind) {
     case Kind::Integer: return QStringLiteral("int");
+    case Kind::BigInt: return QStringLiteral("bigint");
     case Kind::Decimal: return QStringLiteral("numeric(%1,%2)").arg(precision).arg(scale);
     case Kind::Float: return QStringLiteral("float");
     case Kind::DateTime: return QStringLiteral("datetime");
@@ -47,6 +50,7 @@ ValueType declaredType(const QString& declared) {
         const std::optional<TsqlType> parsed = parseType(type);
         return parsed ? ValueType::of(*parsed) : ValueType{};
     }
+    if (type == u"BIGINT") return ValueType::of(ValueType::Kind::BigInt);
     if (type.contains(u"INT")) return ValueType::of(ValueType::Kind::Integer);
     if (type.contains(u"CHAR") || type.contains(u"TEXT") || type.contains(u"CLOB")) {
         return ValueType::of(ValueType::Kind::Text);

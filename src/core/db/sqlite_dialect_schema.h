@@ -15,9 +15,9 @@ class QSqlDatabase;
 namespace sqlite_dialect {
 
 struct ValueType {
-    // Unknown: a bound parameter, a column the schema does not list, a function the step does
-    // not know. Null: the NULL literal.
-    enum class Kind { Unknown, Null, Bool, Text, Integer, Decimal, Float, DateTime };
+    // Unknown: a bound parameter, a column the schema does not list. Null: the NULL literal.
+    // Integer is int (smallint and tinyint take part in arithmetic as int), BigInt bigint.
+    enum class Kind { Unknown, Null, Bool, Text, Integer, BigInt, Decimal, Float, DateTime };
     Kind kind = Kind::Unknown;
     int precision = 18;  // Decimal
     int scale = 0;       // Decimal
@@ -26,7 +26,8 @@ struct ValueType {
     int length = 0;
     bool bytes = false;
 
-    bool isNumber() const { return kind == Kind::Integer || kind == Kind::Decimal || kind == Kind::Float; }
+    bool isWhole() const { return kind == Kind::Integer || kind == Kind::BigInt; }
+    bool isNumber() const { return isWhole() || kind == Kind::Decimal || kind == Kind::Float; }
     static ValueType of(Kind kind) { return ValueType{kind}; }
     static ValueType decimal(int precision, int scale) { return ValueType{Kind::Decimal, precision, scale}; }
     static ValueType of(const TsqlType& type);

@@ -95,6 +95,7 @@ std::vector<Token> tokenize(const QString& s) {
             // A national literal: SQLite's text is Unicode already.
             ++i;
             push(TokenKind::String, endOfQuoted(s, i, u'\''));
+            tokens.back().national = true;
         } else if (c == u'[') {
             qsizetype end = 0;
             QString inner = bracketInner(s, i, &end);

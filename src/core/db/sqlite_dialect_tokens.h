@@ -23,6 +23,7 @@ struct Token {
     TokenKind kind;
     QString text;  // in SQLite's spelling
     QString name;  // Word and Name: the bare name, for comparisons
+    bool national = false;  // String: written N'..'
 };
 
 std::vector<Token> tokenize(const QString& tsql);

@@ -80,4 +80,12 @@ std::optional<TsqlType> parseType(const QString& written) {
     return std::nullopt;
 }
 
+QString integerTypeName(const TsqlType& type) {
+    // The first name of the range: int before its synonym integer.
+    for (const IntegerType& integer : kIntegerTypes) {
+        if (type.min == integer.min && type.max == integer.max) return QLatin1StringView(integer.name);
+    }
+    return QStringLiteral("int");
+}
+
 }  // namespace sqlite_dialect

@@ -28,4 +28,7 @@ struct TsqlType {
 // the SQLite side does not convert to.
 std::optional<TsqlType> parseType(const QString& written);
 
+// The name of an integer type ("int", "bigint", ...), as SQL Server's messages name it.
+QString integerTypeName(const TsqlType& type);
+
 }  // namespace sqlite_dialect

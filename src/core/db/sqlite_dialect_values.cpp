@@ -79,6 +79,25 @@ QString decimalText(const Decimal& d) {
     return QString::fromStdString((d.negative && !zero ? "-" : "") + text);
 }
 
+std::optional<Wide> unitsOf(const Decimal& d, int scale) {
+    const Decimal rounded = roundTo(d, scale);
+    if (rounded.digits.size() > static_cast<std::size_t>(kMaxPrecision)) return std::nullopt;
+    Wide units = 0;
+    for (const char digit : rounded.digits) units = units * 10 + (digit - '0');
+    return rounded.negative ? -units : units;
+}
+
+Decimal decimalOf(const ExactDecimal& x) {
+    Decimal d{x.units < 0, {}, -x.scale};
+    Wide rest = x.units;
+    do {
+        const int digit = static_cast<int>(rest % 10);
+        d.digits.insert(d.digits.begin(), static_cast<char>('0' + (digit < 0 ? -digit : digit)));
+        rest /= 10;
+    } while (rest != 0);
+    return d;
+}
+
 std::optional<qlonglong> textToInteger(QString text) {
     text = text.trimmed();
     if (text.isEmpty()) return 0;

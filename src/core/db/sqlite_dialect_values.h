@@ -1,6 +1,8 @@
 #pragma once
 // How SQL Server reads and writes values when it converts them, shared by the translation of
 // literals (converted once, in the text) and by the registered functions (converted per row).
+#include "core/db/sqlite_dialect_decimals.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -25,6 +27,11 @@ std::optional<Decimal> decimalOf(double value);
 Decimal roundTo(Decimal d, int scale);
 // "12.50", "-3", "0"
 QString decimalText(const Decimal& d);
+
+// A written decimal as a count of 10^-scale, rounded half away from zero; nothing past 38 digits.
+std::optional<Wide> unitsOf(const Decimal& d, int scale);
+// The decimal an exact value stands for, with every place of its scale.
+Decimal decimalOf(const ExactDecimal& x);
 
 // A text read as int: blanks around and a sign allowed, the empty text is 0; nothing for any
 // other text (SQL Server's "Conversion failed").

@@ -92,44 +92,9 @@ Weight weighWide(char32_t c) {
 
 Weight weigh(char32_t c) { return c < 0x80 ? kAscii[c] : weighWide(c); }
 
-// Reads the code point at s[i] and moves i past it; a malformed byte stands for itself.
-char32_t decode(std::string_view s, std::size_t& i) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(s[at]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    int extra = 0;
-    char32_t c = lead;
-    if (lead >= 0xF0 && lead < 0xF8) {
-        extra = 3;
-        c = lead & 0x07;
-    } else if (lead >= 0xE0) {
-        extra = 2;
-        c = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-        extra = 1;
-        c = lead & 0x1F;
-    }
-    if (lead >= 0xF8 || i + extra >= s.size()) {
-        ++i;
-        return lead;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return lead;
-        }
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    i += extra + 1;
-    return c;
-}
-
 bool startsMark(std::string_view s, std::size_t i) {
     if (i >= s.size() || static_cast<unsigned char>(s[i]) < 0x80) return false;
-    return weighWide(decode(s, i)).kind == Kind::Mark;
+    return weighWide(nextCharacter(s, i)).kind == Kind::Mark;
 }
 
 // The elements of a text that weigh at the first two levels, one by one: a character with
@@ -159,7 +124,7 @@ public:
 private:
     void read() {
         more_ = i_ < s_.size();
-        if (more_) ahead_ = weigh(decode(s_, i_));
+        if (more_) ahead_ = weigh(nextCharacter(s_, i_));
     }
 
     std::string_view s_;
@@ -175,7 +140,7 @@ public:
 
     bool next(int* place, std::uint32_t* which) {
         while (i_ < s_.size()) {
-            const Weight w = weigh(decode(s_, i_));
+            const Weight w = weigh(nextCharacter(s_, i_));
             ++place_;
             if (w.kind == Kind::Special) {
                 *place = place_;
@@ -319,13 +284,40 @@ int sqliteCompare(void*, int lengthA, const void* a, int lengthB, const void* b)
                    std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
 }
 
-bool sameCharacter(char32_t a, char32_t b) {
-    const auto folded = [](char32_t c) -> char32_t {
-        if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFEE0;
-        if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
-        return QChar::toCaseFolded(c);
-    };
-    return a == b || folded(a) == folded(b);
+char32_t searchedAsWide(char32_t c) {
+    // Full-width forms of ASCII are their ASCII characters.
+    if (c >= 0xFF01 && c <= 0xFF5E) return searchedAs(c - 0xFEE0);
+    return QChar::toCaseFolded(c);
+}
+
+char32_t nextWideCharacter(std::string_view s, std::size_t& i) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(s[at]); };
+    const unsigned char lead = byte(i);
+    int extra = 0;
+    char32_t c = lead;
+    if (lead >= 0xF0 && lead < 0xF8) {
+        extra = 3;
+        c = lead & 0x07;
+    } else if (lead >= 0xE0) {
+        extra = 2;
+        c = lead & 0x0F;
+    } else if (lead >= 0xC0) {
+        extra = 1;
+        c = lead & 0x1F;
+    }
+    if (lead >= 0xF8 || i + extra >= s.size()) {
+        ++i;
+        return lead;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return lead;
+        }
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    i += extra + 1;
+    return c;
 }
 
 }  // namespace text_collation

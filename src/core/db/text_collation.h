@@ -27,8 +27,27 @@ int compare(std::string_view a, std::string_view b);
 // compare() in the form SQLite calls a collation with (sqlite3_create_collation_v2).
 int sqliteCompare(void*, int lengthA, const void* a, int lengthB, const void* b);
 
-// Whether two characters are the same under the collation, for searching texts (REPLACE,
-// CHARINDEX): letter case and width do not count, an accent does.
-bool sameCharacter(char32_t a, char32_t b);
+// searchedAs() and nextCharacter() beyond ASCII.
+char32_t searchedAsWide(char32_t c);
+char32_t nextWideCharacter(std::string_view s, std::size_t& i);
+
+// The character the collation takes `c` for when it searches texts (REPLACE, CHARINDEX, LIKE):
+// letter case and width folded, an accent kept. ASCII, the most of what is searched, inline.
+inline char32_t searchedAs(char32_t c) {
+    if (c >= 0x80) return searchedAsWide(c);
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
+
+// Whether two characters are the same under the collation: searchedAs(a) == searchedAs(b).
+inline bool sameCharacter(char32_t a, char32_t b) { return a == b || searchedAs(a) == searchedAs(b); }
+
+// Reads the character of UTF-8 text at s[i] and moves i past it; a byte that begins no
+// character of UTF-8 stands for itself.
+inline char32_t nextCharacter(std::string_view s, std::size_t& i) {
+    const auto byte = static_cast<unsigned char>(s[i]);
+    if (byte >= 0x80) return nextWideCharacter(s, i);
+    ++i;
+    return byte;
+}
 
 }  // namespace text_collation

@@ -34,28 +34,33 @@ QString endTime(const QString& typed, const QTime& now) {
     return time;
 }
 
-std::optional<qint32> minutes(const QString& elapsed) {
-    const qsizetype unit = elapsed.indexOf(QStringLiteral("분"));
-    if (unit < 0) return std::nullopt;
-    return runcount::toCount(elapsed.left(unit));
-}
-
 QDate endDate(const QString& date) { return QDate::fromString(date, QStringLiteral("yyyy-MM-dd")); }
 
+namespace {
+// The moment the end books: its date with its end time (now's when none is set); invalid when
+// either cannot be read.
+QDateTime endMoment(const EndMoment& moment) { return runclock::moment(moment.date, endTime(moment.time, moment.now)); }
+}  // namespace
+
+void countMinutes(RunContext& run, const EndMoment& moment) {
+    const QDateTime start = runclock::moment(run.startDate, run.startTime);
+    const QDateTime end = endMoment(moment);
+    if (start.isValid() && end.isValid()) run.elapsed = runclock::minutesBetween(start, end);
+}
+
 std::optional<QString> timesRefusal(const RunContext& run, const EndMoment& moment) {
-    const std::optional<qint32> elapsed = minutes(run.elapsed);
+    const std::optional<qint32> elapsed = runcount::toCount(run.elapsed);
     if (!elapsed) return std::nullopt;
-    const QString end = endTime(moment.time, moment.now);
-    const QDateTime startMoment = runclock::moment(run.startDate, run.startTime);
-    const QDateTime endMoment = runclock::moment(moment.date, end);
-    const bool endsBeforeStart = startMoment.isValid() && endMoment.isValid() && endMoment < startMoment;
+    const QDateTime start = runclock::moment(run.startDate, run.startTime);
+    const QDateTime end = endMoment(moment);
+    const bool endsBeforeStart = start.isValid() && end.isValid() && end < start;
     if (!endsBeforeStart && *elapsed >= 0) return std::nullopt;
     return QStringLiteral("시작시간과 종료시간이 맞지 않습니다.\n"
                           "시작: %1 %2\n"
                           "종료: %3 %4\n"
                           "경과시간: %5분\n"
                           "시작시간이나 종료시간을 바르게 입력하여 주십시요.")
-        .arg(run.startDate, run.startTime, moment.date, end)
+        .arg(run.startDate, run.startTime, moment.date, endTime(moment.time, moment.now))
         .arg(*elapsed);
 }
 
@@ -88,8 +93,8 @@ std::optional<Values> read(const RunContext& run, const EndMoment& moment, QStri
     const std::optional<qint64> headcount = within(run.headcount, entered::kHeadcount);
     if (!headcount)
         return fail(failure, QStringLiteral("작업인원을 읽을 수 없습니다"), runcontext::shownHeadcount(run));
-    const std::optional<qint32> elapsed = minutes(run.elapsed);
-    if (!elapsed) return fail(failure, QStringLiteral("경과시간을 읽을 수 없습니다"), run.elapsed);
+    const std::optional<qint32> elapsed = runcount::toCount(run.elapsed);
+    if (!elapsed) return fail(failure, QStringLiteral("경과시간을 읽을 수 없습니다"), runcontext::shownElapsed(run));
     v.endDate = endDate(moment.date);
     if (!v.endDate.isValid()) return fail(failure, QStringLiteral("종료일자를 읽을 수 없습니다"), moment.date);
     if (const std::optional<QString> refusal = timesRefusal(run, moment)) {

@@ -23,10 +23,6 @@ bool ticketRequired(const QString& productType, const QString& boardProcessCode)
 // The end time: the typed one, or now as "HH:MM" when none is; "24:xx" is written "00:xx".
 QString endTime(const QString& typed, const QTime& now);
 
-// The elapsed minutes: the whole number before the first "분" of the clock's text ("35분" gives
-// 35). Nothing when there is no "분" or no number before it.
-std::optional<qint32> minutes(const QString& elapsed);
-
 // What differs between the two run screens when they end a run.
 struct EndMoment {
     QString date;   // the end date 'yyyy-mm-dd': the ticket's day or the screen clock's date
@@ -53,6 +49,11 @@ struct Values {
     QString endTime;
     QString startTime;
 };
+
+// The run's elapsed minutes worked out from its start to the end moment, with the times as they
+// are set now, on either shift: what the end then books, or refuses. Kept when either moment
+// cannot be read.
+void countMinutes(RunContext& run, const EndMoment& moment);
 
 // The values, or nothing with *failure naming the field that cannot be read (a count quoted as
 // its number, or "" when there is none), or telling the run's times that cannot be booked

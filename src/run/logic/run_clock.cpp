@@ -4,7 +4,6 @@ namespace runclock {
 
 namespace {
 const QString kDayShift = QStringLiteral("주간");
-const QString kMinutesUnit = QStringLiteral("분");
 
 qint64 minuteOfDay(const QTime& t) { return qint64(t.hour()) * 60 + t.minute(); }
 }  // namespace
@@ -21,8 +20,8 @@ QDateTime moment(const QString& date, const QString& time) {
     return QDateTime(d, t);
 }
 
-std::optional<QString> elapsedText(const QString& startDate, const QString& startTime, const QString& endTime,
-                                   const QString& shift, const QString& endTimeDay, const QDateTime& now) {
+std::optional<qint64> elapsedMinutes(const QString& startDate, const QString& startTime, const QString& endTime,
+                                    const QString& shift, const QString& endTimeDay, const QDateTime& now) {
     const QDateTime start = moment(startDate, startTime);
     if (!start.isValid()) return std::nullopt;
     QDateTime until;
@@ -31,7 +30,7 @@ std::optional<QString> elapsedText(const QString& startDate, const QString& star
     else if (shift == kDayShift)
         until = moment(endTimeDay, endTime);
     if (!until.isValid()) return std::nullopt;
-    return QString::number(minutesBetween(start, until)) + kMinutesUnit;
+    return minutesBetween(start, until);
 }
 
 }  // namespace runclock

@@ -14,13 +14,13 @@ qint64 minutesBetween(const QDateTime& from, const QDateTime& to);
 // invalid when either is unreadable.
 QDateTime moment(const QString& date, const QString& time);
 
-// The new text of the elapsed minutes, or nothing to keep the text as it is.
+// The new elapsed minutes, or nothing to keep them as they are.
 //   no end time:               start moment to now
 //   end time on the day shift: start moment to endTimeDay (a date "yyyy-mm-dd": the clock's date
 //                              on the run screen, the start date on the multi-machine
 //                              screen) with the end time
 //   end time on the night shift, or an unreadable moment: nothing
-std::optional<QString> elapsedText(const QString& startDate, const QString& startTime, const QString& endTime,
-                                   const QString& shift, const QString& endTimeDay, const QDateTime& now);
+std::optional<qint64> elapsedMinutes(const QString& startDate, const QString& startTime, const QString& endTime,
+                                    const QString& shift, const QString& endTimeDay, const QDateTime& now);
 
 }  // namespace runclock

@@ -26,7 +26,7 @@ void clearRun(RunContext& run) {
     run.standard.clear();
     run.startDate.clear();
     run.startTime.clear();
-    run.elapsed.clear();
+    run.elapsed.reset();
 }
 
 }  // namespace
@@ -162,12 +162,17 @@ QString shownHeadcount(const RunContext& run) {
     return run.headcountAsTyped.isEmpty() ? runcount::countText(run.headcount) : run.headcountAsTyped;
 }
 
+QString shownElapsed(const RunContext& run) {
+    return run.elapsed ? runcount::countText(run.elapsed) + QStringLiteral("분") : QString();
+}
+
 void tick(RunContext& run, bool connected, const QDateTime& now, EndTimeDay endTimeDay) {
     run.clockDate = now.toString(kDateFormat);
     if (run.startDate.isEmpty()) return;
 
     const QString endDay = endTimeDay == EndTimeDay::Today ? run.clockDate : run.startDate;
-    if (const auto minutes = runclock::elapsedText(run.startDate, run.startTime, run.endTime, run.shift, endDay, now))
+    if (const auto minutes =
+            runclock::elapsedMinutes(run.startDate, run.startTime, run.endTime, run.shift, endDay, now))
         run.elapsed = *minutes;
 
     const auto update = runcount::countingRule(connected, run.good, run.defects, run.production);

@@ -71,7 +71,7 @@ struct RunContext {
     QString startDate;         // "yyyy-mm-dd" as stored
     QString startTime;         // "HH:MM" as stored or typed
     QString endTime;           // "HH:MM"; empty: now at the end
-    QString elapsed;           // 경과시간 as the clock shows it ("585분")
+    Count elapsed;             // 경과시간: the elapsed minutes, worked out from the times; none: not yet
     QString clockDate;         // the screen clock's date "yyyy-mm-dd"
 
     // ---- Output ----
@@ -120,6 +120,8 @@ void countProduction(RunContext& run);
 // The good count and the headcount as shown: as typed, else the number.
 QString shownGood(const RunContext& run);
 QString shownHeadcount(const RunContext& run);
+// The elapsed minutes as shown: the number followed by "분", or nothing.
+QString shownElapsed(const RunContext& run);
 
 // On which day an end time is taken for the elapsed minutes: the clock's date or the run's
 // start date.

@@ -1,5 +1,5 @@
-// The values the end of a run reads from the run context: the end time, the elapsed minutes,
-// the counts, which field stops the end when it cannot be read, the times that cannot be
+// The values the end of a run reads from the run context: the end time, the elapsed minutes
+// worked out from the times, the counts, which field stops the end when it cannot be read, the times that cannot be
 // booked, and the fields the end's stock run and results take.
 #include "run/logic/end_messages.h"
 #include "run/logic/end_of_run.h"
@@ -23,7 +23,7 @@ Ending readable() {
     r.goodAtLoad = 20;
     r.defects = 2;
     r.headcount = 3;
-    r.elapsed = QStringLiteral("585분");
+    r.elapsed = 585;
     r.startDate = QStringLiteral("2024-03-05");
     r.startTime = QStringLiteral("08:00");
     e.moment = {QStringLiteral("2024-03-05"), QString(), QTime(17, 45), true};
@@ -37,8 +37,8 @@ class TestEndOfRunValues : public QObject {
 private slots:
     void endTime_data();
     void endTime();
-    void minutes_data();
-    void minutes();
+    void countMinutes_data();
+    void countMinutes();
     void ticketRequired_data();
     void ticketRequired();
     void counts();
@@ -64,21 +64,38 @@ void TestEndOfRunValues::endTime() {
     QCOMPARE(endrun::endTime(caption, QTime(17, 45, 12)), time);
 }
 
-void TestEndOfRunValues::minutes_data() {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("minutes");  // -1: unreadable
-    QTest::newRow("585분") << "585분" << 585;
-    QTest::newRow("half rounds to even") << "12.5분" << 12;
-    QTest::newRow("no 분") << "585" << -1;
-    QTest::newRow("분 alone") << "분" << -1;
-    QTest::newRow("empty") << "" << -1;
+// The end's minutes from the run's start to the moment it books, the times as they are set now.
+void TestEndOfRunValues::countMinutes_data() {
+    QTest::addColumn<QString>("start");    // start date and time
+    QTest::addColumn<QString>("endDate");  // the clock's date
+    QTest::addColumn<QString>("endTime");  // the typed end time; empty: now's
+    QTest::addColumn<QString>("shift");
+    QTest::addColumn<int>("minutes");      // 12345: the minutes as they were
+    const QString start = QStringLiteral("2024-03-05 08:00");
+    QTest::newRow("no end time: up to now") << start << "2024-03-05" << "" << "주간" << 585;
+    QTest::newRow("end time typed") << start << "2024-03-05" << "17:30" << "주간" << 570;
+    // Where the clock keeps the minutes once an end time is set.
+    QTest::newRow("end time on the night shift") << start << "2024-03-05" << "09:30" << "야간" << 90;
+    QTest::newRow("night shift over midnight") << "2024-03-04 22:00" << "2024-03-05" << "06:00" << "야간" << 480;
+    QTest::newRow("clock set back") << start << "2024-03-05" << "07:30" << "야간" << -30;
+    QTest::newRow("24:30 ends at 00:30") << start << "2024-03-05" << "24:30" << "주간" << -450;
+    QTest::newRow("unreadable start keeps the minutes") << " " << "2024-03-05" << "" << "주간" << 12345;
+    QTest::newRow("unreadable end date keeps the minutes") << start << "2024-13-05" << "" << "주간" << 12345;
 }
 
-void TestEndOfRunValues::minutes() {
-    QFETCH(QString, caption);
+void TestEndOfRunValues::countMinutes() {
+    QFETCH(QString, start);
+    QFETCH(QString, endDate);
+    QFETCH(QString, endTime);
+    QFETCH(QString, shift);
     QFETCH(int, minutes);
-    const std::optional<qint32> m = endrun::minutes(caption);
-    QCOMPARE(m ? *m : -1, minutes);
+    RunContext r;
+    r.startDate = start.section(QLatin1Char(' '), 0, 0);
+    r.startTime = start.section(QLatin1Char(' '), 1, 1);
+    r.shift = shift;
+    r.elapsed = 12345;
+    endrun::countMinutes(r, {endDate, endTime, QTime(17, 45, 30), true});
+    QCOMPARE(r.elapsed, runcount::Count(minutes));
 }
 
 void TestEndOfRunValues::ticketRequired_data() {
@@ -128,6 +145,7 @@ void TestEndOfRunValues::unreadable_data() {
     // Good and defects make the mold shots, a 32-bit column; the other counts are 12 and 2.
     QTest::newRow("mold shots beyond 32 bits") << "good" << "2147483646" << "양품수량과 불량수량의 합이 너무 큽니다: \"2147483646 + 2\"";
     QTest::newRow("minutes") << "minutes" << "" << "경과시간을 읽을 수 없습니다: \"\"";
+    QTest::newRow("minutes beyond 32 bits") << "minutes" << "3000000000" << "경과시간을 읽을 수 없습니다: \"3000000000분\"";
     QTest::newRow("end date") << "endDate" << "2024-13-01" << "종료일자를 읽을 수 없습니다: \"2024-13-01\"";
 }
 
@@ -147,7 +165,7 @@ void TestEndOfRunValues::unreadable() {
     else if (field == QLatin1String("headcount"))
         r.headcount = count;
     else if (field == QLatin1String("minutes"))
-        r.elapsed = text;
+        r.elapsed = count;
     else
         e.moment.date = text;
     QString reason;
@@ -160,7 +178,7 @@ void TestEndOfRunValues::times_data() {
     QTest::addColumn<QString>("endDate");  // the clock's date
     QTest::addColumn<QString>("endTime");  // the typed end time; empty: now's
     QTest::addColumn<QTime>("now");
-    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<int>("minutes");      // as the clock counted them
     QTest::addColumn<QString>("refusal");  // empty: the times are booked
 
     const QString start = QStringLiteral("2024-03-05 08:00");
@@ -168,23 +186,23 @@ void TestEndOfRunValues::times_data() {
         return endsteps::timesRefused(start, QString::fromUtf8(end), minutes);
     };
     QTest::newRow("clock set back half an hour")
-        << start << "2024-03-05" << "" << QTime(7, 30, 40) << "-30분" << refused("2024-03-05 07:30", -30);
+        << start << "2024-03-05" << "" << QTime(7, 30, 40) << -30 << refused("2024-03-05 07:30", -30);
     QTest::newRow("clock set back nine hours, to the day before")
-        << start << "2024-03-04" << "" << QTime(23, 0) << "-540분" << refused("2024-03-04 23:00", -540);
+        << start << "2024-03-04" << "" << QTime(23, 0) << -540 << refused("2024-03-04 23:00", -540);
     // The clock has not ticked since it was set back: the minutes still look sound.
     QTest::newRow("end before the start, minutes not yet counted")
-        << start << "2024-03-05" << "" << QTime(7, 59) << "3분" << refused("2024-03-05 07:59", 3);
+        << start << "2024-03-05" << "" << QTime(7, 59) << 3 << refused("2024-03-05 07:59", 3);
     QTest::newRow("end time typed before the start")
-        << start << "2024-03-05" << "07:00" << QTime(17, 45) << "-60분" << refused("2024-03-05 07:00", -60);
+        << start << "2024-03-05" << "07:00" << QTime(17, 45) << -60 << refused("2024-03-05 07:00", -60);
     // The multi-machine screen counts a typed end time on the start date and ends at now.
     QTest::newRow("negative minutes, end after the start")
-        << start << "2024-03-05" << "" << QTime(17, 45) << "-120분" << refused("2024-03-05 17:45", -120);
+        << start << "2024-03-05" << "" << QTime(17, 45) << -120 << refused("2024-03-05 17:45", -120);
     QTest::newRow("unreadable start, negative minutes")
-        << " " << "2024-03-05" << "" << QTime(17, 45) << "-5분" << endsteps::timesRefused(" ", "2024-03-05 17:45", -5);
-    QTest::newRow("end in the start's minute") << start << "2024-03-05" << "" << QTime(8, 0, 59) << "0분" << "";
+        << " " << "2024-03-05" << "" << QTime(17, 45) << -5 << endsteps::timesRefused(" ", "2024-03-05 17:45", -5);
+    QTest::newRow("end in the start's minute") << start << "2024-03-05" << "" << QTime(8, 0, 59) << 0 << "";
     QTest::newRow("night shift over midnight")
-        << "2024-03-04 22:00" << "2024-03-05" << "06:00" << QTime(6, 10) << "480분" << "";
-    QTest::newRow("unreadable start, minutes counted") << " " << "2024-03-05" << "" << QTime(7, 0) << "5분" << "";
+        << "2024-03-04 22:00" << "2024-03-05" << "06:00" << QTime(6, 10) << 480 << "";
+    QTest::newRow("unreadable start, minutes counted") << " " << "2024-03-05" << "" << QTime(7, 0) << 5 << "";
 }
 
 void TestEndOfRunValues::times() {
@@ -192,7 +210,7 @@ void TestEndOfRunValues::times() {
     QFETCH(QString, endDate);
     QFETCH(QString, endTime);
     QFETCH(QTime, now);
-    QFETCH(QString, minutes);
+    QFETCH(int, minutes);
     QFETCH(QString, refusal);
     Ending e = readable();
     e.run.startDate = start.section(QLatin1Char(' '), 0, 0);

@@ -54,7 +54,7 @@ QMap<QString, QString> fieldsOf(const RunContext& r) {
             {"startDate", r.startDate},
             {"startTime", r.startTime},
             {"endTime", r.endTime},
-            {"elapsed", r.elapsed},
+            {"elapsed", count(r.elapsed)},
             {"clockDate", r.clockDate},
             {"lot", r.lot}};
 }
@@ -110,7 +110,7 @@ RunContext full() {
     r.startDate = "startDate";
     r.startTime = "startTime";
     r.endTime = "endTime";
-    r.elapsed = "elapsed";
+    r.elapsed = 585;
     r.clockDate = "clockDate";
     r.lot = "lot";
     return r;
@@ -203,7 +203,7 @@ void TestRunContext::clears_data() {
     const QStringList run{"workOrderDate=", "shift=",       "workerName=",  "headcount=none", "headcountAsTyped=",
                           "orderNumber=",   "runKey=",      "processCode=", "productCode=",   "partNumber=",
                           "productName=",   "carName=",     "standard=",    "startDate=",     "startTime=",
-                          "elapsed=",       "progress=",    "goodAsTyped="};
+                          "elapsed=none",   "progress=",    "goodAsTyped="};
     QTest::newRow("no run") << Clear(runcontext::clearNoRun)
                             << run + QStringList{"remaining=0",     "production=0",   "defects=0",   "good=0",
                                                  "defectsAtLoad=0", "goodAtLoad=0",   "orderGood=0", "orderDefects=0",
@@ -328,7 +328,7 @@ void TestRunContext::tick_data() {
     // Defects 5, now 2024-03-05 09:30.
     QTest::newRow("disconnected: production follows the good count")
         << false << "2024-03-05 08:00" << "" << "주간" << Day::Today << Count(80) << Count(0)
-        << QStringList{"elapsed=90분", "good=80", "production=85", "goodAsTyped=080", "clockDate=2024-03-05"};
+        << QStringList{"elapsed=90", "good=80", "production=85", "goodAsTyped=080", "clockDate=2024-03-05"};
     QTest::newRow("connected: the good count follows production")
         << true << "2024-03-05 08:00" << "" << "주간" << Day::Today << Count(80) << Count(90)
         << QStringList{"good=85", "production=90", "goodAsTyped=", "progress=42%"};
@@ -337,16 +337,16 @@ void TestRunContext::tick_data() {
         << QStringList{"good=80", "production=none", "goodAsTyped=080"};
     QTest::newRow("end time counted on today")
         << false << "2024-03-04 08:00" << "17:30" << "주간" << Day::Today << Count(80) << Count(0)
-        << QStringList{"elapsed=2010분"};
+        << QStringList{"elapsed=2010"};
     QTest::newRow("end time counted on the start date")
         << false << "2024-03-04 08:00" << "17:30" << "주간" << Day::StartDate << Count(80) << Count(0)
-        << QStringList{"elapsed=570분"};
+        << QStringList{"elapsed=570"};
     QTest::newRow("end time on the night shift keeps the minutes")
         << false << "2024-03-04 20:00" << "05:30" << "야간" << Day::Today << Count(80) << Count(0)
-        << QStringList{"elapsed=kept"};
+        << QStringList{"elapsed=12345"};
     QTest::newRow("no start date: only the clock's date")
         << true << "" << "" << "주간" << Day::Today << Count(80) << Count(90)
-        << QStringList{"clockDate=2024-03-05", "elapsed=kept", "good=80", "goodAsTyped=080"};
+        << QStringList{"clockDate=2024-03-05", "elapsed=12345", "good=80", "goodAsTyped=080"};
 }
 
 void TestRunContext::tick() {
@@ -363,7 +363,7 @@ void TestRunContext::tick() {
     r.startTime = start.section(' ', 1, 1);
     r.endTime = endTime;
     r.shift = shift;
-    r.elapsed = "kept";
+    r.elapsed = 12345;  // kept where the rule keeps the minutes
     r.remaining = 200;
     runcontext::typeGood(r, "080", *good);
     r.defects = 5;

@@ -118,7 +118,7 @@ void TestRunScreenRules::elapsedMinutes_data() {
     QTest::addColumn<QString>("endTime");
     QTest::addColumn<QString>("shift");
     QTest::addColumn<QDateTime>("now");
-    QTest::addColumn<QString>("minutes");  // "-" keeps the caption
+    QTest::addColumn<QString>("minutes");  // "-" keeps the minutes
     const QDateTime morning(QDate(2024, 3, 4), QTime(9, 30, 59));
     QTest::newRow("running, seconds ignored") << "2024-03-04" << "08:00" << "" << "주간" << morning << "90분";
     QTest::newRow("running on the night shift") << "2024-03-04" << "08:00" << "" << "야간" << morning << "90분";
@@ -141,12 +141,12 @@ void TestRunScreenRules::elapsedMinutes() {
     QFETCH(QString, shift);
     QFETCH(QDateTime, now);
     QFETCH(QString, minutes);
-    const std::optional<QString> caption =
-        runclock::elapsedText(startDate, startTime, endTime, shift, now.date().toString(QStringLiteral("yyyy-MM-dd")), now);
+    const std::optional<qint64> counted = runclock::elapsedMinutes(startDate, startTime, endTime, shift,
+                                                                   now.date().toString(QStringLiteral("yyyy-MM-dd")), now);
     if (minutes == QLatin1String("-"))
-        QVERIFY(!caption.has_value());
+        QVERIFY(!counted.has_value());
     else
-        QCOMPARE(caption.value_or(QStringLiteral("(kept)")), minutes);
+        QCOMPARE(counted ? QString::number(*counted) + QStringLiteral("분") : QStringLiteral("(kept)"), minutes);
 }
 
 void TestRunScreenRules::moldDue_data() {
