@@ -294,7 +294,7 @@ bool Connection::prepareSqlite(DbError* error) {
     }
     // Refused files are left as they are: the checks come before the switch to WAL.
     QString journalMode;
-    if (!readJournalMode(&journalMode, error) || !checkDatabaseFile(error) || !useWal(journalMode, error) ||
+    if (!checkDatabaseFile(error) || !readJournalMode(&journalMode, error) || !useWal(journalMode, error) ||
         !giveIdentity(error)) {
         db.close();
         return false;
@@ -315,7 +315,6 @@ bool Connection::prepareSqlite(DbError* error) {
 }
 
 bool Connection::readJournalMode(QString* mode, DbError* error) {
-    // The first statement that reads the file: a corrupt, locked or read-only file shows here.
     QSqlQuery query(database());
     if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next()) {
         *error = toDbError(query.lastError(), dialect_);
@@ -350,8 +349,14 @@ bool Connection::useWal(const QString& journalMode, DbError* error) {
 // The database file is a database of the terminal's, and its -wal is its own: a -wal holding
 // saves holds its database's header (database_files.h). A -wal left beside another database
 // would give its pages to that one; the terminal does not start on such a pair, nor on a
-// database without tables.
+// database without tables. The -wal is checked first, reading nothing but the header: the other
+// database's schema pages mixed with this one's read as a malformed file. These are the first
+// statements that read the file: a corrupt, locked or read-only file shows here.
 bool Connection::checkDatabaseFile(DbError* error) {
+    // An empty file has no header to compare with: it is told as one without tables, unless a
+    // -wal gives it some.
+    const bool hasHeader = QFileInfo(files_).size() > 0;
+    if (hasHeader && !walIsItsOwn(error)) return false;
     QSqlDatabase db = database();
     QSqlQuery tables(db);
     if (!tables.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'")) || !tables.next()) {
@@ -368,17 +373,22 @@ bool Connection::checkDatabaseFile(DbError* error) {
                              .arg(path_)};
         return false;
     }
-    return walIsItsOwn(error);
+    return hasHeader || walIsItsOwn(error);
 }
 
+// Neither statement reads the schema, which a -wal of another database can leave unreadable.
 bool Connection::readIdentities(Identities* seen, DbError* error) {
-    QSqlQuery identity(database());
-    if (!identity.exec(QStringLiteral("SELECT user_version, db_identity_in_file() FROM pragma_user_version")) ||
-        !identity.next()) {
-        *error = toDbError(identity.lastError(), dialect_);
+    QSqlQuery read(database());
+    if (!read.exec(QStringLiteral("PRAGMA user_version")) || !read.next()) {
+        *error = toDbError(read.lastError(), dialect_);
         return false;
     }
-    *seen = Identities{qint32(identity.value(0).toLongLong()), identity.value(1)};
+    const qint32 version = qint32(read.value(0).toLongLong());
+    if (!read.exec(QStringLiteral("SELECT db_identity_in_file()")) || !read.next()) {
+        *error = toDbError(read.lastError(), dialect_);
+        return false;
+    }
+    *seen = Identities{version, read.value(0)};
     return true;
 }
 
