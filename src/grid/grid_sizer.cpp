@@ -28,15 +28,21 @@ int textWidth(const QFont& font, const QString& text) {
 
 // The least width at which the text, wrapped as a several-line cell wraps it, fits the height
 // of its row (or takes no more lines than its own line breaks make, when the row holds fewer).
+// Wrapping breaks no word: a word wider than the width runs past it, so a width fits only where
+// the wrapped text stays within it too.
 int wrappedWidth(const QFont& font, const QString& text, int rowHeight) {
     const QFontMetrics metrics(font);
-    const auto height = [&](int width) { return metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, text).height(); };
+    const auto wrapped = [&](int width) { return metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, text); };
     int wide = textWidth(font, text);
-    const int room = qMax(rowHeight, height(wide));
+    const int room = qMax(rowHeight, wrapped(wide).height());
+    const auto fits = [&](int width) {
+        const QRect rect = wrapped(width);
+        return rect.height() <= room && rect.width() <= width;
+    };
     int narrow = 0;  // too narrow
     while (wide - narrow > 1) {
         const int middle = (narrow + wide) / 2;
-        (height(middle) <= room ? wide : narrow) = middle;
+        (fits(middle) ? wide : narrow) = middle;
     }
     return wide;
 }

@@ -122,30 +122,40 @@ private slots:
 
     // Hidden columns take no room. A several-line column is as wide as its text needs to take no
     // more lines than its row holds: it wraps where the row holds several lines, and keeps its
-    // text whole on one line where the row holds one, crowded or not.
+    // text whole on one line where the row holds one, crowded or not. Wrapping breaks no word:
+    // one word stays whole on its line.
     void wrappedColumns_data() {
         QTest::addColumn<int>("lines");  // the row holds
-        QTest::newRow("row of three lines") << 3;
-        QTest::newRow("row of one line") << 1;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wraps");      // the column is narrower than the text on one line
+        QTest::addColumn<bool>("fitsTheGrid");
+        const QString longText = QStringLiteral("크랙, 찍힘, 버 없을 것 그리고 스크래치 없을 것");
+        QTest::newRow("row of three lines") << 3 << longText << true << true;
+        QTest::newRow("row of one line") << 1 << longText << false << false;
+        QTest::newRow("one word in a row of three lines") << 3 << QStringLiteral("LOT20240501ABCDEFGH") << false << true;
     }
     void wrappedColumns() {
         QFETCH(int, lines);
+        QFETCH(QString, text);
+        QFETCH(bool, wraps);
+        QFETCH(bool, fitsTheGrid);
         Grid grid(300, 12, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 10);
         grid.spread.SetColType(3, "c", "c", 10, QString(), Type::Edit, 60, 0, false, H::Left, V::Center, false, true,
                                false, true, 0xFFFFFF, QStringLiteral("-1000"));
-        const QString longText = QStringLiteral("크랙, 찍힘, 버 없을 것 그리고 스크래치 없을 것");
         const QFontMetrics metrics(grid.table.font());
-        const auto wrappedHeight = [&](int width) {
-            return metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, longText).height();
+        const auto wrapped = [&](int width) {
+            return metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, text);
         };
-        grid.table.setRowHeight(0, lines * wrappedHeight(10000));
-        grid.spread.SetText(3, 1, longText);
-        grid.spread.SetText(1, 1, longText);
+        grid.table.setRowHeight(0, lines * wrapped(10000).height());
+        grid.spread.SetText(3, 1, text);
+        grid.spread.SetText(1, 1, text);
         grid.spread.SetColHidden(1, true);
         Grid::settle();
-        QVERIFY(wrappedHeight(grid.width(3) - grid.cellNeeds(QString())) <= grid.table.rowHeight(0));
-        QCOMPARE(grid.width(3) < grid.cellNeeds(longText), lines > 1);
-        QCOMPARE(grid.width(2) + grid.width(3) <= grid.table.viewport()->width(), lines > 1);
+        const int textRoom = grid.width(3) - grid.cellNeeds(QString());
+        QVERIFY(wrapped(textRoom).height() <= grid.table.rowHeight(0));
+        QVERIFY(wrapped(textRoom).width() <= textRoom);
+        QCOMPARE(grid.width(3) < grid.cellNeeds(text), wraps);
+        QCOMPARE(grid.width(2) + grid.width(3) <= grid.table.viewport()->width(), fitsTheGrid);
     }
 
     // A cell written later, and a narrower grid, resize the columns.
