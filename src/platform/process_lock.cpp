@@ -35,8 +35,10 @@ ProcessLock::Outcome ProcessLock::tryLock() {
     if (handle_ >= 0) return Outcome::Taken;
     const QByteArray name = QFile::encodeName(path_);
     for (;;) {
-        // Not handed to the programs this one starts: the lock ends with this process.
-        const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+        // Not handed to the programs this one starts: the lock ends with this process. Readable
+        // by every account, which is all a file lock needs: a terminal started by another
+        // account then finds a live lock held and takes over one its holder left behind.
+        const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) {
             reason_ = qt_error_string(errno);
             return Outcome::Unavailable;

@@ -11,6 +11,10 @@
 #include <QTest>
 
 #include <cstdio>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -25,13 +29,17 @@ void writeFile(const QString& path, const QByteArray& data) {
 }
 
 // Another process of the test program: takes the lock once when "go" comes on its input (at
-// once without "--on-go"), prints "taken" or "held", and keeps what it took until its input
-// closes.
+// once without "--on-go"), prints "taken", "held" or why the lock is unavailable, and keeps what
+// it took until its input closes.
 int holder(const QString& path, bool onGo) {
     std::string line;
     if (onGo) std::getline(std::cin, line);
     ProcessLock lock(path);
-    std::puts(lock.tryLock() == ProcessLock::Outcome::Taken ? "taken" : "held");
+    switch (lock.tryLock()) {
+    case ProcessLock::Outcome::Taken: std::puts("taken"); break;
+    case ProcessLock::Outcome::HeldByAnother: std::puts("held"); break;
+    case ProcessLock::Outcome::Unavailable: std::puts(qPrintable(lock.reason())); break;
+    }
     std::fflush(stdout);
     while (std::getline(std::cin, line)) {
     }
@@ -39,9 +47,15 @@ int holder(const QString& path, bool onGo) {
 }
 
 struct Holder {
-    Holder(const QString& path, bool onGo) {
+    // account: the user the holder runs as; -1: this process's.
+    Holder(const QString& path, bool onGo, int account = -1) {
         QStringList arguments{QStringLiteral("--hold"), path};
         if (onGo) arguments << QStringLiteral("--on-go");
+        if (account >= 0)
+            process.setChildProcessModifier([account] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(account)) != 0 || ::setuid(uid_t(account)) != 0)
+                    ::_exit(3);
+            });
         process.start(QCoreApplication::applicationFilePath(), arguments);
     }
     ~Holder() {
@@ -118,6 +132,34 @@ private slots:
         for (const auto& start : starts) answers << start->answer();
         QCOMPARE(answers.count("taken"), 1);
         QCOMPARE(answers.count("held"), starts.size() - 1);
+    }
+
+    // A terminal of another account shares the program folder: it finds this account's lock file
+    // held while its holder runs, and takes it over once the holder has gone, however it went.
+    void anotherAccountSeesTheLock_data() {
+        QTest::addColumn<bool>("holderRuns");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("its holder runs: held") << true << QByteArray("held");
+        QTest::newRow("its holder was killed: taken over") << false << QByteArray("taken");
+    }
+    void anotherAccountSeesTheLock() {
+        QFETCH(bool, holderRuns);
+        QFETCH(QByteArray, answer);
+        const passwd* nobody = ::getpwnam("nobody");
+        if (::geteuid() != 0 || !nobody) QSKIP("needs root to run a process as another account");
+        QTemporaryDir shared;
+        QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 0777) == 0);
+        const QString path = QDir(shared.path()).filePath(QStringLiteral("terminal.lock"));
+        auto running = std::make_unique<Holder>(path, false);
+        QCOMPARE(running->answer(), QByteArray("taken"));
+        if (!holderRuns) {
+            running->process.kill();
+            QVERIFY(running->process.waitForFinished(10000));
+            QVERIFY(QFile::exists(path));
+        }
+
+        Holder other(path, false, int(nobody->pw_uid));
+        QCOMPARE(other.answer(), answer);
     }
 
     void aLockFileThatCannotBeMadeSaysWhy_data() {
