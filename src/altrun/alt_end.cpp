@@ -3,17 +3,12 @@
 // run's counts, its ordered quantity included. One batch, as the run screen's end.
 #include "altrun/frm_S_dayReport_QRM.h"
 
-#include "core/clock.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/screen_widgets.h"
 #include "run/logic/end_of_run.h"
 #include "run/logic/stock_move.h"
 
 #include <QPushButton>
-
-namespace {
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-}  // namespace
 
 void frm_S_dayReport_QRM::buildEndAndTicketControls() {
     btnGongJung_Last = screenwidgets::button(this, "btnGongJung_Last", QStringLiteral("공정이동표 출력(잔여)"));
@@ -39,11 +34,10 @@ void frm_S_dayReport_QRM::btnEnd_Click() {
         return;
     }
 
-    // The end is dated and timed by the terminal's clock now; no mold shots here.
-    const QDateTime now = Clock::now();
+    // The end is dated and timed by the terminal's clock now, whatever end time is set, and its
+    // minutes are counted up to that moment; no mold shots here.
     QString failure;
-    const std::optional<endrun::Values> v =
-        endrun::read(run_, {now.date().toString(kDateFormat), QString(), now.time(), false}, &failure);
+    const std::optional<endrun::Values> v = endrun::read(run_, endAt(QString(), false), &failure);
     if (!v) {
         tellSaveFailure(failure);
         return;

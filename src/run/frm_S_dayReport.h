@@ -82,6 +82,4 @@ private:
     void buildLayout();
     void connectHandlers();
     void applyMoldRule();
-    // The end at date and its time, the run's minutes worked out up to it.
-    endrun::EndMoment endAt(const QString& date);
 };

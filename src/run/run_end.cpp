@@ -74,6 +74,13 @@ bool RunScreen::saveEnd(const Batch& batch, const runguard::Run& run) {
     return outcome == runguard::Outcome::Saved;
 }
 
+endrun::EndMoment RunScreen::endAt(const QString& typedTime, bool withMold, const QDate& ticketDay) {
+    endrun::EndMoment moment = endrun::momentAt(Clock::now(), typedTime, withMold);
+    if (ticketDay.isValid()) moment.date = ticketDay.toString(kDateFormat);
+    editRun([&moment](RunContext& r) { endrun::countMinutes(r, moment); });
+    return moment;
+}
+
 void RunScreen::bookEnd(const endrun::Values& v, const EndBooking& how) {
     // The guard first, as every write for a run: a run closed elsewhere stops before any booking.
     const runguard::Run held{v.workOrderKey, v.runKey};
@@ -131,15 +138,6 @@ void frm_S_dayReport::btnGongJung_Click() {
     if (copies) printTicket(*this, *copies, Clock::today());
 }
 
-endrun::EndMoment frm_S_dayReport::endAt(const QString& date) {
-    const endrun::EndMoment moment{date, run_.endTime, Clock::now().time(), true};
-    // The minutes follow the times as the time dialogs left them, at once and on either shift:
-    // the clock's last tick may be older, and on the night shift it keeps the minutes once an end
-    // time is set.
-    editRun([&moment](RunContext& r) { endrun::countMinutes(r, moment); });
-    return moment;
-}
-
 void frm_S_dayReport::btnEnd_Click() {
     if (runcontext::isBlank(run_)) return;
     if (run_.boardStatus == QStringLiteral("완료")) {
@@ -151,7 +149,7 @@ void frm_S_dayReport::btnEnd_Click() {
         return;
     }
     // Times that cannot be booked stop the end before a ticket prints for it.
-    if (const std::optional<QString> refusal = endrun::timesRefusal(run_, endAt(run_.clockDate))) {
+    if (const std::optional<QString> refusal = endrun::timesRefusal(run_, endAt(run_.endTime, true))) {
         tellSaveFailure(*refusal);
         return;
     }
@@ -169,18 +167,13 @@ void frm_S_dayReport::btnEnd_Click() {
         frm_MSG_001::showMessage(QStringLiteral("공정이동표를 출력합니다."));
         const std::optional<int> copies = askTicket(*this);
         if (!copies) return;
-        endDay = endrun::endDate(run_.clockDate);
-        if (!endDay.isValid()) {
-            tellSaveFailure(QStringLiteral("종료일자를 읽을 수 없습니다: \"%1\"").arg(run_.clockDate));
-            return;
-        }
+        endDay = endrun::endDate(endrun::momentAt(Clock::now(), run_.endTime, true).date);
         if (!printTicket(*this, *copies, endDay)) return;
     }
 
     // The values as the run stands now, after every message and the ticket.
     QString failure;
-    const std::optional<endrun::Values> v =
-        endrun::read(run_, endAt(endDay.isValid() ? endDay.toString(kDateFormat) : run_.clockDate), &failure);
+    const std::optional<endrun::Values> v = endrun::read(run_, endAt(run_.endTime, true, endDay), &failure);
     if (!v) {
         tellSaveFailure(failure);
         return;

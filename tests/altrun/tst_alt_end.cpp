@@ -204,36 +204,38 @@ void TestAltEnd::refuses_data() {
     QTest::addColumn<QString>("field");  // of the run, set to value after the run is open ("": none)
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("elsewhere");  // statements another terminal runs meanwhile, "; " apart
-    QTest::addColumn<QDateTime>("clock");    // the clock when the end is pressed, after one tick; invalid: unchanged
+    QTest::addColumn<QDateTime>("clock");    // the clock when the end is pressed; invalid: unchanged
+    QTest::addColumn<bool>("ticks");         // the clock ticks once at it before
     QTest::addColumn<QStringList>("messages");
     // Defects alone do not count.
-    QTest::newRow("good 0 with defects") << "good" << "0" << "" << QDateTime() << QStringList{"양품수량이 0입니다."};
-    QTest::newRow("no elapsed time") << "elapsed" << "" << "" << QDateTime()
-                                     << QStringList{"저장 실패\n경과시간을 읽을 수 없습니다: \"\""};
+    QTest::newRow("good 0 with defects") << "good" << "0" << "" << QDateTime() << false << QStringList{"양품수량이 0입니다."};
+    // Without a start to count from, the end has no minutes.
+    QTest::newRow("no start time") << "start time" << "" << "" << QDateTime() << false
+                                   << QStringList{"저장 실패\n경과시간을 읽을 수 없습니다: \"\""};
     QTest::newRow("headcount beyond 16 bits")
-        << "headcount" << "40000" << "" << QDateTime() << QStringList{"저장 실패\n작업인원을 읽을 수 없습니다: \"40000\""};
-    // The run started 2024-03-05 at 08:00; this screen ends at now, and counts a typed end
-    // time on the start date.
+        << "headcount" << "40000" << "" << QDateTime() << false << QStringList{"저장 실패\n작업인원을 읽을 수 없습니다: \"40000\""};
+    // The run started 2024-03-05 at 08:00; this screen ends at now.
     const QString start = QStringLiteral("2024-03-05 08:00");
     QTest::newRow("clock set back half an hour")
-        << "" << "" << "" << QDateTime(QDate(2024, 3, 5), QTime(7, 30))
+        << "" << "" << "" << QDateTime(QDate(2024, 3, 5), QTime(7, 30)) << true
         << QStringList{"저장 실패\n" + timesRefused(start, "2024-03-05 07:30", -30)};
     QTest::newRow("clock set back nine hours, to the day before")
-        << "" << "" << "" << QDateTime(QDate(2024, 3, 4), QTime(23, 0))
+        << "" << "" << "" << QDateTime(QDate(2024, 3, 4), QTime(23, 0)) << true
         << QStringList{"저장 실패\n" + timesRefused(start, "2024-03-04 23:00", -540)};
-    QTest::newRow("end time typed before the start")
-        << "endTime" << "06:00" << "" << kNow
-        << QStringList{"저장 실패\n" + timesRefused(start, "2024-03-05 17:45", -120)};
+    // The end counts its minutes up to the moment it books, not the clock's last tick.
+    QTest::newRow("clock set back since the last tick")
+        << "" << "" << "" << QDateTime(QDate(2024, 3, 5), QTime(7, 30)) << false
+        << QStringList{"저장 실패\n" + timesRefused(start, "2024-03-05 07:30", -30)};
     // An end that finds its run closed elsewhere books nothing, also no stock.
     const QStringList closed{"저장 실패\n진행중인 작업이 아닙니다. 다른 곳에서 종료되었거나 취소되었습니다."};
     QTest::newRow("ended on another terminal")
-        << "" << "" << "UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' WHERE seq = '20240304011001'" << QDateTime()
+        << "" << "" << "UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' WHERE seq = '20240304011001'" << QDateTime() << false
         << closed;
     QTest::newRow("cancelled on another terminal")
         << "" << ""
         << "DELETE FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = '20240304091001'; "
            "UPDATE B_JAKUPJISI_MASTER SET end_yn = '1' WHERE seq = '20240304011001'"
-        << QDateTime() << closed;
+        << QDateTime() << false << closed;
 }
 
 void TestAltEnd::refuses() {
@@ -241,6 +243,7 @@ void TestAltEnd::refuses() {
     QFETCH(QString, value);
     QFETCH(QString, elsewhere);
     QFETCH(QDateTime, clock);
+    QFETCH(bool, ticks);
     QFETCH(QStringList, messages);
     testenv::Sandbox sandbox;
     altsteps::openRuns();
@@ -249,18 +252,15 @@ void TestAltEnd::refuses() {
     steps::editRun(f, [&field, &value](RunContext& r) {
         if (field == QLatin1String("good"))
             runcontext::setGood(r, runcount::countOf(value));
-        else if (field == QLatin1String("elapsed"))
-            r.elapsed = runcount::countOf(value);
-        else if (field == QLatin1String("headcount"))
+        else if (field == QLatin1String("start time")) {
+            r.startTime = value;
+            r.elapsed.reset();
+        } else if (field == QLatin1String("headcount"))
             r.headcount = runcount::countOf(value);
-        else if (field == QLatin1String("endTime"))
-            r.endTime = value;
     });
     for (const QString& statement : elsewhere.split(QStringLiteral("; "), Qt::SkipEmptyParts)) testenv::exec(statement);
-    if (clock.isValid()) {
-        Clock::pin(clock);
-        f.Timer1_Timer();
-    }
+    if (clock.isValid()) Clock::pin(clock);
+    if (ticks) f.Timer1_Timer();
     const QStringList before = everything();
 
     Operator op;

@@ -57,6 +57,8 @@ private slots:
     void stoppedEndBooksNothing();
     void timesNotBooked_data();
     void timesNotBooked();
+    void endAroundMidnight_data();
+    void endAroundMidnight();
     void runNoLongerOpen_data();
     void runNoLongerOpen();
     void unreadableStateBlamesNoOne_data();
@@ -329,7 +331,8 @@ void TestEndOfRun::timesNotBooked_data() {
     // On the night shift the clock keeps the minutes once an end time is set: the end counts them
     // from the times.
     QTest::newRow("night shift, clock set back, end time set")
-        << false << true << setBack << "" << start + "2024-03-05 07:30|-30" << "end 0930" << true << "09:30|08:00|90";
+        << false << true << setBack << "0700" << start + "2024-03-05 07:00|-60" << "start 0600" << true
+        << "07:00|06:00|60";
     QTest::newRow("night shift, end time typed before the start, set right")
         << false << true << kNow << "0700" << start + "2024-03-05 07:00|-60" << "end 1730" << true << "17:30|08:00|570";
     QTest::newRow("night shift, start set earlier, end pressed at once")
@@ -383,6 +386,58 @@ void TestEndOfRun::timesNotBooked() {
     QCOMPARE(op.messages(), QStringList{kSaved});
     const QStringList record = runRecord(run).split(QLatin1Char('|'));
     QCOMPARE(QStringList({record.at(3), record.at(5), record.at(6)}).join(QLatin1Char('|')), booked);
+}
+
+void TestEndOfRun::endAroundMidnight_data() {
+    QTest::addColumn<bool>("coil");           // the coil run, which prints a ticket; else the inspection run
+    QTest::addColumn<QString>("endTyped");    // typed on the end-time dialog; empty: none
+    QTest::addColumn<QDateTime>("ticked");    // the clock's last tick
+    QTest::addColumn<QDateTime>("pressed");   // the clock when the end is pressed
+    QTest::addColumn<QString>("booked");      // the run record's Edate|Etime|Min, and the coil's run lot
+
+    // Both runs started 2024-03-05 at 08:00.
+    const QDateTime afterMidnight(QDate(2024, 3, 6), QTime(0, 20));
+    const QDateTime lastTickOfTheDay(QDate(2024, 3, 5), QTime(23, 59, 59));
+    const QDateTime midnight(QDate(2024, 3, 6), QTime(0, 0, 0, 300));
+    QTest::newRow("end typed before midnight, ended after it")
+        << false << "2330" << afterMidnight << afterMidnight.addSecs(5) << "2024-03-05|23:30|930";
+    QTest::newRow("ticketed, end typed before midnight, ended after it")
+        << true << "2330" << afterMidnight << afterMidnight.addSecs(5) << "2024-03-05|23:30|930|20240305/003";
+    QTest::newRow("pressed at midnight before the clock ticked")
+        << false << "" << lastTickOfTheDay << midnight << "2024-03-06|00:00|960";
+    QTest::newRow("ticketed, pressed at midnight before the clock ticked")
+        << true << "" << lastTickOfTheDay << midnight << "2024-03-06|00:00|960|20240306/003";
+}
+
+// The end books the moment it is pressed at, its date and time read from the clock at once, and
+// never an end time ahead of the clock: one typed before midnight is the night's.
+void TestEndOfRun::endAroundMidnight() {
+    QFETCH(bool, coil);
+    QFETCH(QString, endTyped);
+    QFETCH(QDateTime, ticked);
+    QFETCH(QDateTime, pressed);
+    QFETCH(QString, booked);
+    testenv::Sandbox sandbox;
+    ScriptedSpreadsheet printing;
+    openRuns();
+    auto& f = coil ? readyCoilRun() : readyInspectionRun();
+    const QString run = f.lblOp_seq_sub->text();
+    Clock::pin(ticked);
+    if (!endTyped.isEmpty()) typeTime(f, TimeLabel::End, endTyped);
+    f.Timer1_Timer();
+    Clock::pin(pressed);
+
+    Operator op(QStringLiteral("Command14"), 12, QStringLiteral("1"));
+    f.btnEnd_Click();
+    QCOMPARE(op.messages().last(), kSaved);
+    const QStringList record = runRecord(run).split(QLatin1Char('|'));
+    QStringList fields{record.at(2), record.at(3), record.at(6)};
+    if (coil) {
+        fields << record.at(9);
+        QCOMPARE(spreadsheet::script::jobs().size(), 1);
+        QCOMPARE(spreadsheet::script::jobs().first().cells.at(4).text, record.at(9));
+    }
+    QCOMPARE(fields.join(QLatin1Char('|')), booked);
 }
 
 void TestEndOfRun::runNoLongerOpen_data() {

@@ -15,6 +15,8 @@ std::nullopt_t fail(QString* failure, const QString& what, const QString& shown)
     return std::nullopt;
 }
 
+QString dateText(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+
 // The count when it lies within range.
 std::optional<qint64> within(const runcount::Count& count, entered::Range range) {
     if (!count || *count < range.least || *count > range.most) return std::nullopt;
@@ -41,6 +43,12 @@ namespace {
 // either cannot be read.
 QDateTime endMoment(const EndMoment& moment) { return runclock::moment(moment.date, endTime(moment.time, moment.now)); }
 }  // namespace
+
+EndMoment momentAt(const QDateTime& now, const QString& typedTime, bool withMold) {
+    EndMoment moment{dateText(now.date()), typedTime, now.time(), withMold};
+    if (endMoment(moment) > now) moment.date = dateText(now.date().addDays(-1));
+    return moment;
+}
 
 void countMinutes(RunContext& run, const EndMoment& moment) {
     const QDateTime start = runclock::moment(run.startDate, run.startTime);
@@ -117,7 +125,7 @@ stockmove::Run stockRun(const Values& v, const QString& equipmentCode, const QSt
             v.goodSinceLoad,
             runlot::processCode(v.processCode),
             equipmentCode,
-            v.endDate.toString(QStringLiteral("yyyy-MM-dd")),
+            dateText(v.endDate),
             v.productType,
             runlot::number(v.endDate, v.processCode),
             userId,
@@ -126,13 +134,13 @@ stockmove::Run stockRun(const Values& v, const QString& equipmentCode, const QSt
 
 Result resultOf(const Values& v, const QString& endYn, const QDateTime& audit, const QString& userId) {
     return {v.workOrderKey, v.runKey,    v.productCode, v.good,          v.defects,
-            v.endDate.toString(QStringLiteral("yyyy-MM-dd")),           v.endTime,
+            dateText(v.endDate),           v.endTime,
             QString::number(v.minutes), v.headcount,   v.worker,        endYn,
             v.workOrderDate,  v.startTime, v.moldNo,      audit,           userId};
 }
 
 QList<Statement> resultStatements(const Result& r) {
-    const QString auditDate = r.audit.date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString auditDate = dateText(r.audit.date());
     const QString auditTime = r.audit.time().toString(QStringLiteral("HHmmss"));
     QList<Statement> out;
     // The order's counts become this run's, not a sum over its runs. Only a running order is

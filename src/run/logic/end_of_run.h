@@ -25,11 +25,16 @@ QString endTime(const QString& typed, const QTime& now);
 
 // What differs between the two run screens when they end a run.
 struct EndMoment {
-    QString date;   // the end date 'yyyy-mm-dd': the ticket's day or the screen clock's date
+    QString date;   // the end date 'yyyy-mm-dd': the ticket's day or the clock's (momentAt)
     QString time;   // the end time "HH:MM"; empty: now's
     QTime now;
     bool withMold;  // the run's mold takes the shots
 };
+
+// The end at one reading of the clock, now: the typed end time (now's when none is) on now's
+// date, or on the day before when it would lie after now there. An end time is never ahead of
+// the clock: one typed before midnight for a night run ended after it is the night's.
+EndMoment momentAt(const QDateTime& now, const QString& typedTime, bool withMold);
 
 struct Values {
     QString workOrderKey;

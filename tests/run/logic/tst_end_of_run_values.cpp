@@ -39,6 +39,8 @@ private slots:
     void endTime();
     void countMinutes_data();
     void countMinutes();
+    void momentAt_data();
+    void momentAt();
     void ticketRequired_data();
     void ticketRequired();
     void counts();
@@ -95,6 +97,50 @@ void TestEndOfRunValues::countMinutes() {
     r.shift = shift;
     r.elapsed = 12345;
     endrun::countMinutes(r, {endDate, endTime, QTime(17, 45, 30), true});
+    QCOMPARE(r.elapsed, runcount::Count(minutes));
+}
+
+// The end at one reading of the clock: an end time typed is never ahead of it, and the minutes
+// count up to the end it books.
+void TestEndOfRunValues::momentAt_data() {
+    QTest::addColumn<QString>("start");  // start date and time
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("typed");  // the typed end time; empty: none
+    QTest::addColumn<QString>("date");   // the end date booked
+    QTest::addColumn<int>("minutes");
+    const QString night = QStringLiteral("2024-05-01 20:00");
+    const QDate first(2024, 5, 1);
+    const QDate second(2024, 5, 2);
+    QTest::newRow("no end time typed") << night << QDateTime(second, QTime(0, 20, 30)) << "" << "2024-05-02" << 260;
+    QTest::newRow("end typed before now, the same day")
+        << night << QDateTime(first, QTime(23, 45)) << "23:30" << "2024-05-01" << 210;
+    QTest::newRow("night run ended after midnight, end typed before it")
+        << night << QDateTime(second, QTime(0, 20)) << "23:30" << "2024-05-01" << 210;
+    QTest::newRow("night run ended after midnight, end typed after it")
+        << night << QDateTime(second, QTime(0, 20)) << "00:10" << "2024-05-02" << 250;
+    QTest::newRow("end typed in now's minute") << night << QDateTime(first, QTime(23, 30, 40)) << "23:30" << "2024-05-01"
+                                              << 210;
+    // Read as the day before's, it ends before the start: the end refuses it.
+    QTest::newRow("end typed ahead of now") << "2024-05-01 08:00" << QDateTime(first, QTime(17, 25)) << "17:30"
+                                           << "2024-04-30" << -870;
+    // Date and time from one reading: the clock's last tick may still show the day before.
+    QTest::newRow("pressed at midnight") << night << QDateTime(second, QTime(0, 0, 0, 300)) << "" << "2024-05-02" << 240;
+}
+
+void TestEndOfRunValues::momentAt() {
+    QFETCH(QString, start);
+    QFETCH(QDateTime, now);
+    QFETCH(QString, typed);
+    QFETCH(QString, date);
+    QFETCH(int, minutes);
+    const endrun::EndMoment moment = endrun::momentAt(now, typed, true);
+    QCOMPARE(moment.date, date);
+    QCOMPARE(moment.time, typed);
+    QCOMPARE(moment.now, now.time());
+    RunContext r;
+    r.startDate = start.section(QLatin1Char(' '), 0, 0);
+    r.startTime = start.section(QLatin1Char(' '), 1, 1);
+    endrun::countMinutes(r, moment);
     QCOMPARE(r.elapsed, runcount::Count(minutes));
 }
 
