@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <cerrno>
+
 namespace {
 
 QString statusLine(int status, const QByteArray& reason) {
@@ -34,6 +36,7 @@ void HttpTransfer::execute(const QString& url, const QString& extraHeaders) {
     headers_.clear();
     status_ = 0;
     failed_ = false;
+    failure_.clear();
 
     const QUrl target(url);
     if (target.isLocalFile()) {
@@ -65,6 +68,7 @@ void HttpTransfer::answerFromFile(const QString& path) {
     // The folder stands for the server: without it there is nobody to answer.
     if (!info.absoluteDir().exists()) {
         failed_ = true;
+        failure_ = qt_error_string(ENOENT);
         return;
     }
     if (!info.isFile()) {
@@ -105,6 +109,7 @@ void HttpTransfer::onMetaData() {
 void HttpTransfer::onFinished() {
     if (status_ == 0) takeHeaders();
     failed_ = transportFailed(reply_->error(), status_ != 0);
+    if (failed_) failure_ = reply_->errorString();
     executing_ = false;
     emit progressed();
 }
@@ -129,7 +134,10 @@ QByteArray HttpTransfer::getChunk(int size) {
     if (size <= 0) return {};
     if (file_) {
         const QByteArray data = file_->read(size);
-        if (data.isEmpty() && !file_->atEnd()) failed_ = true;
+        if (data.isEmpty() && !file_->atEnd()) {
+            failed_ = true;
+            failure_ = file_->errorString();
+        }
         return data;
     }
     // The reply holds at most its read buffer: waiting for more would wait for ever.
@@ -191,6 +199,10 @@ std::optional<QByteArray> HttpTransfer::openUrl(const QString& url, qint64 maxBy
     const bool answered = !failed_ && status_ != 0 && !tooLong;
     const bool content = status_ / 100 == 2;
     cancel();
+    if (tooLong)
+        failure_ = QStringLiteral("longer than %1 bytes").arg(maxBytes);
+    else if (!answered && failure_.isEmpty())
+        failure_ = QStringLiteral("no answer");
     if (!answered) return std::nullopt;
     // An error page or a refusal is the server's answer, not the URL's content.
     if (!content) return QByteArray();

@@ -55,6 +55,9 @@ public:
     // True when the request failed: no answer, or the connection broke or timed out before
     // the body was complete.
     bool failed() const { return failed_; }
+    // Why the last request got no whole answer, as the system or the server's connection
+    // says it; empty when it got one.
+    QString failure() const { return failure_; }
 
     // Drops the pending request.
     void cancel();
@@ -62,7 +65,8 @@ public:
     // Reads a whole URL: the body of a successful (2xx) answer, the empty array for any other
     // answer (404, 403, ...); nothing when no whole answer arrived (the server cannot be
     // reached, the connection broke or timed out) or the body is longer than maxBytes (then at
-    // most a chunk past maxBytes is read, and nothing of a body announced as longer).
+    // most a chunk past maxBytes is read, and nothing of a body announced as longer); failure()
+    // then says why.
     std::optional<QByteArray> openUrl(const QString& url, qint64 maxBytes);
 
 signals:
@@ -83,4 +87,5 @@ private:
     int status_ = 0;
     bool executing_ = false;
     bool failed_ = false;
+    QString failure_;
 };

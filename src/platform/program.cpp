@@ -25,22 +25,29 @@ State& state() {
 
 }  // namespace
 
-CopyCheck claimSingleCopy(const QString& folder) {
+CopyCheck claimSingleCopy(const QString& folder, QString* failure) {
     // Only a running copy holds the lock: one that runs for days keeps it, one that ended (a
     // power cut included) left none.
     auto lock = std::make_unique<ProcessLock>(QDir(folder).filePath(QStringLiteral("terminal.lock")));
     switch (lock->tryLock()) {
     case ProcessLock::Outcome::Taken: break;
     case ProcessLock::Outcome::HeldByAnother: return CopyCheck::AnotherRunning;
-    case ProcessLock::Outcome::Unavailable: return CopyCheck::LockUnavailable;
+    case ProcessLock::Outcome::Unavailable:
+        if (failure) *failure = lock->path() + QStringLiteral("\r\n") + lock->reason();
+        return CopyCheck::LockUnavailable;
     }
     state().lock = std::move(lock);
     return CopyCheck::Only;
 }
 
-bool startDetached(const QString& path) {
+bool startDetached(const QString& path, QString* failure) {
     const QFileInfo program(path);
-    return QProcess::startDetached(program.absoluteFilePath(), {}, program.absolutePath());
+    QProcess process;
+    process.setProgram(program.absoluteFilePath());
+    process.setWorkingDirectory(program.absolutePath());
+    if (process.startDetached()) return true;
+    if (failure) *failure = process.errorString();
+    return false;
 }
 
 void end(int code) {

@@ -8,13 +8,15 @@ namespace program {
 enum class CopyCheck {
     Only,             // this copy now holds the folder's lock file until it ends
     AnotherRunning,   // another copy from the same folder holds it
-    LockUnavailable,  // the lock file cannot be made there (a folder the account cannot write)
+    LockUnavailable,  // the lock file cannot be made or opened there
 };
-// Claims the folder's lock file, which refuses later copies from the same folder.
-CopyCheck claimSingleCopy(const QString& folder);
+// Claims the folder's lock file, which refuses later copies from the same folder. After
+// LockUnavailable, *failure names the lock file and the system's reason, a line apart.
+CopyCheck claimSingleCopy(const QString& folder, QString* failure = nullptr);
 
-// Starts the program at path without waiting for it; false when it could not be started.
-bool startDetached(const QString& path);
+// Starts the program at path without waiting for it; false, with the system's reason in
+// *failure, when it could not be started.
+bool startDetached(const QString& path, QString* failure = nullptr);
 
 // Ends the program at once with the exit code, letting go of the single-copy lock first.
 // While scripting is on, the end is recorded and the call returns.

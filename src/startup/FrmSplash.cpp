@@ -41,7 +41,10 @@ void endOnError(const QString& cause, const ConnectFailure& before = {}) {
     program::end(kEndedOnError);
 }
 
-void endOnServerError() { endOnError(kServerError); }
+// The update check cannot go on: the box names the file or address it could not use and why.
+void endOnServerError(const QString& where, const QString& reason) {
+    endOnError(kServerError + QStringLiteral("\r\n") + where + QStringLiteral("\r\n") + reason);
+}
 
 // What each file of the update source may weigh: a version text is a few bytes, the picture and
 // the template a few hundred kB. Anything far beyond is no such file, and is not taken.
@@ -94,7 +97,8 @@ FrmSplash::FrmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
 }
 
 void FrmSplash::Form_Load() {
-    switch (program::claimSingleCopy(AppPath::dir())) {
+    QString lockFailure;
+    switch (program::claimSingleCopy(AppPath::dir(), &lockFailure)) {
     case program::CopyCheck::Only:
         break;
     case program::CopyCheck::AnotherRunning:
@@ -103,8 +107,7 @@ void FrmSplash::Form_Load() {
         program::end(kEndedNormally);
         return;
     case program::CopyCheck::LockUnavailable:
-        endOnError(QStringLiteral("프로그램 폴더에 쓸 수 없어 이미 실행 중인지 확인할 수 없습니다: ") + AppPath::dir() +
-                   QStringLiteral("\r\n폴더의 권한을 확인하여 주십시요."));
+        endOnError(QStringLiteral("잠금 파일을 열 수 없어 이미 실행 중인지 확인할 수 없습니다: ") + lockFailure);
         return;
     }
     // A settings file that cannot be read must not let the terminal start on the readers'
@@ -123,10 +126,13 @@ bool FrmSplash::lsCheckUpdate() {
     const QString localVersionFile = AppPath::file(QStringLiteral("QRM_pnversion.txt"));
     if (QFileInfo::exists(localVersionFile)) {
         QFile file(localVersionFile);
-        const std::optional<QString> item =
-            file.open(QIODevice::ReadOnly) ? firstItem(file.readAll()) : std::optional<QString>();
+        if (!file.open(QIODevice::ReadOnly)) {
+            endOnServerError(localVersionFile, file.errorString());
+            return false;
+        }
+        const std::optional<QString> item = firstItem(file.readAll());
         if (!item) {
-            endOnServerError();
+            endOnServerError(localVersionFile, QStringLiteral("버전이 없는 파일입니다."));
             return false;
         }
         localVersion = *item;
@@ -140,15 +146,16 @@ bool FrmSplash::lsCheckUpdate() {
     // A server that cannot be reached (for a file address: its folder is missing) or a text that
     // cannot be read whole ends the start; an answer without the version text (a 404 after the
     // file was removed) reads as version 0.
-    const std::optional<QByteArray> serverVersion =
-        Inet1->openUrl(gPlatform.updateUrl + QStringLiteral("/QRM/QRM_pnversion.txt"), kVersionTextLimit);
+    const QString versionUrl = gPlatform.updateUrl + QStringLiteral("/QRM/QRM_pnversion.txt");
+    const std::optional<QByteArray> serverVersion = Inet1->openUrl(versionUrl, kVersionTextLimit);
     if (!serverVersion) {
-        endOnServerError();
+        endOnServerError(versionUrl, Inet1->failure());
         return false;
     }
     if (!updateNeeded(localVersion, QString::fromUtf8(*serverVersion))) return true;
-    if (!program::startDetached(gPlatform.updater)) {
-        endOnServerError();
+    QString startFailure;
+    if (!program::startDetached(gPlatform.updater, &startFailure)) {
+        endOnServerError(gPlatform.updater, startFailure);
         return false;
     }
     program::end(kEndedNormally);

@@ -36,6 +36,12 @@ const QString kLocalTemplate = QStringLiteral("Excel/공정이동전표(바코�
 const QString kServerError =
     QStringLiteral("서버에 접속할 수 없습니다. 확인하여 주시기 바랍니다.\r\n시스템을 종료합니다.");
 
+// The update check's end: the box names the file or address it could not use and the reason.
+QString serverError(const QString& where, const QString& reason) {
+    return QStringLiteral("서버에 접속할 수 없습니다. 확인하여 주시기 바랍니다.\r\n%1\r\n%2\r\n시스템을 종료합니다.")
+        .arg(where, reason);
+}
+
 const QByteArray kNewPicture = QByteArrayLiteral("GIF89a new picture");
 const QByteArray kNewTemplate = QByteArray(3000, 'T');
 const QByteArray kOldPicture = QByteArrayLiteral("GIF89a old picture");
@@ -91,7 +97,8 @@ private slots:
         QTest::addColumn<QByteArray>("local");
         QTest::addColumn<HttpAnswer>("server");
         QTest::addColumn<bool>("updaterThere");
-        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("outcome");  // an end: "end", the file ("local", "version" or
+                                               // "updater") and, a line apart, the reason told
         QTest::newRow("no local version") << false << QByteArray() << HttpAnswer{200, "1.0"} << true << "hand over";
         QTest::newRow("no local version, older server") << false << QByteArray() << HttpAnswer{200, "0.5"} << true
                                                         << "hand over";
@@ -100,7 +107,8 @@ private slots:
         QTest::newRow("same version") << true << QByteArray("1.1\r\n") << HttpAnswer{200, "1.1\r\n"} << true
                                       << "start";
         QTest::newRow("newer local version") << true << QByteArray("1.2") << HttpAnswer{200, "1.1"} << true << "start";
-        QTest::newRow("empty local version file") << true << QByteArray() << HttpAnswer{200, "1.1"} << true << "end";
+        QTest::newRow("empty local version file") << true << QByteArray() << HttpAnswer{200, "1.1"} << true
+                                                  << "end local\n버전이 없는 파일입니다.";
         // The server answers without a version: it counts as version 0, and the start goes on.
         QTest::newRow("version missing on the server") << true << QByteArray("1.1") << HttpAnswer{404, "404 Not Found"}
                                                        << true << "start";
@@ -112,18 +120,21 @@ private slots:
             << false << QByteArray() << HttpAnswer{404, "gone"} << true << "hand over";
         // No whole answer: as if the server could not be reached.
         QTest::newRow("version text cut short") << true << QByteArray("1.1") << HttpAnswer{200, "1.1\r\n", true, 1}
-                                                << true << "end";
-        QTest::newRow("updater missing") << true << QByteArray("1.0") << HttpAnswer{200, "1.1"} << false << "end";
+                                                << true << "end version\nCUTSHORT";
+        QTest::newRow("updater missing") << true << QByteArray("1.0") << HttpAnswer{200, "1.1"} << false
+                                         << "end updater\nUPDATERMISSING";
         // A version text is a few bytes: one far larger is no version text, and is not read whole.
         QTest::newRow("version text larger than its limit")
-            << true << QByteArray("1.1") << HttpAnswer{200, "1.2\r\n" + QByteArray(64 * 1024, ' ')} << true << "end";
+            << true << QByteArray("1.1") << HttpAnswer{200, "1.2\r\n" + QByteArray(64 * 1024, ' ')} << true
+            << "end version\nlonger than 65536 bytes";
         QTest::newRow("version text of just its limit")
             << true << QByteArray("1.1") << HttpAnswer{200, "1.1\r\n" + QByteArray(64 * 1024 - 5, ' ')} << true << "start";
         QTest::newRow("version text without length, larger than its limit")
             << true << QByteArray("1.1") << HttpAnswer{200, "1.2\r\n" + QByteArray(64 * 1024, ' '), false} << true
-            << "end";
+            << "end version\nlonger than 65536 bytes";
         QTest::newRow("version text announced larger than its limit")
-            << true << QByteArray("1.1") << announcing(HttpAnswer{200, "1.2\r\n"}, qint64(300) << 20) << true << "end";
+            << true << QByteArray("1.1") << announcing(HttpAnswer{200, "1.2\r\n"}, qint64(300) << 20) << true
+            << "end version\nlonger than 65536 bytes";
     }
     void versionCheck() {
         QFETCH(bool, localThere);
@@ -150,8 +161,14 @@ private slots:
         } else {
             QCOMPARE(msgbox::script::shown().size(), 1);
             const msgbox::Shown box = msgbox::script::shown().first();
-            QCOMPARE(box.text, kServerError);
-            verifyLogged(kServerError);
+            const QString where = outcome.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(' '), 1);
+            const QString told =
+                serverError(where == QLatin1String("local")     ? path(QStringLiteral("QRM_pnversion.txt"))
+                            : where == QLatin1String("updater") ? path(QStringLiteral("update.sh"))
+                                                                : http.baseUrl() + kVersionPath,
+                            outcome.section(QLatin1Char('\n'), 1));
+            QCOMPARE(box.text, told);
+            verifyLogged(told);
             QCOMPARE(box.title, QStringLiteral("에러"));
             QCOMPARE(box.icon, msgbox::Icon::Critical);
             QCOMPARE(program::script::ends(), QList<int>{1});
@@ -164,12 +181,15 @@ private slots:
     // The version text cannot be read at all: the start ends as for an unreachable server.
     void unreachableUpdateServerEnds_data() {
         QTest::addColumn<QString>("updateUrl");
-        QTest::newRow("nothing listens at the http address") << closedPortUrl(QString());
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing listens at the http address") << closedPortUrl(QString()) << "Connection refused";
         QTest::newRow("the folder of a file address is missing")
-            << QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("no-such-update-source"))).toString();
+            << QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("no-such-update-source"))).toString()
+            << "No such file or directory";
     }
     void unreachableUpdateServerEnds() {
         QFETCH(QString, updateUrl);
+        QFETCH(QString, reason);
         testenv::writeFile(path(QStringLiteral("QRM_pnversion.txt")), "1.1\r\n");
         testenv::writeFile(path(QStringLiteral("conf.ini")),
                            QStringLiteral("[PLATFORM]\r\nUPDATEURL=%1\r\nUPDATER=%2\r\n")
@@ -178,7 +198,9 @@ private slots:
 
         FrmSplash& splash = Forms::get<FrmSplash>();
 
-        QCOMPARE(msgbox::script::texts(), QStringList{kServerError});
+        const QString told = serverError(updateUrl + kVersionPath, reason);
+        QCOMPARE(msgbox::script::texts(), QStringList{told});
+        verifyLogged(told);
         QCOMPARE(program::script::ends(), QList<int>{1});
         QVERIFY(!splash.Timer1->isActive());
         QVERIFY(!QFile::exists(path(QStringLiteral("updater-ran"))));
@@ -342,11 +364,13 @@ private slots:
     // rather than claim that one does.
     void aProgramFolderWithoutALockFileEnds_data() {
         QTest::addColumn<QString>("folder");
-        QTest::newRow("a folder that is gone") << "gone";
-        QTest::newRow("a file in place of the folder") << "file";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder that is gone") << "gone" << "No such file or directory";
+        QTest::newRow("a file in place of the folder") << "file" << "Not a directory";
     }
     void aProgramFolderWithoutALockFileEnds() {
         QFETCH(QString, folder);
+        QFETCH(QString, reason);
         const QString programFolder = path(folder);
         if (folder == QLatin1String("file")) testenv::writeFile(programFolder, "no folder");
         AppPath::set(programFolder);
@@ -355,8 +379,9 @@ private slots:
 
         const QList<msgbox::Shown> boxes = msgbox::script::shown();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, QStringLiteral("프로그램 폴더에 쓸 수 없어 이미 실행 중인지 확인할 수 없습니다: ") + programFolder +
-                                    QStringLiteral("\r\n폴더의 권한을 확인하여 주십시요.\r\n시스템을 종료합니다."));
+        QCOMPARE(boxes[0].text, QStringLiteral("잠금 파일을 열 수 없어 이미 실행 중인지 확인할 수 없습니다: ") + programFolder +
+                                    QStringLiteral("/terminal.lock\r\n") + reason +
+                                    QStringLiteral("\r\n시스템을 종료합니다."));
         QCOMPARE(boxes[0].icon, msgbox::Icon::Critical);
         QCOMPARE(program::script::ends(), QList<int>{1});
         QVERIFY(!splash.Timer1->isActive());
