@@ -120,9 +120,9 @@ private slots:
             << false << QByteArray() << HttpAnswer{404, "gone"} << true << "hand over";
         // No whole answer: as if the server could not be reached.
         QTest::newRow("version text cut short") << true << QByteArray("1.1") << HttpAnswer{200, "1.1\r\n", true, 1}
-                                                << true << "end version\nCUTSHORT";
+                                                << true << "end version\nConnection closed";
         QTest::newRow("updater missing") << true << QByteArray("1.0") << HttpAnswer{200, "1.1"} << false
-                                         << "end updater\nUPDATERMISSING";
+                                         << "end updater\nexecv: No such file or directory";
         // A version text is a few bytes: one far larger is no version text, and is not read whole.
         QTest::newRow("version text larger than its limit")
             << true << QByteArray("1.1") << HttpAnswer{200, "1.2\r\n" + QByteArray(64 * 1024, ' ')} << true
