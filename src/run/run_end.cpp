@@ -75,7 +75,7 @@ bool RunScreen::saveEnd(const Batch& batch, const runguard::Run& run) {
 }
 
 endrun::EndMoment RunScreen::endAt(const QString& typedTime, bool withMold, const QDate& ticketDay) {
-    endrun::EndMoment moment = endrun::momentAt(Clock::now(), typedTime, withMold);
+    endrun::EndMoment moment = endrun::momentAt(run_, Clock::now(), typedTime, withMold);
     if (ticketDay.isValid()) moment.date = ticketDay.toString(kDateFormat);
     editRun([&moment](RunContext& r) { endrun::countMinutes(r, moment); });
     return moment;
@@ -167,7 +167,7 @@ void frm_S_dayReport::btnEnd_Click() {
         frm_MSG_001::showMessage(QStringLiteral("공정이동표를 출력합니다."));
         const std::optional<int> copies = askTicket(*this);
         if (!copies) return;
-        endDay = endrun::endDate(endrun::momentAt(Clock::now(), run_.endTime, true).date);
+        endDay = endrun::endDate(endrun::momentAt(run_, Clock::now(), run_.endTime, true).date);
         if (!printTicket(*this, *copies, endDay)) return;
     }
 

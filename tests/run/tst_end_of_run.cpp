@@ -331,8 +331,7 @@ void TestEndOfRun::timesNotBooked_data() {
     // On the night shift the clock keeps the minutes once an end time is set: the end counts them
     // from the times.
     QTest::newRow("night shift, clock set back, end time set")
-        << false << true << setBack << "0700" << start + "2024-03-05 07:00|-60" << "start 0600" << true
-        << "07:00|06:00|60";
+        << false << true << setBack << "" << start + "2024-03-05 07:30|-30" << "end 0930" << true << "09:30|08:00|90";
     QTest::newRow("night shift, end time typed before the start, set right")
         << false << true << kNow << "0700" << start + "2024-03-05 07:00|-60" << "end 1730" << true << "17:30|08:00|570";
     QTest::newRow("night shift, start set earlier, end pressed at once")

@@ -44,10 +44,13 @@ namespace {
 QDateTime endMoment(const EndMoment& moment) { return runclock::moment(moment.date, endTime(moment.time, moment.now)); }
 }  // namespace
 
-EndMoment momentAt(const QDateTime& now, const QString& typedTime, bool withMold) {
+EndMoment momentAt(const RunContext& run, const QDateTime& now, const QString& typedTime, bool withMold) {
     EndMoment moment{dateText(now.date()), typedTime, now.time(), withMold};
-    if (endMoment(moment) > now) moment.date = dateText(now.date().addDays(-1));
-    return moment;
+    if (endMoment(moment) <= now) return moment;
+    EndMoment dayBefore = moment;
+    dayBefore.date = dateText(now.date().addDays(-1));
+    // An end time typed a little ahead of the clock on a run started today stays today's.
+    return endMoment(dayBefore) >= runclock::moment(run.startDate, run.startTime) ? dayBefore : moment;
 }
 
 void countMinutes(RunContext& run, const EndMoment& moment) {

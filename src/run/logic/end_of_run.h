@@ -31,10 +31,11 @@ struct EndMoment {
     bool withMold;  // the run's mold takes the shots
 };
 
-// The end at one reading of the clock, now: the typed end time (now's when none is) on now's
-// date, or on the day before when it would lie after now there. An end time is never ahead of
-// the clock: one typed before midnight for a night run ended after it is the night's.
-EndMoment momentAt(const QDateTime& now, const QString& typedTime, bool withMold);
+// The end of run at one reading of the clock, now: the typed end time (now's when none is) on
+// now's date, or on the day before when it would lie after now there and the day before's does
+// not lie before the run's start: one typed before midnight for a night run ended after it is
+// the night's.
+EndMoment momentAt(const RunContext& run, const QDateTime& now, const QString& typedTime, bool withMold);
 
 struct Values {
     QString workOrderKey;

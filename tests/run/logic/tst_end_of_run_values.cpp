@@ -120,9 +120,9 @@ void TestEndOfRunValues::momentAt_data() {
         << night << QDateTime(second, QTime(0, 20)) << "00:10" << "2024-05-02" << 250;
     QTest::newRow("end typed in now's minute") << night << QDateTime(first, QTime(23, 30, 40)) << "23:30" << "2024-05-01"
                                               << 210;
-    // Read as the day before's, it ends before the start: the end refuses it.
-    QTest::newRow("end typed ahead of now") << "2024-05-01 08:00" << QDateTime(first, QTime(17, 25)) << "17:30"
-                                           << "2024-04-30" << -870;
+    // Read as the day before's, it would end before the start.
+    QTest::newRow("end typed ahead of now on a run started today")
+        << "2024-05-01 08:00" << QDateTime(first, QTime(17, 25)) << "17:30" << "2024-05-01" << 570;
     // Date and time from one reading: the clock's last tick may still show the day before.
     QTest::newRow("pressed at midnight") << night << QDateTime(second, QTime(0, 0, 0, 300)) << "" << "2024-05-02" << 240;
 }
@@ -133,13 +133,13 @@ void TestEndOfRunValues::momentAt() {
     QFETCH(QString, typed);
     QFETCH(QString, date);
     QFETCH(int, minutes);
-    const endrun::EndMoment moment = endrun::momentAt(now, typed, true);
-    QCOMPARE(moment.date, date);
-    QCOMPARE(moment.time, typed);
-    QCOMPARE(moment.now, now.time());
     RunContext r;
     r.startDate = start.section(QLatin1Char(' '), 0, 0);
     r.startTime = start.section(QLatin1Char(' '), 1, 1);
+    const endrun::EndMoment moment = endrun::momentAt(r, now, typed, true);
+    QCOMPARE(moment.date, date);
+    QCOMPARE(moment.time, typed);
+    QCOMPARE(moment.now, now.time());
     endrun::countMinutes(r, moment);
     QCOMPARE(r.elapsed, runcount::Count(minutes));
 }
