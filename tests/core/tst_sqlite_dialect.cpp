@@ -47,6 +47,10 @@ const char* const kFixture[] = {
     "INSERT INTO S_LOT (lot_no, amount) VALUES ('코일-01', 0.29), ('A-C', 0.29), ('20240305-2', 0.29), ('Z9', 0.29),"
     " ('20240305/PR-01', 0.29), ('AB', 0.29), ('202403051', 0.29), ('20240305%1', 0.29), ('20240305/PR01', 0.29),"
     " ('20240305$1', 0.29)",
+    // Values as another program left them, in SQLite's own storage: a hundredth's tenth in a
+    // numeric(18,2), a fraction in an int.
+    "CREATE TABLE S_RAW (idx INTEGER PRIMARY KEY, amount NUMERIC(18,2), qty INTEGER)",
+    "INSERT INTO S_RAW (amount, qty) VALUES (0.001, 2.5)",
 };
 
 QString text(const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : v.toString(); }
@@ -419,6 +423,11 @@ private slots:
             "2147483648|4294967294|2147483649");
         row("count_big", "SELECT COUNT_BIG(*), COUNT_BIG(lot_no) FROM P_SANGSAN_MASTER", "3|2");
         row("sum of int", "SELECT SUM(x), AVG(x) FROM (SELECT 2147483646 AS x UNION ALL SELECT 1) T", "2147483647|1073741823");
+        // A value whose type shows only when the statement runs is worked by its own operator.
+        row("int column holding a fraction", "SELECT qty + 1, qty * 2, -qty FROM S_RAW", "3.5|5|-2.5");
+        // A decimal with more places than a double holds is cut to a whole number as any other.
+        row("wide decimal to int", "SELECT CONVERT(int, CAST(25 AS numeric(18,4)) / 3), CAST(CAST(-25 AS numeric(18,4)) / 3 AS bigint)",
+            "8|-8");
         // ROUND rounds half away from zero to its length, left of the point for a negative
         // one, and keeps its value's type (and scale); with a third argument other than 0 it cuts.
         row("round to the left of the point", "SELECT CONVERT(varchar, ROUND(748.58, -1)), CONVERT(varchar, ROUND(748.58, -2)),\n"
@@ -582,6 +591,9 @@ private slots:
         QTest::newRow("delete from through a join")
             << "DELETE FROM P FROM P_SANGSAN_MASTER AS P\nINNER JOIN B_JAKUPJISI_MASTER B ON B.seq = P.seq AND P.qty > 9" << QVariantList{}
             << "SELECT COUNT(*) FROM P_SANGSAN_MASTER" << "2";
+        QTest::newRow("wide decimal into an int column")
+            << "UPDATE P_SANGSAN_MASTER SET bad_qty = CAST(25 AS numeric(18,4)) / qty WHERE idx = 1" << QVariantList{}
+            << "SELECT bad_qty FROM P_SANGSAN_MASTER WHERE idx = 1" << "2";
         QTest::newRow("insert select with server time")
             << "INSERT INTO S_DATAREPORT1 (idx, Qty)\nSELECT replace(convert(varchar, getdate(), 108),':',''),\n"
                "isnull(C.qty + ?, ?)\nFrom P_SANGSAN_MASTER C WHERE C.op_seq_sub = ?"
@@ -661,6 +673,10 @@ private slots:
             QTest::newRow(name) << tsql << params << message;
         };
         refused("text to int", "SELECT CONVERT(int, 'abc')");
+        refused("divisor of nothing at its scale", "SELECT CAST(1 AS numeric(18,2)) / amount FROM S_RAW", {},
+                "Divide by zero error encountered.");
+        refused("bound number past a float's range", "SELECT COUNT(*) FROM S_RAW WHERE CAST(amount AS float) < ?",
+                {QStringLiteral("1e2000000000")}, "Error converting data type nvarchar to float.");
         refused("decimal text to int", "SELECT CONVERT(int, '1.5')");
         refused("int out of range", "SELECT CAST(3000000000 AS int)");
         refused("text to numeric", "SELECT CAST('12x' AS NUMERIC(10,2))");

@@ -401,11 +401,15 @@ bool Connection::walIsItsOwn(DbError* error) {
     // agree unless the -wal is another database's.
     if (!seen.agree()) {
         QSqlQuery lock(db);
-        if (lock.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-            const bool read = readIdentities(&seen, error);
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            if (!read) return false;
+        // Not getting the lock (others writing for longer than the wait, a read-only file) says
+        // nothing of whose the -wal is.
+        if (!lock.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            *error = toDbError(lock.lastError(), dialect_);
+            return false;
         }
+        const bool read = readIdentities(&seen, error);
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        if (!read) return false;
     }
     if (!seen.agree()) {
         // Closing this connection must not copy the other database's pages into the file.

@@ -1796,9 +1796,16 @@ private:
             text(e.first) = literal(number);
             return;
         }
-        const QString scale = to.kind == Kind::Text && from == Kind::Decimal ? QStringLiteral(", 0, %1").arg(e.type.scale) : QString();
         readExactly(e);
-        wrap(e, QStringLiteral("tsql_convert('%1', ").arg(to.written()), scale + u')');
+        wrap(e, QStringLiteral("tsql_convert('%1', ").arg(to.written()), decimalScale(e, to) + u')');
+    }
+
+    // A decimal read exactly comes as a text when it has more digits than a double holds: a
+    // conversion to a text or a whole number is told its scale, so that it reads the text as that
+    // decimal, not as a varchar.
+    static QString decimalScale(const Expr& e, const ValueType& to) {
+        if (e.type.kind != Kind::Decimal || (to.kind != Kind::Text && !to.isWhole())) return {};
+        return QStringLiteral(", 0, %1").arg(e.type.scale);
     }
 
     // A text that takes the type of a bounded text (ISNULL's first argument) is cut to its
@@ -1867,7 +1874,7 @@ private:
             convert(e, column);
         } else {
             readExactly(e);
-            wrap(e, QStringLiteral("tsql_convert('%1', ").arg(column.written()), QStringLiteral(")"));
+            wrap(e, QStringLiteral("tsql_convert('%1', ").arg(column.written()), decimalScale(e, column) + u')');
         }
     }
 

@@ -132,7 +132,20 @@ void convertToText(sqlite3_context* context, const TsqlType& type, sqlite3_value
     resultText(context, text);
 }
 
-void convertToInteger(sqlite3_context* context, const TsqlType& type, sqlite3_value* value) {
+// The whole part of a decimal, cut towards zero; nothing past a bigint.
+std::optional<qlonglong> wholePart(const Decimal& d) {
+    const long long places = static_cast<long long>(d.digits.size()) + d.exponent;
+    if (places > 19) return std::nullopt;
+    qlonglong whole = 0;
+    for (long long i = 0; i < places; ++i) {
+        const int digit = i < static_cast<long long>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] - '0' : 0;
+        if (__builtin_mul_overflow(whole, 10, &whole) || __builtin_add_overflow(whole, digit, &whole)) return std::nullopt;
+    }
+    return d.negative ? -whole : whole;
+}
+
+// `scale`: that of a decimal handed on as a text with every digit (-1: no decimal).
+void convertToInteger(sqlite3_context* context, const TsqlType& type, sqlite3_value* value, int scale) {
     std::optional<qlonglong> whole;
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER: whole = sqlite3_value_int64(value); break;
@@ -143,6 +156,13 @@ void convertToInteger(sqlite3_context* context, const TsqlType& type, sqlite3_va
     }
     default: {
         const QString text = textOf(value);
+        if (scale >= 0) {
+            const std::optional<Decimal> decimal = decimalValue(value);
+            if (decimal) {
+                whole = wholePart(*decimal);
+                break;
+            }
+        }
         if (sqlite3_value_subtype(value) != kDateTimeSubtype) whole = textToInteger(text);
         if (!whole) {
             resultError(context, QStringLiteral("Conversion failed when converting the value '%1' to an integer.").arg(text));
@@ -220,7 +240,7 @@ void convertFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     const int scale = argc > 3 ? sqlite3_value_int(argv[3]) : -1;
     switch (type->kind) {
     case TsqlType::Kind::Text: convertToText(context, *type, value, style, scale); break;
-    case TsqlType::Kind::Integer: convertToInteger(context, *type, value); break;
+    case TsqlType::Kind::Integer: convertToInteger(context, *type, value, scale); break;
     case TsqlType::Kind::Decimal: convertToDecimal(context, *type, value, argc > 4 && sqlite3_value_int(argv[4]) != 0); break;
     case TsqlType::Kind::DateTime: convertToDateTime(context, value); break;
     }

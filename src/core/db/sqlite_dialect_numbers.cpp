@@ -102,8 +102,8 @@ bool isZero(sqlite3_value* value) {
     }
 }
 
-// '/' and '%' of values whose types show only when the statement runs (bound values, floats):
-// as SQLite works them, whole numbers cut towards zero.
+// Values whose types show only when the statement runs (bound values, floats, a column holding
+// another type than its own): as SQLite works them, whole numbers cut towards zero.
 void looseArithmetic(sqlite3_context* context, sqlite3_value* a, sqlite3_value* b, char op) {
     const bool whole = sqlite3_value_numeric_type(a) == SQLITE_INTEGER && sqlite3_value_numeric_type(b) == SQLITE_INTEGER;
     if (whole) {
@@ -111,8 +111,15 @@ void looseArithmetic(sqlite3_context* context, sqlite3_value* a, sqlite3_value* 
         if (!r) return resultError(context, overflow(QStringLiteral("bigint")));
         return sqlite3_result_int64(context, *r);
     }
-    if (op == '%') return resultError(context, QStringLiteral("The modulo operator takes whole numbers or decimals."));
-    sqlite3_result_double(context, sqlite3_value_double(a) / sqlite3_value_double(b));
+    const double x = sqlite3_value_double(a);
+    const double y = sqlite3_value_double(b);
+    switch (op) {
+    case '+': return sqlite3_result_double(context, x + y);
+    case '-': return sqlite3_result_double(context, x - y);
+    case '*': return sqlite3_result_double(context, x * y);
+    case '/': return sqlite3_result_double(context, x / y);
+    default: return resultError(context, QStringLiteral("The modulo operator takes whole numbers or decimals."));
+    }
 }
 
 // tsql_arith(a, b, 'op', 'type of a', 'type of b' [, exact]): a op b for '+', '-', '*', '/'
@@ -135,6 +142,8 @@ void arithFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
         const std::optional<Wide> unitsA = decimalUnits(a, decimalA.scale);
         const std::optional<Wide> unitsB = decimalUnits(b, decimalB.scale);
         if (!unitsA || !unitsB) return resultError(context, QStringLiteral("Error converting data type varchar to numeric."));
+        // A divisor is read at its type's scale: 0.001 held in a numeric(18,2) is 0.00.
+        if ((op == '/' || op == '%') && *unitsB == 0) return resultError(context, QString::fromLatin1(kDivideByZero));
         const std::optional<ExactDecimal> r =
             decimalArithmetic({*unitsA, decimalA.scale}, decimalA, {*unitsB, decimalB.scale}, decimalB, char16_t(op));
         if (!r) return resultError(context, overflow(QStringLiteral("numeric")));
@@ -195,10 +204,8 @@ void sumStep(sqlite3_context* context, int argc, sqlite3_value** argv) {
         sum->failed = true;
         return;
     }
-    // Each value has 38 digits at most, so the total cannot pass 128 bits before it passes 38
-    // digits.
-    sum->total += *units;
-    sum->failed = !fitsPrecision(sum->total, kMaxPrecision);
+    // A total of 38 digits and a value of 38 can pass the 128 bits the total is counted in.
+    sum->failed = __builtin_add_overflow(sum->total, *units, &sum->total) || !fitsPrecision(sum->total, kMaxPrecision);
 }
 
 // The sum within its type's range; an error given otherwise.

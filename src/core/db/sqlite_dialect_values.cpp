@@ -8,6 +8,11 @@
 
 namespace sqlite_dialect {
 
+namespace {
+// A float's exponent reaches 308, its smallest denormal 10^-324.
+constexpr long kLargestExponent = 400;
+}  // namespace
+
 std::optional<Decimal> parseDecimal(std::string_view s, bool allowExponent) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -28,6 +33,8 @@ std::optional<Decimal> parseDecimal(std::string_view s, bool allowExponent) {
         const std::string rest(s.substr(i + 1));
         const long e = std::strtol(rest.c_str(), &end, 10);
         if (end == rest.c_str() || *end != '\0') return std::nullopt;
+        // Past any float's range: read as a decimal, its zeros would fill the memory.
+        if (e > kLargestExponent || e < -kLargestExponent) return std::nullopt;
         d.exponent += static_cast<int>(e);
         i = s.size();
     }
