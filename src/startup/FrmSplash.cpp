@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -149,7 +150,8 @@ bool FrmSplash::lsCheckUpdate() {
     const QString versionUrl = gPlatform.updateUrl + QStringLiteral("/QRM/QRM_pnversion.txt");
     const std::optional<QByteArray> serverVersion = Inet1->openUrl(versionUrl, kVersionTextLimit);
     if (!serverVersion) {
-        endOnServerError(versionUrl, Inet1->failure());
+        // A name and password in the address are not shown.
+        endOnServerError(QUrl(versionUrl).toDisplayString(QUrl::RemoveUserInfo), Inet1->failure());
         return false;
     }
     if (!updateNeeded(localVersion, QString::fromUtf8(*serverVersion))) return true;

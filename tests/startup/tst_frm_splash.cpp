@@ -182,14 +182,20 @@ private slots:
     void unreachableUpdateServerEnds_data() {
         QTest::addColumn<QString>("updateUrl");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("nothing listens at the http address") << closedPortUrl(QString()) << "Connection refused";
+        QTest::addColumn<QString>("shownUrl");  // empty: the address as set
+        QTest::newRow("nothing listens at the http address") << closedPortUrl(QString()) << "Connection refused" << "";
         QTest::newRow("the folder of a file address is missing")
             << QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("no-such-update-source"))).toString()
-            << "No such file or directory";
+            << "No such file or directory" << "";
+        const QString closed = closedPortUrl(QString());
+        QTest::newRow("an address with a name and password shown without them")
+            << QString(closed).replace(QStringLiteral("http://"), QStringLiteral("http://updates:s3cret@")) << "Connection refused"
+            << closed;
     }
     void unreachableUpdateServerEnds() {
         QFETCH(QString, updateUrl);
         QFETCH(QString, reason);
+        QFETCH(QString, shownUrl);
         testenv::writeFile(path(QStringLiteral("QRM_pnversion.txt")), "1.1\r\n");
         testenv::writeFile(path(QStringLiteral("conf.ini")),
                            QStringLiteral("[PLATFORM]\r\nUPDATEURL=%1\r\nUPDATER=%2\r\n")
@@ -198,7 +204,7 @@ private slots:
 
         FrmSplash& splash = Forms::get<FrmSplash>();
 
-        const QString told = serverError(updateUrl + kVersionPath, reason);
+        const QString told = serverError((shownUrl.isEmpty() ? updateUrl : shownUrl) + kVersionPath, reason);
         QCOMPARE(msgbox::script::texts(), QStringList{told});
         verifyLogged(told);
         QCOMPARE(program::script::ends(), QList<int>{1});
