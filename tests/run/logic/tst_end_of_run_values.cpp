@@ -30,6 +30,14 @@ Ending readable() {
     return e;
 }
 
+// A run started at "yyyy-mm-dd HH:MM".
+RunContext startedAt(const QString& start) {
+    RunContext r;
+    r.startDate = start.section(QLatin1Char(' '), 0, 0);
+    r.startTime = start.section(QLatin1Char(' '), 1, 1);
+    return r;
+}
+
 }  // namespace
 
 class TestEndOfRunValues : public QObject {
@@ -91,9 +99,7 @@ void TestEndOfRunValues::countMinutes() {
     QFETCH(QString, endTime);
     QFETCH(QString, shift);
     QFETCH(int, minutes);
-    RunContext r;
-    r.startDate = start.section(QLatin1Char(' '), 0, 0);
-    r.startTime = start.section(QLatin1Char(' '), 1, 1);
+    RunContext r = startedAt(start);
     r.shift = shift;
     r.elapsed = 12345;
     endrun::countMinutes(r, {endDate, endTime, QTime(17, 45, 30), true});
@@ -133,9 +139,7 @@ void TestEndOfRunValues::momentAt() {
     QFETCH(QString, typed);
     QFETCH(QString, date);
     QFETCH(int, minutes);
-    RunContext r;
-    r.startDate = start.section(QLatin1Char(' '), 0, 0);
-    r.startTime = start.section(QLatin1Char(' '), 1, 1);
+    RunContext r = startedAt(start);
     const endrun::EndMoment moment = endrun::momentAt(r, now, typed, true);
     QCOMPARE(moment.date, date);
     QCOMPARE(moment.time, typed);
