@@ -19,9 +19,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
-#include <limits>
 #include <string_view>
 
 namespace sqlite_dialect {
@@ -132,16 +132,14 @@ void convertToText(sqlite3_context* context, const TsqlType& type, sqlite3_value
     resultText(context, text);
 }
 
-// The whole part of a decimal, cut towards zero; nothing past a bigint.
-std::optional<qlonglong> wholePart(const Decimal& d) {
-    const long long places = static_cast<long long>(d.digits.size()) + d.exponent;
-    if (places > 19) return std::nullopt;
-    qlonglong whole = 0;
-    for (long long i = 0; i < places; ++i) {
-        const int digit = i < static_cast<long long>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] - '0' : 0;
-        if (__builtin_mul_overflow(whole, 10, &whole) || __builtin_add_overflow(whole, digit, &whole)) return std::nullopt;
+// The whole part of a decimal of `scale` places, cut towards zero; nothing past a bigint.
+std::optional<qlonglong> wholePart(const Decimal& d, int scale) {
+    const std::optional<Wide> units = unitsOf(d, scale);
+    const std::optional<Wide> whole = units ? rescaled(*units, scale, 0, true) : std::nullopt;
+    if (!whole || *whole < std::numeric_limits<qlonglong>::min() || *whole > std::numeric_limits<qlonglong>::max()) {
+        return std::nullopt;
     }
-    return d.negative ? -whole : whole;
+    return static_cast<qlonglong>(*whole);
 }
 
 // `scale`: that of a decimal handed on as a text with every digit (-1: no decimal).
@@ -159,7 +157,7 @@ void convertToInteger(sqlite3_context* context, const TsqlType& type, sqlite3_va
         if (scale >= 0) {
             const std::optional<Decimal> decimal = decimalValue(value);
             if (decimal) {
-                whole = wholePart(*decimal);
+                whole = wholePart(*decimal, scale);
                 break;
             }
         }
