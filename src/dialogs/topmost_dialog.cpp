@@ -50,7 +50,11 @@ void TopmostDialog::growToMessage() {
     if (room.rect.isEmpty()) return;
     const int designedRoom = room.rect.height() - grown_;
     const int designedBottom = message_->geometry().bottom() - grown_;
-    const int growth = std::max(0, textfit::needed(message_->text(), smallest, room).height() - designedRoom);
+    int growth = std::max(0, textfit::needed(message_->text(), smallest, room).height() - designedRoom);
+    const QScreen* screen = this->screen();
+    // No taller than the screen, so that its buttons stay within reach: a message longer than
+    // that shrinks below the readable size instead.
+    if (screen) growth = std::min(growth, std::max(0, screen->availableGeometry().height() - (height() - grown_)));
     const int change = growth - grown_;
     if (change == 0) return;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -59,5 +63,5 @@ void TopmostDialog::growToMessage() {
     setFixedHeight(height() + change);
     grown_ = growth;
     // A taller dialog stays whole on the screen.
-    if (const QScreen* screen = this->screen()) move(look::wholeWithin(QRect(pos(), size()), screen->availableGeometry()));
+    if (screen) move(look::wholeWithin(QRect(pos(), size()), screen->availableGeometry()));
 }

@@ -3,7 +3,7 @@
 // width on a plain background, no window buttons, a place taken from the work-order board's
 // size, a place above every other window until the dialog closes, and the message label
 // `Lb_msg`, whose text stays readable: a message too long for the label at a readable size
-// makes the label, and the dialog with it, taller.
+// makes the label, and the dialog with it, taller, up to the screen's height.
 #include <QFont>
 #include <QRect>
 #include <QSize>

@@ -7,6 +7,7 @@
 #include "platform/modal.h"
 #include "platform/navigator.h"
 #include "platform/text_fit.h"
+#include "support/displays.h"
 #include "support/testenv.h"
 #include "clicks.h"
 
@@ -18,6 +19,9 @@
 #include <memory>
 
 namespace {
+// The terminal's screen in these tests: a small one.
+constexpr QSize kScreen(800, 600);
+
 // Shows the named dialog the way its callers do; returns the answer it left, if any.
 QString showDialog(const QString& name) {
     if (name == QLatin1String("frm_MSG_001")) {
@@ -192,44 +196,57 @@ void TestMessageDialogs::confirmationAsksTheCallersQuestion() {
 }
 
 // A message keeps a readable size (about 14 pixels): one too long for the label at that size
-// makes the dialog taller, what lies below the label moving down with it.
+// makes the dialog taller, what lies below the label moving down with it. The taller dialog
+// stays whole on the screen, moved up where it would reach below it; one as tall as the screen
+// grows no further, its message shrinking instead, so that its buttons stay within reach.
 void TestMessageDialogs::aLongMessageStaysReadable_data() {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("grows");
+    QTest::addColumn<bool>("readable");
 
-    QTest::newRow("a short message") << "frm_MSG_001" << "작업지시를 선택하세요." << false;
+    // A message of a first line and `count` more.
+    const auto lots = [](int count) {
+        QStringList lines{QStringLiteral("다음 LOT의 재고가 부족합니다.")};
+        for (int i = 1; i <= count; ++i) lines << QStringLiteral("LOT 20240305-%1: 재고 0").arg(i, 3, 10, QLatin1Char('0'));
+        return lines.join(QLatin1Char('\n'));
+    };
+    QTest::newRow("a short message") << "frm_MSG_001" << "작업지시를 선택하세요." << false << true;
     QTest::newRow("the refusal of the run's times")
         << "frm_MSG_001"
         << "시작시간과 종료시간이 맞지 않습니다.\n시작: 2024-03-05 22:00\n종료: 2024-03-05 06:10\n경과시간: -950분\n"
            "시작시간이나 종료시간을 바르게 입력하여 주십시요."
-        << true;
+        << true << true;
     QTest::newRow("a question of three lines")
-        << "frm_MSG_004" << "작업을 취소하시겠습니까?\n입력한 수량은 저장되지 않습니다.\n취소한 작업은 다시 시작합니다." << true;
+        << "frm_MSG_004" << "작업을 취소하시겠습니까?\n입력한 수량은 저장되지 않습니다.\n취소한 작업은 다시 시작합니다." << true
+        << true;
+    QTest::newRow("a question reaching below the screen: moved up") << "frm_MSG_004" << lots(15) << true << true;
+    QTest::newRow("a question taller than the screen: its buttons on it") << "frm_MSG_004" << lots(30) << true << false;
 }
 
 void TestMessageDialogs::aLongMessageStaysReadable() {
     QFETCH(QString, dialog);
     QFETCH(QString, text);
     QFETCH(bool, grows);
+    QFETCH(bool, readable);
 
     testenv::Sandbox sandbox;
-    StandInBoard standIn(QSize(780, 780));  // as large as the screen
+    StandInBoard standIn(kScreen);
     const int designedHeight = dialog == QLatin1String("frm_MSG_001") ? 131 : 188;
     bool acted = false;
     modal::script::onNext([&](QWidget& form) {
         acted = true;
         form.grab();  // painted, the label takes the size its text fits in
         const auto* label = form.findChild<QLabel*>(QStringLiteral("Lb_msg"));
-        QVERIFY2(QFontInfo(label->font()).pixelSize() >= 14, qPrintable(QString::number(QFontInfo(label->font()).pixelSize())));
-        QVERIFY(textfit::fits(text, label->font(), textfit::roomOf(label, label->font())));
-        QCOMPARE(form.height() > designedHeight, grows);
+        QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
         QVERIFY(form.rect().contains(label->geometry()));
         for (const QPushButton* button : form.findChildren<QPushButton*>()) {
             QVERIFY(form.rect().contains(button->geometry()));
             QVERIFY(!button->geometry().intersects(label->geometry()));
         }
-        QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+        QCOMPARE(form.height() > designedHeight, grows);
+        QVERIFY(textfit::fits(text, label->font(), textfit::roomOf(label, label->font())));
+        QCOMPARE(QFontInfo(label->font()).pixelSize() >= 14, readable);
         clicks::press(form, QStringLiteral("Command14"));
     });
     if (dialog == QLatin1String("frm_MSG_001"))
@@ -239,5 +256,5 @@ void TestMessageDialogs::aLongMessageStaysReadable() {
     QVERIFY(acted);
 }
 
-QTEST_MAIN(TestMessageDialogs)
+DISPLAYS_TEST_MAIN(TestMessageDialogs, {"terminal", kScreen.width(), kScreen.height()})
 #include "tst_message_dialogs.moc"

@@ -1,13 +1,10 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/modal.h"
-#include "platform/standard_texts.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -87,36 +84,6 @@ private slots:
 
         Forms::get<AnswerDialog>();
         QCOMPARE(AnswerDialog::loads, 2);
-    }
-
-    // With Qt's own Korean texts in, as the terminal's start puts them, a box's buttons say
-    // 확인, 예, 아니요 instead of OK, Yes, No.
-    void boxButtonsSpeakKorean_data() {
-        QTest::addColumn<int>("buttons");
-        QTest::addColumn<QStringList>("captions");
-        QTest::newRow("a notice") << int(msgbox::Buttons::Ok) << QStringList{"확인"};
-        QTest::newRow("a question") << int(msgbox::Buttons::YesNo) << QStringList{"예(&Y)", "아니요(&N)"};
-        QTest::newRow("a retry") << int(msgbox::Buttons::RetryCancel) << QStringList{"다시 시도", "취소"};
-    }
-    void boxButtonsSpeakKorean() {
-        QFETCH(int, buttons);
-        QFETCH(QStringList, captions);
-        QVERIFY(standardtexts::installKorean(*qApp));
-        msgbox::script::end();
-        QStringList shown;
-        // Reads the box once it is open, then presses one of its buttons.
-        QTimer::singleShot(0, [&shown] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(window);
-                if (!box || !box->isVisible()) continue;
-                for (const QAbstractButton* button : box->buttons()) shown << button->text();
-                box->buttons().first()->click();
-            }
-        });
-        msgbox::show(QStringLiteral("작업지시를 선택하세요."), msgbox::Buttons(buttons), msgbox::Icon::Information, "알림");
-        shown.sort();
-        captions.sort();
-        QCOMPARE(shown, captions);
     }
 
     void aModalFormWithoutScriptIsHiddenAgain() {

@@ -47,8 +47,10 @@ int holder(const QString& path, bool onGo) {
 }
 
 struct Holder {
-    // account: the user the holder runs as; -1: this process's.
-    Holder(const QString& path, bool onGo, int account = -1) {
+    // account: the user the holder runs as; -1: this process's. program: this test program, or a
+    // copy of it where that account can reach it.
+    Holder(const QString& path, bool onGo, int account = -1,
+           const QString& program = QCoreApplication::applicationFilePath()) {
         QStringList arguments{QStringLiteral("--hold"), path};
         if (onGo) arguments << QStringLiteral("--on-go");
         if (account >= 0)
@@ -56,7 +58,7 @@ struct Holder {
                 if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(account)) != 0 || ::setuid(uid_t(account)) != 0)
                     ::_exit(3);
             });
-        process.start(QCoreApplication::applicationFilePath(), arguments);
+        process.start(program, arguments);
     }
     ~Holder() {
         process.closeWriteChannel();
@@ -150,6 +152,11 @@ private slots:
         QTemporaryDir shared;
         QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 0777) == 0);
         const QString path = QDir(shared.path()).filePath(QStringLiteral("terminal.lock"));
+        // The other account runs a copy of this program from the shared folder: the build may lie
+        // where that account cannot reach it (under root's home).
+        const QString helper = QDir(shared.path()).filePath(QStringLiteral("holder"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), helper));
+        QVERIFY(::chmod(QFile::encodeName(helper).constData(), 0755) == 0);
         auto running = std::make_unique<Holder>(path, false);
         QCOMPARE(running->answer(), QByteArray("taken"));
         if (!holderRuns) {
@@ -158,7 +165,10 @@ private slots:
             QVERIFY(QFile::exists(path));
         }
 
-        Holder other(path, false, int(nobody->pw_uid));
+        Holder other(path, false, int(nobody->pw_uid), helper);
+        if (!other.process.waitForStarted(30000))
+            QSKIP(qPrintable(QStringLiteral("the account nobody cannot run a program from %1 (%2)")
+                                 .arg(shared.path(), other.process.errorString())));
         QCOMPARE(other.answer(), answer);
     }
 
