@@ -399,7 +399,7 @@ bool Connection::walIsItsOwn(DbError* error) {
     // A terminal giving the database its identity writes it into the file and then into the
     // -wal, holding the write lock meanwhile (giveIdentity): read again under that lock, the two
     // agree unless the -wal is another database's.
-    if (!seen.agree()) {
+    if (seen.walIsAnothers()) {
         QSqlQuery lock(db);
         // Not getting the lock (others writing for longer than the wait, a read-only file) says
         // nothing of whose the -wal is.
@@ -411,7 +411,7 @@ bool Connection::walIsItsOwn(DbError* error) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         if (!read) return false;
     }
-    if (!seen.agree()) {
+    if (seen.walIsAnothers()) {
         // Closing this connection must not copy the other database's pages into the file.
         QSqlQuery(db).exec(QStringLiteral("SELECT db_leave_wal_on_close()"));
         *error = DbError{SQLITE_CORRUPT,
@@ -422,7 +422,7 @@ bool Connection::walIsItsOwn(DbError* error) {
                              .arg(files_)};
         return false;
     }
-    identity_ = seen.read;
+    identity_ = seen.identity();
     return true;
 }
 
@@ -451,7 +451,7 @@ bool Connection::giveIdentity(DbError* error) {
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             return false;
         }
-        if (seen.read != 0) {
+        if (seen.identity() != 0) {
             // Another terminal gave it one meanwhile.
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             return walIsItsOwn(error);

@@ -10,9 +10,10 @@
 // version 0) is given one by the first terminal that opens it. Every write of a terminal
 // rewrites the header page with it, so that a -wal holding saves always holds the header of its own
 // database too. Read through the connection, the header comes from the -wal when that holds
-// it; read from the file itself (db_identity_in_file()), from the file. The two differ when the
-// -wal is another database's, and the file's differs from the one read at the start when
-// another database was copied over the file.
+// it; read from the file itself (db_identity_in_file()), from the file. The -wal is another
+// database's when it carries an identity the file does not (a header without one, as another
+// program may write it, proves nothing), and the file's identity differs from the one read at
+// the start when another database was copied over the file.
 #include <QString>
 #include <QtGlobal>
 
