@@ -152,7 +152,17 @@ bool databaseFileAt(const QString& path, DbError* error) {
             return false;
         }
     }
-    if (QFileInfo::exists(path)) return true;
+    QString reason;
+    switch (database_files::presenceOf(path, &reason)) {
+    case database_files::Presence::There: return true;
+    case database_files::Presence::OutOfReach:
+        // Not a missing file: a data folder this account may not open, as one that a terminal
+        // of another account made (private to that account).
+        *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The data folder %1 cannot be opened: %2").arg(folder, reason),
+                         false, QStringLiteral("데이터 폴더를 열 수 없습니다: %1\n%2").arg(folder, reason)};
+        return false;
+    case database_files::Presence::Missing: break;
+    }
     if (!QFileInfo(folder).isDir()) {
         const QString notAFolder = QStringLiteral("데이터 폴더 자리에 폴더가 아닌 파일이 있습니다: %1").arg(folder);
         *error = DbError{SQLITE_CANTOPEN, notAFolder, false, notAFolder};

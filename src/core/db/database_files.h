@@ -30,6 +30,12 @@ struct FileId {
 };
 FileId fileId(const QString& path);
 
+// Whether the file at path is there, missing, or out of this process's reach: a folder on its
+// way that the account may not search (a data folder private to another account) hides whether
+// it is there. *reason then gives the system's reason.
+enum class Presence { There, Missing, OutOfReach };
+Presence presenceOf(const QString& path, QString* reason);
+
 // A fresh identity for a database being created: never 0.
 qint32 newIdentity();
 
