@@ -28,7 +28,8 @@ AnotherAccount::AnotherAccount() {
 }
 
 QString AnotherAccount::reachableCopy(const QString& program) {
-    // Made private to this account; the copies are for every account to run, not to change.
+    // The folder is made private to this account: every account may run the copies in it, and
+    // none other change them.
     if (!copies_.isValid() || !QFile::setPermissions(copies_.path(), kEveryoneRuns)) return {};
     const QString copy = QDir(copies_.path()).filePath(QFileInfo(program).fileName());
     if (!QFileInfo::exists(copy) && (!QFile::copy(program, copy) || !QFile::setPermissions(copy, kEveryoneRuns)))

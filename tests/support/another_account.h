@@ -5,6 +5,7 @@
 // build under root's home is out of the other account's reach).
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <sys/types.h>
@@ -21,14 +22,14 @@ public:
     // the machine has no account `nobody`), for the test's skip; empty when one can.
     QString unavailable() const { return unavailable_; }
 
-    // A copy of the program that the account can run, made on the first call for the program
-    // and removed with this object; empty when it cannot be made.
-    QString reachableCopy(const QString& program);
-
-    // Makes the process start as the account, from the program's reachable copy.
+    // Starts the program as the account, from a copy of it that the account can reach (made at
+    // the first start of the program and removed with this object).
     void start(QProcess& process, const QString& program, const QStringList& arguments);
 
 private:
+    // Empty when the copy cannot be made.
+    QString reachableCopy(const QString& program);
+
     QString unavailable_;
     uid_t user_ = 0;
     gid_t group_ = 0;
