@@ -192,7 +192,7 @@ void DatabaseFilesTest::anotherProgramWritesTheUserVersion_data() {
     QTest::addColumn<int>("userVersion");
     QTest::addColumn<QString>("startedMeanwhile");  // told a terminal that connects meanwhile
     QTest::newRow("0: no identity, no evidence") << 0 << "connected";
-    QTest::newRow("another identity") << 20240305 << kForeignWal;
+    QTest::newRow("another identity: evidence") << 20240305 << kForeignWal;
 }
 
 void DatabaseFilesTest::anotherProgramWritesTheUserVersion() {

@@ -138,6 +138,7 @@ void FirstStartsTest::waitersGoOnOnceTheFolderIsThere() {
     verifyConnected(waiting);
     building.unlock();
 }
+
 // The lock of a first start is held by one process at a time, also by one that opens the lock file
 // just before its holder removes it: many processes take it and let go of it in turn, each
 // logging while it holds it, and no one enters before the one inside has left.
