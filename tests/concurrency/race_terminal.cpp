@@ -6,12 +6,16 @@
 //   race_terminal <data folder> end | cancel | force | inspect [+<ms>]
 //   race_terminal <data folder> start | withdraw <work-order number> [+<ms>]
 //   race_terminal <data folder> connect [+<ms>]
+//   race_terminal <data folder> lock <times>
 //
 // end, cancel and force press 작업종료, 작업취소 (answered 확인) and the forced completion on
 // the run screen holding the open run 20240304091001 with 12 good pieces typed; inspect saves
 // that run's first self-inspection of the shift; start and withdraw press the board's
 // 작업시작 and 작업취소 on the order's row. connect connects only at the start signal, as a
 // terminal starting then would (with the demo plant beside the program for a first start).
+// lock takes the first-start lock beside the data folder as a first start does and lets go of it,
+// <times> times in a row, appending "enter <pid>" and "leave <pid>" to "<data folder>.turns"
+// while it holds it.
 // "+<ms>" makes the terminal press that many milliseconds after the start signal, so that the
 // others are usually done first.
 //
@@ -29,10 +33,12 @@
 #include "core/settings.h"
 #include "dialogs/frm_MSG_004.h"
 #include "inspection/frm_S_jajutest.h"
+#include "platform/process_lock.h"
 #include "run/end_of_run_steps.h"
 #include "support/testenv.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QThread>
@@ -104,6 +110,28 @@ std::function<void()> prepare(const QString& action, const QString& argument) {
     return {};
 }
 
+void takeTurnsAtTheLock(const QString& dataDir, int times) {
+    QFile log(dataDir + QStringLiteral(".turns"));
+    // Each line one write at the end of the file, whoever wrote last.
+    if (!log.open(QIODevice::Append | QIODevice::Unbuffered)) {
+        tell(QStringLiteral("no log: ") + log.errorString());
+        return;
+    }
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+    ProcessLock lock(dataDir + QStringLiteral(".lock"));
+    for (int i = 0; i < times; ++i) {
+        ProcessLock::Outcome outcome;
+        while ((outcome = lock.tryLock()) == ProcessLock::Outcome::HeldByAnother) QThread::yieldCurrentThread();
+        if (outcome == ProcessLock::Outcome::Unavailable) {
+            tell(lock.reason());
+            return;
+        }
+        log.write("enter " + pid + '\n');
+        log.write("leave " + pid + '\n');
+        lock.unlock();
+    }
+}
+
 void tellBoxes() {
     for (const QString& box : msgbox::script::texts()) tell(box);
     msgbox::script::clearShown();
@@ -122,6 +150,8 @@ int race(const QString& dataDir, const QString& action, const QString& argument,
         press = [] {
             if (gfDB_CONNECT()) out() << "connected" << Qt::endl;
         };
+    } else if (action == QLatin1String("lock")) {
+        press = [dataDir, times = argument.toInt()] { takeTurnsAtTheLock(dataDir, times); };
     } else {
         if (!gfDB_CONNECT()) {
             tellBoxes();

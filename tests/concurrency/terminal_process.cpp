@@ -1,14 +1,20 @@
 #include "terminal_process.h"
 
+#include "support/another_account.h"
+
 #include <QStringList>
 
 namespace {
 constexpr int kWait = 120000;
 }  // namespace
 
-TerminalProcess::TerminalProcess(const QString& dataDir, const QString& command)
+TerminalProcess::TerminalProcess(const QString& dataDir, const QString& command, testenv::AnotherAccount* account)
     : action_(command.section(QLatin1Char(' '), 0, 0)) {
-    process_.start(QStringLiteral(RACE_TERMINAL), QStringList{dataDir} + command.split(QLatin1Char(' ')));
+    const QStringList arguments = QStringList{dataDir} + command.split(QLatin1Char(' '));
+    if (account)
+        account->start(process_, QStringLiteral(RACE_TERMINAL), arguments);
+    else
+        process_.start(QStringLiteral(RACE_TERMINAL), arguments);
 }
 
 TerminalProcess::~TerminalProcess() {

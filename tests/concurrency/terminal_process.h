@@ -7,9 +7,14 @@
 
 #include <optional>
 
+namespace testenv {
+class AnotherAccount;
+}
+
 class TerminalProcess {
 public:
-    TerminalProcess(const QString& dataDir, const QString& command);
+    // Runs as the other account when one is given.
+    TerminalProcess(const QString& dataDir, const QString& command, testenv::AnotherAccount* account = nullptr);
     // A terminal left behind by a failed check is stopped.
     ~TerminalProcess();
     TerminalProcess(const TerminalProcess&) = delete;

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 namespace {
@@ -53,6 +54,8 @@ class DatabaseFilesTest : public QObject {
 private slots:
     void filesChangedUnderARunningTerminal_data();
     void filesChangedUnderARunningTerminal();
+    void anotherProgramWritesTheUserVersion_data();
+    void anotherProgramWritesTheUserVersion();
     void aFileSizeLimitRefusesTheSaveNotTheTerminal_data();
     void aFileSizeLimitRefusesTheSaveNotTheTerminal();
 };
@@ -60,7 +63,9 @@ private slots:
 void DatabaseFilesTest::filesChangedUnderARunningTerminal_data() {
     QTest::addColumn<QString>("fault");
     // "older databases": the database and the other one made before databases carried an
-    // identity; "a link": the database's path a link to the file on another disk.
+    // identity; "a link": the database's path a link to the file on another disk; "a terminal
+    // started since": a terminal connects, and ends, between the change and the running
+    // terminal's press.
     QTest::addColumn<QString>("setting");
     QTest::addColumn<bool>("runningSaves");          // the running terminal presses 작업종료 before it ends
     QTest::addColumn<QString>("startedMeanwhile");   // told a terminal that ends the run while the first runs
@@ -68,29 +73,37 @@ void DatabaseFilesTest::filesChangedUnderARunningTerminal_data() {
     // The run in the file at the path at last (empty: as before the change), or "another plant"
     // when that file must be the other plant's database exactly as it was put there.
     QTest::addColumn<QString>("inTheEnd");
+    // Whether the save made before the change is in this plant's file at last.
+    QTest::addColumn<bool>("saveKept");
 
     // The -wal keeps the saves of the database before: the new one must not get its pages.
     QTest::newRow("replaced by another database") << "replaced by another database" << "" << true << kForeignWal
-                                                  << kForeignWal << "another plant";
+                                                  << kForeignWal << "another plant" << true;
     QTest::newRow("another database copied over it") << "another database copied over it" << "" << true
-                                                     << kForeignWal << kForeignWal << "another plant";
+                                                     << kForeignWal << kForeignWal << "another plant" << true;
     // Not even when the running terminal ends without another save, which would copy its -wal.
     QTest::newRow("another database copied over it, the terminal ends without a save")
-        << "another database copied over it" << "" << false << kForeignWal << kForeignWal << "another plant";
+        << "another database copied over it" << "" << false << kForeignWal << kForeignWal << "another plant" << true;
     // Given an identity by the first terminal that opened it, the older database is guarded too.
     QTest::newRow("another older database copied over an older one")
         << "another database copied over it" << "older databases" << true << kForeignWal << kForeignWal
-        << "another plant";
+        << "another plant" << true;
     // The terminals started since share an index of their own: the later one saves soundly.
-    QTest::newRow("-shm deleted") << "-shm deleted" << "" << true << kSaved << "connected" << kEndBooked;
+    QTest::newRow("-shm deleted") << "-shm deleted" << "" << true << kSaved << "connected" << kEndBooked << true;
     // The running terminal copies the saves the -wal held into the file, through the -wal it
     // holds open, before it refuses further saves: the next terminal starts on them.
-    QTest::newRow("-wal deleted") << "-wal deleted" << "" << true << kSaved << "connected" << kEndBooked;
+    QTest::newRow("-wal deleted") << "-wal deleted" << "" << true << kSaved << "connected" << kEndBooked << true;
     QTest::newRow("-wal deleted, the terminal ends without a save")
-        << "-wal deleted" << "" << false << kSaved << "connected" << kEndBooked;
+        << "-wal deleted" << "" << false << kSaved << "connected" << kEndBooked << true;
     // The checks look where SQLite keeps the -wal and -shm: beside the file the link names.
     QTest::newRow("-wal deleted, the database's path a link") << "-wal deleted" << "a link" << true << kSaved
-                                                              << "connected" << kEndBooked;
+                                                              << "connected" << kEndBooked << true;
+    // The index went too, and a terminal started since shares a new one: the -wal the running
+    // terminal holds open no longer belongs with what the terminals share, and copying it into
+    // the file would write its pages under the other terminals'. Its saves are lost.
+    QTest::newRow("-wal and -shm deleted, a terminal started since")
+        << "-wal and -shm deleted" << "a terminal started since" << true << kSaved << "connected" << kEndBooked
+        << false;
 }
 
 void DatabaseFilesTest::filesChangedUnderARunningTerminal() {
@@ -100,6 +113,7 @@ void DatabaseFilesTest::filesChangedUnderARunningTerminal() {
     QFETCH(QString, startedMeanwhile);
     QFETCH(QString, startedAfterwards);
     QFETCH(QString, inTheEnd);
+    QFETCH(bool, saveKept);
 
     testenv::Sandbox sandbox;
     Clock::pin(kNow);
@@ -130,6 +144,13 @@ void DatabaseFilesTest::filesChangedUnderARunningTerminal() {
     gCon.clear();
     testenv::changeDatabaseFiles(fault, file, another);
     if (QTest::currentTestFailed()) return;
+    if (setting == QLatin1String("a terminal started since")) {
+        TerminalProcess since(dataDir, QStringLiteral("connect"));
+        QVERIFY2(since.ready(), qPrintable(since.errors()));
+        QVERIFY(press(since));
+        QVERIFY2(since.finished(), qPrintable(since.errors()));
+        QCOMPARE(since.outcome(), QStringLiteral("connected"));
+    }
 
     if (runningSaves) {
         QVERIFY(press(running));
@@ -157,10 +178,57 @@ void DatabaseFilesTest::filesChangedUnderARunningTerminal() {
     } else {
         QVERIFY(gfDB_CONNECT());
         QCOMPARE(testenv::scalar(kRunState).toString(), inTheEnd.isEmpty() ? before : inTheEnd);
-        // No save a terminal confirmed is lost.
+        // No save a terminal confirmed is lost, but where no terminal could copy it in.
         QCOMPARE(testenv::scalar(QStringLiteral("SELECT car_name FROM B_CAR WHERE car_code = 'SAVED'")).toString(),
-                 QStringLiteral("a save before"));
+                 saveKept ? QStringLiteral("a save before") : QString());
     }
+}
+
+// Another program (a tool, a terminal of an older version) writes SQLite's user version, where the
+// database keeps its identity, while a terminal runs: the -wal then holds a header with that
+// value. Only another identity there is evidence of another database's -wal; a terminal started
+// meanwhile on a header without one starts, and every terminal saves.
+void DatabaseFilesTest::anotherProgramWritesTheUserVersion_data() {
+    QTest::addColumn<int>("userVersion");
+    QTest::addColumn<QString>("startedMeanwhile");  // told a terminal that connects meanwhile
+    QTest::newRow("0: no identity, no evidence") << 0 << "connected";
+    QTest::newRow("another identity: evidence") << 20240305 << kForeignWal;
+}
+
+void DatabaseFilesTest::anotherProgramWritesTheUserVersion() {
+    QFETCH(int, userVersion);
+    QFETCH(QString, startedMeanwhile);
+
+    testenv::Sandbox sandbox;
+    Clock::pin(kNow);
+    QVERIFY(testenv::openFixtureDatabase(openRunFixture()));
+    const QString path = Connection::sqliteFilePath();
+    const QString dataDir = QFileInfo(path).absolutePath();
+    const QVariant identity = testenv::scalar(QStringLiteral("PRAGMA user_version"));
+    gCon.clear();
+
+    TerminalProcess running(dataDir, QStringLiteral("end"));
+    QVERIFY2(running.ready(), qPrintable(running.errors()));
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, QByteArray("PRAGMA user_version = " + QByteArray::number(userVersion)).constData(),
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(other);
+
+    TerminalProcess meanwhile(dataDir, QStringLiteral("connect"));
+    QVERIFY2(meanwhile.ready(), qPrintable(meanwhile.errors()));
+    QVERIFY(press(meanwhile));
+    QVERIFY2(meanwhile.finished(), qPrintable(meanwhile.errors()));
+    QCOMPARE(meanwhile.outcome(), QString(startedMeanwhile).replace(QStringLiteral("%1"), path));
+    // The running terminal saves into the file it opened, which holds its identity still.
+    QVERIFY(press(running));
+    QVERIFY2(running.finished(), qPrintable(running.errors()));
+    QCOMPARE(running.outcome(), kSaved);
+
+    QVERIFY(gfDB_CONNECT());
+    QCOMPARE(testenv::scalar(kRunState).toString(), kEndBooked);
+    QCOMPARE(testenv::scalar(QStringLiteral("PRAGMA user_version")), identity);
 }
 
 void DatabaseFilesTest::aFileSizeLimitRefusesTheSaveNotTheTerminal_data() {

@@ -4,11 +4,14 @@
 // complete database in WAL mode with an identity, with nothing half-made beside it.
 #include "core/db/connection.h"
 #include "core/db/database.h"
+#include "core/db/embedded_database.h"
 #include "platform/process_lock.h"
+#include "support/another_account.h"
 #include "support/testenv.h"
 #include "terminal_process.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <QThread>
@@ -18,10 +21,12 @@
 
 namespace {
 
-// Starts the terminals, each a process that connects at the common start signal.
-std::vector<std::unique_ptr<TerminalProcess>> startTerminals(const QString& dataDir, int count) {
+// Starts the terminals, each a process that runs the command (by default: connects) at the
+// common start signal.
+std::vector<std::unique_ptr<TerminalProcess>> startTerminals(const QString& dataDir, int count,
+                                                             const QString& command = QStringLiteral("connect")) {
     std::vector<std::unique_ptr<TerminalProcess>> starting;
-    for (int i = 0; i < count; ++i) starting.push_back(std::make_unique<TerminalProcess>(dataDir, QStringLiteral("connect")));
+    for (int i = 0; i < count; ++i) starting.push_back(std::make_unique<TerminalProcess>(dataDir, command));
     for (const auto& terminal : starting) {
         if (!terminal->ready()) qWarning("%s", qPrintable(terminal->errors()));
     }
@@ -45,6 +50,9 @@ private slots:
     void startsAtOnce_data();
     void startsAtOnce();
     void waitersGoOnOnceTheFolderIsThere();
+    void oneProcessAtATimeHoldsTheLock();
+    void anotherAccountIsToldItMayNotOpenTheDataFolder_data();
+    void anotherAccountIsToldItMayNotOpenTheDataFolder();
 };
 
 void FirstStartsTest::startsAtOnce_data() {
@@ -130,5 +138,91 @@ void FirstStartsTest::waitersGoOnOnceTheFolderIsThere() {
     verifyConnected(waiting);
     building.unlock();
 }
+
+// The lock of a first start is held by one process at a time, also by one that opens the lock file
+// just before its holder removes it: many processes take it and let go of it in turn, each
+// logging while it holds it, and no one enters before the one inside has left.
+void FirstStartsTest::oneProcessAtATimeHoldsTheLock() {
+    constexpr int kProcesses = 8;
+    constexpr int kTurns = 300;
+    testenv::Sandbox sandbox;
+    const QString dataDir = QFileInfo(Connection::sqliteFilePath()).absolutePath();
+
+    const auto taking = startTerminals(dataDir, kProcesses, QStringLiteral("lock %1").arg(kTurns));
+    for (const auto& process : taking) {
+        QVERIFY2(process->answered(), qPrintable(process->errors()));
+        QVERIFY2(process->finished(), qPrintable(process->errors()));
+        QCOMPARE(process->outcome(), QString());
+    }
+
+    const QByteArrayList log = testenv::readFile(dataDir + QStringLiteral(".turns")).split('\n');
+    QCOMPARE(log.size(), 2 * kProcesses * kTurns + 1);
+    QByteArray inside;
+    for (qsizetype i = 0; i + 1 < log.size(); ++i) {
+        const QByteArray who = log[i].mid(6);
+        if (log[i].startsWith("enter ")) {
+            QVERIFY2(inside.isEmpty(), qPrintable(QStringLiteral("line %1: %2 enters while %3 holds the lock")
+                                                      .arg(i + 1).arg(QString::fromLatin1(who), QString::fromLatin1(inside))));
+            inside = who;
+        } else {
+            QCOMPARE(log[i], "leave " + inside);
+            inside.clear();
+        }
+    }
+    QVERIFY(!QFileInfo::exists(dataDir + QStringLiteral(".lock")));
+}
+
+// Root's terminal builds the data folder, private to its account, while a terminal of another
+// account starts at the same moment: the folder exists and its file too, but that account may
+// not open the folder. It is told so, and which folder, rather than that the file is missing.
+void FirstStartsTest::anotherAccountIsToldItMayNotOpenTheDataFolder_data() {
+    QTest::addColumn<bool>("startsWhileBuilding");  // else once the folder is there
+    QTest::newRow("started while root's terminal builds the folder") << true;
+    QTest::newRow("started once root's terminal has built it") << false;
+}
+
+void FirstStartsTest::anotherAccountIsToldItMayNotOpenTheDataFolder() {
+    QFETCH(bool, startsWhileBuilding);
+    testenv::AnotherAccount nobody;
+    if (!nobody.unavailable().isEmpty()) QSKIP(qPrintable(nobody.unavailable()));
+    testenv::Sandbox sandbox;
+    // The program's folder, which the terminals of both accounts share.
+    QVERIFY(QFile::setPermissions(sandbox.dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                     QFile::ExeOther));
+    testenv::installDemoPlant();
+    const QString path = Connection::sqliteFilePath();
+    const QString dataDir = QFileInfo(path).absolutePath();
+
+    // Root's terminal builds the demo plant as a first start does, under the lock.
+    ProcessLock building(dataDir + QStringLiteral(".lock"));
+    QCOMPARE(building.tryLock(), ProcessLock::Outcome::Taken);
+    std::unique_ptr<TerminalProcess> other;
+    const auto start = [&] {
+        other = std::make_unique<TerminalProcess>(dataDir, QStringLiteral("connect"), &nobody);
+        QVERIFY2(other->ready(), qPrintable(other->errors()));
+        other->go();
+        other->flush();
+    };
+    if (startsWhileBuilding) {
+        start();
+        QThread::msleep(300);
+    }
+    QString error;
+    const QStringList scripts = QStringList{testenv::readSource(QStringLiteral("db/sqlite/schema.sql"))} + testenv::demoPlant();
+    QVERIFY2(embedded::createDatabase(path, scripts, embedded::demoPlaceholders(), &error), qPrintable(error));
+    if (!startsWhileBuilding) start();
+    if (QTest::currentTestFailed()) return;
+
+    QVERIFY2(other->answered(), qPrintable(other->errors()));
+    QVERIFY2(other->finished(), qPrintable(other->errors()));
+    QCOMPARE(other->outcome(), QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - 데이터 폴더를 열 수 "
+                                              "없습니다: %1\nPermission denied")
+                                   .arg(dataDir));
+    // Root's own terminal works on it.
+    building.unlock();
+    QVERIFY(gfDB_CONNECT());
+}
+
 QTEST_GUILESS_MAIN(FirstStartsTest)
 #include "tst_first_starts.moc"

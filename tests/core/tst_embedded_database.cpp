@@ -2,6 +2,7 @@
 #include "core/clock.h"
 #include "core/db/database.h"
 #include "core/db/embedded_database.h"
+#include "core/db/sqlite_dialect.h"
 #include "core/settings.h"
 #include "platform/messagebox.h"
 #include "platform/process_lock.h"
@@ -22,6 +23,77 @@ namespace {
 
 const QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                    QFile::WriteOther | QFile::ExeOther;
+
+// A connection of another terminal to the database file, with the dialect the schema needs.
+sqlite3* openAnother(const QString& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK || !sqlite_dialect::registerFunctions(db))
+        qWarning("cannot open %s", qPrintable(path));
+    return db;
+}
+
+bool exec(sqlite3* db, const char* sql) {
+    char* message = nullptr;
+    const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK;
+    if (!ok) qWarning("%s: %s", sql, message);
+    sqlite3_free(message);
+    return ok;
+}
+
+// A save of a terminal of the version before, which writes the identity it knows, 0, into the
+// header with every save.
+bool saveAsAnOlderTerminal(sqlite3* db, const char* code) {
+    const QByteArray save = QByteArray("BEGIN IMMEDIATE; PRAGMA user_version = 0; INSERT INTO B_CAR (car_code, car_name) "
+                                       "VALUES ('") + code + "', 'an older terminal''s save'); COMMIT";
+    return exec(db, save.constData());
+}
+
+// Another terminal of the version before saves just after the terminal under test has copied the
+// -wal into the file for the identity, before it takes the write lock; then the terminal's start
+// is cut short once it has written the identity into the file, before that goes into the -wal
+// too (as a power cut or a full disk would). SQLite tells when the terminal's connection begins
+// each statement.
+class SaveAfterTheCopyThenCut {
+public:
+    explicit SaveAfterTheCopyThenCut(const QString& path) : older_(openAnother(path)) {
+        instance_ = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
+    }
+    ~SaveAfterTheCopyThenCut() {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch));
+        instance_ = nullptr;
+        sqlite3_close(older_);
+    }
+    bool cut() const { return stage_ == kCut; }
+
+private:
+    enum Stage { kWaiting, kCopied, kSavedAfter, kCut };
+
+    static int watch(sqlite3* db, const char**, const void*) {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &onStatement, nullptr);
+        return SQLITE_OK;
+    }
+    static int onStatement(unsigned, void*, void* statement, void*) {
+        auto* const stmt = static_cast<sqlite3_stmt*>(statement);
+        if (instance_) instance_->next(sqlite3_db_handle(stmt), QByteArray(sqlite3_sql(stmt)));
+        return 0;
+    }
+    void next(sqlite3* terminal, const QByteArray& sql) {
+        if (stage_ == kWaiting && sql.startsWith("PRAGMA wal_checkpoint")) {
+            stage_ = kCopied;
+        } else if (stage_ == kCopied && sql.startsWith("BEGIN IMMEDIATE")) {
+            stage_ = kSavedAfter;
+            saveAsAnOlderTerminal(older_, "AFTER");
+        } else if (stage_ == kSavedAfter && sql.startsWith("PRAGMA user_version =")) {
+            stage_ = kCut;
+            sqlite3_interrupt(terminal);
+        }
+    }
+
+    static inline SaveAfterTheCopyThenCut* instance_ = nullptr;
+    sqlite3* older_;
+    Stage stage_ = kWaiting;
+};
 
 }  // namespace
 
@@ -138,23 +210,61 @@ private slots:
     // that opens it, in the file itself as through the connection, and keeps it.
     void anOlderDatabaseIsGivenAnIdentityOnce_data() {
         QTest::addColumn<bool>("rollbackJournal");
-        QTest::newRow("in WAL mode") << false;
-        QTest::newRow("in rollback-journal mode") << true;
+        // "saves": an older terminal killed (or ended while another terminal ran) left its saves
+        // in the -wal; "a save after the copy": another older terminal saves just after the
+        // terminal copied the -wal into the file, and the terminal's first start is cut short
+        // (SaveAfterTheCopyThenCut).
+        QTest::addColumn<QString>("walHolds");
+        QTest::newRow("in WAL mode") << false << "nothing";
+        QTest::newRow("in rollback-journal mode") << true << "nothing";
+        QTest::newRow("in WAL mode, its -wal holding saves") << false << "saves";
+        // The identity goes into the file only while the -wal holds nothing: else, the start cut
+        // short, copying the -wal into the file later puts the older terminal's header, without
+        // the identity, over it, and the terminals that know the identity find their database
+        // replaced.
+        QTest::newRow("in WAL mode, another terminal saving after the copy") << false << "a save after the copy";
     }
     void anOlderDatabaseIsGivenAnIdentityOnce() {
         QFETCH(bool, rollbackJournal);
+        QFETCH(QString, walHolds);
         testenv::Sandbox sandbox;
         QVERIFY(testenv::openFixtureDatabase());
         gCon.clear();
         const QString path = Connection::sqliteFilePath();
         if (rollbackJournal) testenv::useRollbackJournal(path);
         testenv::writeFile(path, testenv::withoutIdentity(testenv::readFile(path)));
+        QStringList saved;
+        QByteArray known;  // the identity that terminals already started on the file know
+        if (walHolds == "saves") {
+            sqlite3* older = openAnother(path);
+            QVERIFY(saveAsAnOlderTerminal(older, "BEFORE"));
+            sqlite3_db_config(older, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_close(older);
+            QVERIFY(QFileInfo(path + "-wal").size() > 0);
+            saved << "BEFORE";
+        }
+        if (walHolds == "a save after the copy") {
+            SaveAfterTheCopyThenCut cutShort(path);
+            QVERIFY(!gfDB_CONNECT());
+            QVERIFY(cutShort.cut());
+            saved << "AFTER";
+            // Started again, and ended: the last to end copies the -wal into the file.
+            QVERIFY2(gfDB_CONNECT(), qPrintable(msgbox::script::texts().join('\n')));
+            known = testenv::readFile(path).mid(60, 4);
+            gCon.clear();
+        }
 
-        QVERIFY(gfDB_CONNECT());
+        QVERIFY2(gfDB_CONNECT(), qPrintable(msgbox::script::texts().join('\n')));
         const QByteArray given = testenv::readFile(path).mid(60, 4);
         QVERIFY(given != QByteArray(4, '\0'));
+        if (!known.isEmpty()) QCOMPARE(given, known);
         QCOMPARE(testenv::scalar("PRAGMA user_version").toInt(), qFromBigEndian<qint32>(given.constData()));
         QCOMPARE(testenv::journalModeBytes(path), testenv::kWalMode);
+        QStringList found;
+        for (const QVariantList& row : testenv::rows("SELECT car_code FROM B_CAR WHERE car_name = ?", {"an older terminal's save"}))
+            found << row.value(0).toString();
+        QCOMPARE(found, saved);
+        QVERIFY(gfEXECUTE(Statement{"INSERT INTO B_CAR (car_code, car_name) VALUES (?, ?)", {"NOW", "a save"}}, "identity"));
         gCon.clear();
         QVERIFY(gfDB_CONNECT());
         QCOMPARE(testenv::readFile(path).mid(60, 4), given);

@@ -171,6 +171,9 @@ void changeDatabaseFiles(const QString& fault, const QString& path, const QByteA
         QVERIFY(QFile::rename(path + QStringLiteral("-wal"), path + QStringLiteral("-wal.old")));
     } else if (fault == QLatin1String("-shm deleted")) {
         QVERIFY(QFile::remove(path + QStringLiteral("-shm")));
+    } else if (fault == QLatin1String("-wal and -shm deleted")) {
+        QVERIFY(QFile::remove(path + QStringLiteral("-wal")));
+        QVERIFY(QFile::remove(path + QStringLiteral("-shm")));
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown change of the database files: ") + fault));
     }

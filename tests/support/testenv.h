@@ -62,7 +62,7 @@ QByteArray databaseFileOf(const QStringList& scripts);
 // would while terminals run: "deleted", "renamed away", "replaced by a copy" (of itself),
 // "replaced by another database" (renamed over it), "another database copied over it" (the
 // same file, another's contents written into it), "-wal deleted", "-wal renamed away",
-// "-shm deleted". another: the other database's file.
+// "-shm deleted", "-wal and -shm deleted". another: the other database's file.
 void changeDatabaseFiles(const QString& fault, const QString& path, const QByteArray& another);
 
 // Turns the closed database file at path back to the rollback journal, as databases were made

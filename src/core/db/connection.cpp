@@ -152,7 +152,17 @@ bool databaseFileAt(const QString& path, DbError* error) {
             return false;
         }
     }
-    if (QFileInfo::exists(path)) return true;
+    QString reason;
+    switch (database_files::presenceOf(path, &reason)) {
+    case database_files::Presence::There: return true;
+    case database_files::Presence::OutOfReach:
+        // Not a missing file: a data folder this account may not open, as one that a terminal
+        // of another account made (private to that account).
+        *error = DbError{SQLITE_CANTOPEN, QStringLiteral("The data folder %1 cannot be opened: %2").arg(folder, reason),
+                         false, QStringLiteral("데이터 폴더를 열 수 없습니다: %1\n%2").arg(folder, reason)};
+        return false;
+    case database_files::Presence::Missing: break;
+    }
     if (!QFileInfo(folder).isDir()) {
         const QString notAFolder = QStringLiteral("데이터 폴더 자리에 폴더가 아닌 파일이 있습니다: %1").arg(folder);
         *error = DbError{SQLITE_CANTOPEN, notAFolder, false, notAFolder};
@@ -399,7 +409,7 @@ bool Connection::walIsItsOwn(DbError* error) {
     // A terminal giving the database its identity writes it into the file and then into the
     // -wal, holding the write lock meanwhile (giveIdentity): read again under that lock, the two
     // agree unless the -wal is another database's.
-    if (!seen.agree()) {
+    if (seen.walIsAnothers()) {
         QSqlQuery lock(db);
         // Not getting the lock (others writing for longer than the wait, a read-only file) says
         // nothing of whose the -wal is.
@@ -411,7 +421,7 @@ bool Connection::walIsItsOwn(DbError* error) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         if (!read) return false;
     }
-    if (!seen.agree()) {
+    if (seen.walIsAnothers()) {
         // Closing this connection must not copy the other database's pages into the file.
         QSqlQuery(db).exec(QStringLiteral("SELECT db_leave_wal_on_close()"));
         *error = DbError{SQLITE_CORRUPT,
@@ -422,7 +432,7 @@ bool Connection::walIsItsOwn(DbError* error) {
                              .arg(files_)};
         return false;
     }
-    identity_ = seen.read;
+    identity_ = seen.identity();
     return true;
 }
 
@@ -451,7 +461,7 @@ bool Connection::giveIdentity(DbError* error) {
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             return false;
         }
-        if (seen.read != 0) {
+        if (seen.identity() != 0) {
             // Another terminal gave it one meanwhile.
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             return walIsItsOwn(error);

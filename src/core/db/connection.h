@@ -87,7 +87,12 @@ private:
     struct Identities {
         qint32 read = 0;
         QVariant inFile;
-        bool agree() const { return !inFile.isNull() && inFile.toLongLong() == read; }
+        // Only evidence makes a -wal another database's: it carries an identity the file does not
+        // carry, or lies beside a file that is no database. A header without one (user version 0,
+        // as another program may set it while terminals run) says nothing of whose the -wal is.
+        bool walIsAnothers() const { return inFile.isNull() || (read != 0 && inFile.toLongLong() != read); }
+        // The database's own: the file's where the -wal's header carries none.
+        qint32 identity() const { return read != 0 ? read : qint32(inFile.toLongLong()); }
     };
     bool readIdentities(Identities* seen, DbError* error);
     // Refuses, with the -wal left as it is, when the -wal is another database's.

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <sys/stat.h>
 #endif
 
@@ -69,6 +70,20 @@ FileId fileId(const QString& path) {
 #else
     // Elsewhere a file SQLite holds open can be neither removed nor renamed.
     return FileId{QFileInfo::exists(path), 0, 0};
+#endif
+}
+
+Presence presenceOf(const QString& path, QString* reason) {
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) return Presence::There;
+    // A file in place of one of its folders leaves no room for it either.
+    if (errno == ENOENT || errno == ENOTDIR) return Presence::Missing;
+    *reason = qt_error_string(errno);
+    return Presence::OutOfReach;
+#else
+    Q_UNUSED(reason);
+    return QFileInfo::exists(path) ? Presence::There : Presence::Missing;
 #endif
 }
 

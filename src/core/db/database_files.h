@@ -10,9 +10,10 @@
 // version 0) is given one by the first terminal that opens it. Every write of a terminal
 // rewrites the header page with it, so that a -wal holding saves always holds the header of its own
 // database too. Read through the connection, the header comes from the -wal when that holds
-// it; read from the file itself (db_identity_in_file()), from the file. The two differ when the
-// -wal is another database's, and the file's differs from the one read at the start when
-// another database was copied over the file.
+// it; read from the file itself (db_identity_in_file()), from the file. The -wal is another
+// database's when it carries an identity the file does not (a header without one, as another
+// program may write it, proves nothing), and the file's identity differs from the one read at
+// the start when another database was copied over the file.
 #include <QString>
 #include <QtGlobal>
 
@@ -28,6 +29,12 @@ struct FileId {
     bool operator==(const FileId&) const = default;
 };
 FileId fileId(const QString& path);
+
+// Whether the file at path is there, missing, or out of this process's reach: a folder on its
+// way that the account may not search (a data folder private to another account) hides whether
+// it is there. *reason then gives the system's reason.
+enum class Presence { There, Missing, OutOfReach };
+Presence presenceOf(const QString& path, QString* reason);
 
 // A fresh identity for a database being created: never 0.
 qint32 newIdentity();
