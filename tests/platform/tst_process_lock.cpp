@@ -2,6 +2,7 @@
 // ends, however it ends; a lock file no running process holds, as a power cut or a killed start
 // leaves it, is taken over at once, by one process of several.
 #include "platform/process_lock.h"
+#include "support/another_account.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +12,6 @@
 #include <QTest>
 
 #include <cstdio>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <iostream>
@@ -47,18 +46,14 @@ int holder(const QString& path, bool onGo) {
 }
 
 struct Holder {
-    // account: the user the holder runs as; -1: this process's. program: this test program, or a
-    // copy of it where that account can reach it.
-    Holder(const QString& path, bool onGo, int account = -1,
-           const QString& program = QCoreApplication::applicationFilePath()) {
+    // account: the account the holder runs as; none: this process's.
+    Holder(const QString& path, bool onGo, testenv::AnotherAccount* account = nullptr) {
         QStringList arguments{QStringLiteral("--hold"), path};
         if (onGo) arguments << QStringLiteral("--on-go");
-        if (account >= 0)
-            process.setChildProcessModifier([account] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(account)) != 0 || ::setuid(uid_t(account)) != 0)
-                    ::_exit(3);
-            });
-        process.start(program, arguments);
+        if (account)
+            account->start(process, QCoreApplication::applicationFilePath(), arguments);
+        else
+            process.start(QCoreApplication::applicationFilePath(), arguments);
     }
     ~Holder() {
         process.closeWriteChannel();
@@ -147,16 +142,11 @@ private slots:
     void anotherAccountSeesTheLock() {
         QFETCH(bool, holderRuns);
         QFETCH(QByteArray, answer);
-        const passwd* nobody = ::getpwnam("nobody");
-        if (::geteuid() != 0 || !nobody) QSKIP("needs root to run a process as another account");
+        testenv::AnotherAccount nobody;
+        if (!nobody.unavailable().isEmpty()) QSKIP(qPrintable(nobody.unavailable()));
         QTemporaryDir shared;
         QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 0777) == 0);
         const QString path = QDir(shared.path()).filePath(QStringLiteral("terminal.lock"));
-        // The other account runs a copy of this program from the shared folder: the build may lie
-        // where that account cannot reach it (under root's home).
-        const QString helper = QDir(shared.path()).filePath(QStringLiteral("holder"));
-        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), helper));
-        QVERIFY(::chmod(QFile::encodeName(helper).constData(), 0755) == 0);
         auto running = std::make_unique<Holder>(path, false);
         QCOMPARE(running->answer(), QByteArray("taken"));
         if (!holderRuns) {
@@ -165,10 +155,9 @@ private slots:
             QVERIFY(QFile::exists(path));
         }
 
-        Holder other(path, false, int(nobody->pw_uid), helper);
+        Holder other(path, false, &nobody);
         if (!other.process.waitForStarted(30000))
-            QSKIP(qPrintable(QStringLiteral("the account nobody cannot run a program from %1 (%2)")
-                                 .arg(shared.path(), other.process.errorString())));
+            QSKIP(qPrintable(QStringLiteral("the account nobody cannot run this program (%1)").arg(other.process.errorString())));
         QCOMPARE(other.answer(), answer);
     }
 
