@@ -30,16 +30,17 @@ CREATE TABLE {{LEDGER}}_LOT_STOCK (
 -- A product's lots that may hold stock on a day, found by one seek that reads only them.
 CREATE INDEX IX_{{LEDGER}}_LOT_STOCK_open ON {{LEDGER}}_LOT_STOCK (product, open_until);
 
--- The lots whose balance is counted anew from the ledger at the end of the write of a row: those
--- of the row that the write may replace, noted before it. A REPLACE (INSERT OR REPLACE, REPLACE
--- INTO, UPDATE OR REPLACE) takes out the row that holds the key it writes without firing the
--- delete trigger, unless the writing connection turned recursive_triggers on; counted from the
--- ledger once the row is gone, after the written row was added, the lot's balance is right with
--- either setting. The ledgers' one unique key is idx. A write that replaces nothing (INSERT OR
--- IGNORE, an upsert) leaves the lot here: counted at the next write, it is counted right all
--- the same. Counting a lot reads its rows from the ledger's lot index. The insert and the update
--- trigger count them each with the same statement, not through a view: a view that names the
--- ledger would stop a tool's rebuild of the ledger at its rename.
+-- The lots whose balance is counted anew from the ledger at the end of the write of a row: that
+-- of the row the write may replace, noted before it. A REPLACE (INSERT OR REPLACE, REPLACE INTO,
+-- UPDATE OR REPLACE) takes out the row that holds the key it writes without firing the delete
+-- trigger, unless the writing connection turned recursive_triggers on; counted from the ledger
+-- once the row is gone and the written row was added, the lot's balance is right with either
+-- setting. The ledgers' one unique key is idx. A write that replaces nothing (INSERT OR IGNORE,
+-- an upsert) leaves the lot here: counted at the next write, it is counted right all the same.
+-- Counting a lot reads its rows from the ledger's lot index. The lot has its balance row: the
+-- row was counted when it was written. The insert and the update trigger count with the same
+-- statement, not through a view: a view that names the ledger would stop a tool's rebuild of
+-- the ledger at its rename.
 CREATE TABLE {{LEDGER}}_LOT_STOCK_RECOUNT (
     product             TEXT COLLATE NOCASE_RTRIM,
     lot                 TEXT COLLATE NOCASE_RTRIM
@@ -71,16 +72,10 @@ BEGIN
     WHERE NEW.lot_no IS NOT NULL AND NEW.REG_DATE IS NOT NULL
     ON CONFLICT (product, lot) DO UPDATE
     SET stock = stock + excluded.stock, latest_date = MAX(latest_date, excluded.latest_date);
-    INSERT INTO {{LEDGER}}_LOT_STOCK (product, lot, stock, latest_date)
-    SELECT R.product, R.lot,
-           IFNULL(SUM(CAST(round(IFNULL(L.IPGO_SU, 0) * 10000) AS INTEGER) - CAST(round(IFNULL(L.CULGO_SU, 0) * 10000) AS INTEGER)), 0),
-           IFNULL(MAX(L.REG_DATE), '')
-    FROM (SELECT DISTINCT product, lot FROM {{LEDGER}}_LOT_STOCK_RECOUNT) R
-    LEFT JOIN {{LEDGER}} L ON L.PRODUCT_CODE = R.product AND L.lot_no = R.lot AND L.REG_DATE IS NOT NULL
-    WHERE true
-    GROUP BY R.product, R.lot
-    ON CONFLICT (product, lot) DO UPDATE
-    SET stock = excluded.stock, latest_date = MAX(latest_date, excluded.latest_date);
+    UPDATE {{LEDGER}}_LOT_STOCK
+    SET stock = (SELECT IFNULL(SUM(CAST(round(IFNULL(IPGO_SU, 0) * 10000) AS INTEGER) - CAST(round(IFNULL(CULGO_SU, 0) * 10000) AS INTEGER)), 0)
+                 FROM {{LEDGER}} WHERE PRODUCT_CODE = product AND lot_no = lot AND REG_DATE IS NOT NULL)
+    WHERE (product, lot) IN (SELECT product, lot FROM {{LEDGER}}_LOT_STOCK_RECOUNT);
     DELETE FROM {{LEDGER}}_LOT_STOCK_RECOUNT;
 END;
 
@@ -114,16 +109,10 @@ BEGIN
     WHERE NEW.lot_no IS NOT NULL AND NEW.REG_DATE IS NOT NULL
     ON CONFLICT (product, lot) DO UPDATE
     SET stock = stock + excluded.stock, latest_date = MAX(latest_date, excluded.latest_date);
-    INSERT INTO {{LEDGER}}_LOT_STOCK (product, lot, stock, latest_date)
-    SELECT R.product, R.lot,
-           IFNULL(SUM(CAST(round(IFNULL(L.IPGO_SU, 0) * 10000) AS INTEGER) - CAST(round(IFNULL(L.CULGO_SU, 0) * 10000) AS INTEGER)), 0),
-           IFNULL(MAX(L.REG_DATE), '')
-    FROM (SELECT DISTINCT product, lot FROM {{LEDGER}}_LOT_STOCK_RECOUNT) R
-    LEFT JOIN {{LEDGER}} L ON L.PRODUCT_CODE = R.product AND L.lot_no = R.lot AND L.REG_DATE IS NOT NULL
-    WHERE true
-    GROUP BY R.product, R.lot
-    ON CONFLICT (product, lot) DO UPDATE
-    SET stock = excluded.stock, latest_date = MAX(latest_date, excluded.latest_date);
+    UPDATE {{LEDGER}}_LOT_STOCK
+    SET stock = (SELECT IFNULL(SUM(CAST(round(IFNULL(IPGO_SU, 0) * 10000) AS INTEGER) - CAST(round(IFNULL(CULGO_SU, 0) * 10000) AS INTEGER)), 0)
+                 FROM {{LEDGER}} WHERE PRODUCT_CODE = product AND lot_no = lot AND REG_DATE IS NOT NULL)
+    WHERE (product, lot) IN (SELECT product, lot FROM {{LEDGER}}_LOT_STOCK_RECOUNT);
     DELETE FROM {{LEDGER}}_LOT_STOCK_RECOUNT;
 END;
 
