@@ -87,10 +87,12 @@ bool remake(QSqlQuery& query, const QString& ledger) {
     while (query.next()) {
         QString name = query.value(1).toString();
         if (!name.startsWith(prefix, Qt::CaseInsensitive)) continue;
-        statements << QStringLiteral("DROP %1 \"%2\"").arg(query.value(0).toString(), name.replace(QLatin1Char('"'), QLatin1String("\"\"")));
+        name.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        statements << QStringLiteral("DROP %1 \"%2\"").arg(query.value(0).toString(), name);
     }
     statements << statementsOf(script(ledger));
-    return std::all_of(statements.cbegin(), statements.cend(), [&](const QString& statement) { return query.exec(statement); });
+    return std::all_of(statements.cbegin(), statements.cend(),
+                       [&](const QString& statement) { return query.exec(statement); });
 }
 
 // Waits while another terminal prepares the balances, saying so, and takes the lock once it is

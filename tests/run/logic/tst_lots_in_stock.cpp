@@ -197,7 +197,6 @@ QVariant balancesAmiss(const QString& ledger) {
                                .arg(ledger));
 }
 
-
 // Fails the running test at the first list for which the two statements answer differently;
 // the number of rows the plant's statements listed.
 int sameLists(const QList<Ask>& lists, const QString& when) {
@@ -274,7 +273,7 @@ public:
         const QString changed = QString(table).replace(QStringLiteral("user_id             TEXT COLLATE NOCASE_RTRIM"),
                                                        QStringLiteral("user_id             TEXT COLLATE NOCASE_RTRIM DEFAULT ''"));
         QVERIFY(changed != table);
-        const QString other = QStringLiteral("old_") + ledger;
+        const QString other = (renamedAway ? QStringLiteral("old_") : QStringLiteral("new_")) + ledger;
         QStringList sql{QStringLiteral("BEGIN")};
         if (renamedAway) {
             sql << QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(ledger, other) << changed
