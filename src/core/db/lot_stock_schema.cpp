@@ -76,19 +76,15 @@ std::optional<QStringList> unkept(const QSqlDatabase& db, QSqlError* error) {
     return ledgers;
 }
 
-// Drops what is left of the ledger's balance (its triggers, and its tables with their index),
-// then makes it as the script does, filled from the ledger's rows.
+// Drops what the script makes for ledger, as far as the file has it (an older terminal's
+// balance, or what a rebuilt ledger left), last made first, then makes it as the script does,
+// filled from the ledger's rows.
 bool remake(QSqlQuery& query, const QString& ledger) {
-    if (!query.exec(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'table') "
-                                   "ORDER BY type = 'table'")))
-        return false;
-    const QString prefix = ledger + QStringLiteral("_LOT_STOCK");
     QStringList statements;
-    while (query.next()) {
-        QString name = query.value(1).toString();
-        if (!name.startsWith(prefix, Qt::CaseInsensitive)) continue;
-        name.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        statements << QStringLiteral("DROP %1 \"%2\"").arg(query.value(0).toString(), name);
+    for (const QString& object : objectsOf(ledger)) {
+        // "CREATE <kind> <name> ...".
+        const QStringList words = object.section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        statements.prepend(QStringLiteral("DROP %1 IF EXISTS %2").arg(words.value(1), words.value(2)));
     }
     statements << statementsOf(script(ledger));
     return std::all_of(statements.cbegin(), statements.cend(),
