@@ -1,6 +1,8 @@
 -- The embedded database's own, beside each stock ledger {{LEDGER}}: the balance of every lot.
--- The terminal adds it when it opens a file whose ledger lacks it (files made from schema.sql,
--- and those of older terminals), filled from the ledger's rows, once for each ledger.
+-- The terminal makes it when it opens a file whose ledger lacks it, or lacks any of what this
+-- script makes as it stands here (files made from schema.sql, those of older terminals, a
+-- ledger rebuilt by a tool, which loses its triggers), filled from the ledger's rows. It
+-- compares the file's schema with the statements below: comments stand outside them.
 --
 -- A lot's sums over the whole ledger cost what the product's history costs; the lot lists ask
 -- only for the few lots that still hold stock. Triggers keep the balance in the same
@@ -28,15 +30,53 @@ CREATE TABLE {{LEDGER}}_LOT_STOCK (
 -- A product's lots that may hold stock on a day, found by one seek that reads only them.
 CREATE INDEX IX_{{LEDGER}}_LOT_STOCK_open ON {{LEDGER}}_LOT_STOCK (product, open_until);
 
+-- The lots whose balance is counted anew from the ledger at the end of the write of a row: that
+-- of the row the write may replace, noted before it. A REPLACE (INSERT OR REPLACE, REPLACE INTO,
+-- UPDATE OR REPLACE) takes out the row that holds the key it writes without firing the delete
+-- trigger, unless the writing connection turned recursive_triggers on; counted from the ledger
+-- once the row is gone and the written row was added, the lot's balance is right with either
+-- setting. The ledgers' one unique key is idx. A write that replaces nothing (INSERT OR IGNORE,
+-- an upsert) leaves the lot here: counted at the next write, it is counted right all the same.
+-- Counting a lot reads its rows from the ledger's lot index. The lot has its balance row: the
+-- row was counted when it was written. The insert and the update trigger count with the same
+-- statement, not through a view: a view that names the ledger would stop a tool's rebuild of
+-- the ledger at its rename.
+CREATE TABLE {{LEDGER}}_LOT_STOCK_RECOUNT (
+    product             TEXT COLLATE NOCASE_RTRIM,
+    lot                 TEXT COLLATE NOCASE_RTRIM
+);
+
+-- An insert that names no idx gets one no row has; NEW.idx then names none either (-1), and a
+-- lot noted without need would only be counted right once more.
+CREATE TRIGGER {{LEDGER}}_LOT_STOCK_replacing BEFORE INSERT ON {{LEDGER}}
+BEGIN
+    INSERT INTO {{LEDGER}}_LOT_STOCK_RECOUNT (product, lot)
+    SELECT PRODUCT_CODE, lot_no FROM {{LEDGER}}
+    WHERE idx = NEW.idx AND lot_no IS NOT NULL AND REG_DATE IS NOT NULL;
+END;
+
+CREATE TRIGGER {{LEDGER}}_LOT_STOCK_replacing_by_update BEFORE UPDATE OF idx ON {{LEDGER}}
+WHEN NEW.idx IS NOT OLD.idx
+BEGIN
+    INSERT INTO {{LEDGER}}_LOT_STOCK_RECOUNT (product, lot)
+    SELECT PRODUCT_CODE, lot_no FROM {{LEDGER}}
+    WHERE idx = NEW.idx AND lot_no IS NOT NULL AND REG_DATE IS NOT NULL;
+END;
+
 CREATE TRIGGER {{LEDGER}}_LOT_STOCK_insert AFTER INSERT ON {{LEDGER}}
-WHEN NEW.lot_no IS NOT NULL AND NEW.REG_DATE IS NOT NULL
 BEGIN
     INSERT INTO {{LEDGER}}_LOT_STOCK (product, lot, stock, latest_date)
-    VALUES (NEW.PRODUCT_CODE, NEW.lot_no,
-            CAST(round(IFNULL(NEW.IPGO_SU, 0) * 10000) AS INTEGER) - CAST(round(IFNULL(NEW.CULGO_SU, 0) * 10000) AS INTEGER),
-            NEW.REG_DATE)
+    SELECT NEW.PRODUCT_CODE, NEW.lot_no,
+           CAST(round(IFNULL(NEW.IPGO_SU, 0) * 10000) AS INTEGER) - CAST(round(IFNULL(NEW.CULGO_SU, 0) * 10000) AS INTEGER),
+           NEW.REG_DATE
+    WHERE NEW.lot_no IS NOT NULL AND NEW.REG_DATE IS NOT NULL
     ON CONFLICT (product, lot) DO UPDATE
     SET stock = stock + excluded.stock, latest_date = MAX(latest_date, excluded.latest_date);
+    UPDATE {{LEDGER}}_LOT_STOCK
+    SET stock = (SELECT IFNULL(SUM(CAST(round(IFNULL(IPGO_SU, 0) * 10000) AS INTEGER) - CAST(round(IFNULL(CULGO_SU, 0) * 10000) AS INTEGER)), 0)
+                 FROM {{LEDGER}} WHERE PRODUCT_CODE = product AND lot_no = lot AND REG_DATE IS NOT NULL)
+    WHERE (product, lot) IN (SELECT product, lot FROM {{LEDGER}}_LOT_STOCK_RECOUNT);
+    DELETE FROM {{LEDGER}}_LOT_STOCK_RECOUNT;
 END;
 
 CREATE TRIGGER {{LEDGER}}_LOT_STOCK_delete AFTER DELETE ON {{LEDGER}}
@@ -52,7 +92,7 @@ END;
 
 -- The row taken out as it was and put back as it is. The balance shift of a movement changes
 -- only JEGO_SU and does not come here.
-CREATE TRIGGER {{LEDGER}}_LOT_STOCK_update AFTER UPDATE OF PRODUCT_CODE, lot_no, IPGO_SU, CULGO_SU, REG_DATE
+CREATE TRIGGER {{LEDGER}}_LOT_STOCK_update AFTER UPDATE OF idx, PRODUCT_CODE, lot_no, IPGO_SU, CULGO_SU, REG_DATE
 ON {{LEDGER}}
 BEGIN
     INSERT INTO {{LEDGER}}_LOT_STOCK (product, lot, stock, latest_date)
@@ -69,6 +109,11 @@ BEGIN
     WHERE NEW.lot_no IS NOT NULL AND NEW.REG_DATE IS NOT NULL
     ON CONFLICT (product, lot) DO UPDATE
     SET stock = stock + excluded.stock, latest_date = MAX(latest_date, excluded.latest_date);
+    UPDATE {{LEDGER}}_LOT_STOCK
+    SET stock = (SELECT IFNULL(SUM(CAST(round(IFNULL(IPGO_SU, 0) * 10000) AS INTEGER) - CAST(round(IFNULL(CULGO_SU, 0) * 10000) AS INTEGER)), 0)
+                 FROM {{LEDGER}} WHERE PRODUCT_CODE = product AND lot_no = lot AND REG_DATE IS NOT NULL)
+    WHERE (product, lot) IN (SELECT product, lot FROM {{LEDGER}}_LOT_STOCK_RECOUNT);
+    DELETE FROM {{LEDGER}}_LOT_STOCK_RECOUNT;
 END;
 
 INSERT INTO {{LEDGER}}_LOT_STOCK (product, lot, stock, latest_date)

@@ -2,6 +2,7 @@
 
 #include "core/apppath.h"
 #include "core/db/database.h"
+#include "core/db/opening_notice.h"
 #include "core/errorlog.h"
 #include "core/settings.h"
 #include "dialogs/look.h"
@@ -178,13 +179,21 @@ void FrmSplash::fetch(const QString& address, const QString& localPath, qint64 s
 }
 
 void FrmSplash::Timer1_Timer() {
-    Label1->setText(QStringLiteral("DataBase에 연결중입니다. 잠시 기다려 주십시요."));
     Timer1->stop();
-    // The connection may take a while: let the operator read the new text meanwhile.
-    Label1->repaint();
-
+    // The connection may take a while: let the operator read what it does meanwhile, and what
+    // makes it take long when it tells (the first opening of a database prepares it).
+    const auto say = [this](const QString& text) {
+        Label1->setText(text);
+        Label1->repaint();
+    };
+    say(QStringLiteral("DataBase에 연결중입니다. 잠시 기다려 주십시요."));
     ConnectFailure failure;
-    if (!gfDB_CONNECT(&failure)) {
+    bool connected = false;
+    {
+        const opening_notice::Listening listening(say);
+        connected = gfDB_CONNECT(&failure);
+    }
+    if (!connected) {
         endOnError(kServerError, failure);
         return;
     }

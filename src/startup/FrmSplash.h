@@ -2,7 +2,9 @@
 // The start-up screen, the program's first form. Loading it runs the start: it refuses a
 // second copy, writes and reads the settings and checks the update source, handing over to
 // the updater when the terminal is out of date. A second after it shows, its timer connects to
-// the database and opens the work-order board. Every failure on this road ends the program.
+// the database, saying what the connection does while it takes long (the first opening of a
+// database prepares the lots' balances), and opens the work-order board. Every failure on this
+// road ends the program.
 #include <QWidget>
 
 class DownLoad;

@@ -22,7 +22,8 @@
 // Output after "ready", one line each: "told <text>" per message dialog and per message box
 // (line breaks written as "\n"), then "run screen" when a run screen is shown with a run
 // afterwards (a start's success tells nothing else), "connected" after a connect that
-// succeeded, and "done" when the press is over.
+// succeeded, and "done" when the press is over. A connect prints "notice <text>" for each
+// notice the start-up screen would show meanwhile (the database prepared, or waited for).
 // Exit code 0; 2 when the screen could not be loaded as intended; 3 when the terminal could not
 // connect before loading it, after "told" lines of what it was told.
 #include "app/screens.h"
@@ -30,6 +31,7 @@
 #include "core/apppath.h"
 #include "core/clock.h"
 #include "core/db/database.h"
+#include "core/db/opening_notice.h"
 #include "core/settings.h"
 #include "dialogs/frm_MSG_004.h"
 #include "inspection/frm_S_jajutest.h"
@@ -142,6 +144,7 @@ int race(const QString& dataDir, const QString& action, const QString& argument,
     Clock::pin(endsteps::kNow);
     gPlatform.dataDir = dataDir;
     std::function<void()> press;
+    const opening_notice::Listening notices([](const QString& text) { out() << "notice " << text << Qt::endl; });
     if (action == QLatin1String("connect")) {
         // A terminal that only connects runs from the program folder of the test that started
         // it: its data folder is the one a terminal is shipped with, the only place where a

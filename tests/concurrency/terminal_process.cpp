@@ -33,6 +33,8 @@ bool TerminalProcess::readUntil(const QByteArray& line, int count) {
 
 bool TerminalProcess::ready() { return readUntil("ready\n", 1); }
 
+bool TerminalProcess::printed(const QString& line) { return readUntil((line + QLatin1Char('\n')).toUtf8(), 1); }
+
 void TerminalProcess::go() {
     process_.write("go\n");
     ++presses_;

@@ -27,6 +27,9 @@ public:
     // when it ended without.
     bool ready();
 
+    // Whether the terminal has printed the line (waits for it); false when it ended without.
+    bool printed(const QString& line);
+
     // The start signal: the terminal presses its button once more.
     void go();
     // Waits until the start signals are on their way.
@@ -40,7 +43,7 @@ public:
     // Ended with exit code 0.
     bool finished() { return exitCode() == 0; }
 
-    // What the terminal was told, " / " between the texts.
+    // What the terminal was told so far, " / " between the texts.
     QString outcome();
 
     QString errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }

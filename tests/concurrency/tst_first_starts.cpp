@@ -1,10 +1,14 @@
 // Terminals starting at the same moment on one data folder, as after the installation of an
 // embedded plant, an update or a power cut of the whole hall: each is a process of its own that
 // connects at the common start signal. Every one of them connects, and the data folder holds one
-// complete database in WAL mode with an identity, with nothing half-made beside it.
+// complete database in WAL mode with an identity and the lots' balances (prepared by one of
+// them, the others waiting for it however long that takes), with nothing half-made beside it.
 #include "core/db/connection.h"
 #include "core/db/database.h"
 #include "core/db/embedded_database.h"
+#include "core/db/ledger.h"
+#include "core/db/lot_stock_schema.h"
+#include "core/db/text_collation.h"
 #include "platform/process_lock.h"
 #include "support/another_account.h"
 #include "support/testenv.h"
@@ -17,6 +21,7 @@
 #include <QThread>
 
 #include <memory>
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -35,11 +40,22 @@ std::vector<std::unique_ptr<TerminalProcess>> startTerminals(const QString& data
     return starting;
 }
 
-void verifyConnected(const std::vector<std::unique_ptr<TerminalProcess>>& terminals) {
+const QString kPreparing = QStringLiteral("notice ") + lotstock::kPreparing;
+const QString kWaiting = QStringLiteral("notice ") + lotstock::kWaitingForAnother;
+
+// Every terminal connected, after saying at most that it waited for another one's preparation
+// of the balances and that it prepared them; preparers of them said the latter.
+void verifyConnected(const std::vector<std::unique_ptr<TerminalProcess>>& terminals, int preparers) {
+    int prepared = 0;
     for (const auto& terminal : terminals) {
         QVERIFY2(terminal->finished(), qPrintable(terminal->errors()));
-        QCOMPARE(terminal->outcome(), QStringLiteral("connected"));
+        QStringList said = terminal->outcome().split(QStringLiteral(" / "));
+        QCOMPARE(said.takeLast(), QStringLiteral("connected"));
+        said.removeAll(kWaiting);
+        prepared += int(said.removeAll(kPreparing));
+        QCOMPARE(said, QStringList{});
     }
+    QCOMPARE(prepared, preparers);
 }
 
 }  // namespace
@@ -53,6 +69,7 @@ private slots:
     void oneProcessAtATimeHoldsTheLock();
     void anotherAccountIsToldItMayNotOpenTheDataFolder_data();
     void anotherAccountIsToldItMayNotOpenTheDataFolder();
+    void waitersKeepWaitingForAPreparation();
 };
 
 void FirstStartsTest::startsAtOnce_data() {
@@ -97,7 +114,9 @@ void FirstStartsTest::startsAtOnce() {
     const QString dataDir = QFileInfo(path).absolutePath();
     if (lockLeft) testenv::writeFile(dataDir + QStringLiteral(".lock"), lock);
 
-    verifyConnected(startTerminals(dataDir, terminals));
+    // A first start's file is made from the schema and the demo plant: one of them gives it the
+    // balances; an older database has them from the test's own opening.
+    verifyConnected(startTerminals(dataDir, terminals), database == QLatin1String("none") ? 1 : 0);
 
     // One database, complete, in WAL mode, with one identity in the file and in what terminals
     // read; nothing half-made beside the data folder or in it, the lock file included (a -wal
@@ -135,7 +154,7 @@ void FirstStartsTest::waitersGoOnOnceTheFolderIsThere() {
     testenv::writeFile(dataDir + QStringLiteral(".building/") + QFileInfo(path).fileName(), database);
     QVERIFY(QDir().rename(dataDir + QStringLiteral(".building"), dataDir));
 
-    verifyConnected(waiting);
+    verifyConnected(waiting, 1);
     building.unlock();
 }
 
@@ -224,5 +243,36 @@ void FirstStartsTest::anotherAccountIsToldItMayNotOpenTheDataFolder() {
     QVERIFY(gfDB_CONNECT());
 }
 
+// A preparation of the balances that takes longer than a terminal waits for the write lock (its
+// busy time-out of 100 s), as on a file of ten years' history on a slow disk: the test prepares
+// them itself, holding the write lock meanwhile, as a terminal does. The terminals that open the
+// file meanwhile wait for it for as long as it takes, saying so, and go on once it is done.
+void FirstStartsTest::waitersKeepWaitingForAPreparation() {
+    testenv::Sandbox sandbox;
+    const QString path = Connection::sqliteFilePath();
+    const QString dataDir = QFileInfo(path).absolutePath();
+    // A file without the balances, as made from the schema.
+    testenv::writeFile(path, testenv::databaseFileOf({testenv::readSource(QStringLiteral("db/sqlite/schema.sql"))}));
+    ProcessLock preparing(lotstock::preparationLock(QFileInfo(path).canonicalFilePath()));
+    QCOMPARE(preparing.tryLock(), ProcessLock::Outcome::Taken);
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_create_collation_v2(db, text_collation::kName, SQLITE_UTF8, nullptr, text_collation::sqliteCompare,
+                                         nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto waiting = startTerminals(dataDir, 4);
+    for (const auto& terminal : waiting) QVERIFY2(terminal->printed(kWaiting), qPrintable(terminal->errors()));
+    QThread::sleep(105);
+    for (const auto& terminal : waiting) QCOMPARE(terminal->outcome(), kWaiting);
+
+    for (const QString& ledger : ledger::kTables)
+        QCOMPARE(sqlite3_exec(db, lotstock::script(ledger).toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    preparing.unlock();
+    verifyConnected(waiting, 0);
+}
 QTEST_GUILESS_MAIN(FirstStartsTest)
 #include "tst_first_starts.moc"

@@ -3,6 +3,8 @@
 // opened (the balance filled from them) or written afterwards (the triggers).
 #include "core/db/database.h"
 #include "core/db/ledger.h"
+#include "core/db/lot_stock_schema.h"
+#include "core/db/opening_notice.h"
 #include "support/testenv.h"
 
 #include <QTest>
@@ -42,6 +44,8 @@ class TestLotStock : public QObject {
 private slots:
     void balance_data();
     void balance();
+    void madeWhenNotAsTheScriptMakesThem_data();
+    void madeWhenNotAsTheScriptMakesThem();
 };
 
 void TestLotStock::balance_data() {
@@ -123,6 +127,46 @@ void TestLotStock::balance() {
         for (const QString& write : (beforeOpening ? QStringList{} : rows) + changes) testenv::exec(write);
         QCOMPARE(balances(), expected);
     }
+}
+
+// An opening compares the file's balances, triggers included, with what the script makes and
+// makes them anew only where they differ: on a file of ten years' history that takes a minute.
+void TestLotStock::madeWhenNotAsTheScriptMakesThem_data() {
+    QTest::addColumn<bool>("madeWithThem");  // the file made with the schema and the script run whole, as
+                                             // the benchmarks' plant is; else from the schema alone
+    QTest::addColumn<QStringList>("change");  // made to the file between its first and second opening
+    QTest::addColumn<QStringList>("preparations");  // at each opening: "first", "second"
+    QTest::newRow("a file made without them") << false << QStringList{} << QStringList{"first"};
+    QTest::newRow("a file made with them") << true << QStringList{} << QStringList{};
+    QTest::newRow("a trigger made otherwise by another program")
+        << true
+        << QStringList{"DROP TRIGGER S_MATERIAL_STORE_LOT_STOCK_delete",
+                       "CREATE TRIGGER S_MATERIAL_STORE_LOT_STOCK_delete AFTER DELETE ON S_MATERIAL_STORE BEGIN SELECT 1; END"}
+        << QStringList{"second"};
+}
+
+void TestLotStock::madeWhenNotAsTheScriptMakesThem() {
+    QFETCH(bool, madeWithThem);
+    QFETCH(QStringList, change);
+    QFETCH(QStringList, preparations);
+    testenv::Sandbox sandbox;
+    QStringList scripts{testenv::readSource(QStringLiteral("db/sqlite/schema.sql"))};
+    if (madeWithThem)
+        for (const QString& ledger : ledger::kTables) scripts << lotstock::script(ledger);
+    QStringList prepared;
+    QString opening = QStringLiteral("first");
+    const opening_notice::Listening listening([&](const QString& text) {
+        if (text == lotstock::kPreparing) prepared << opening;
+    });
+    QVERIFY(testenv::openDatabase(scripts));
+    for (const QString& statement : change) testenv::exec(statement);
+    opening = QStringLiteral("second");
+    QVERIFY(gfDB_CONNECT());
+    QCOMPARE(prepared, preparations);
+    // The delete trigger keeps the balance again.
+    testenv::exec(row("'P1', 'L1', 10, NULL, '2024-03-04'", "S_MATERIAL_STORE"));
+    testenv::exec(QStringLiteral("DELETE FROM S_MATERIAL_STORE"));
+    QCOMPARE(balances(), QStringList{"S_MATERIAL_STORE:P1|L1|0|2024-03-04|2024-03-04"});
 }
 
 QTEST_GUILESS_MAIN(TestLotStock)

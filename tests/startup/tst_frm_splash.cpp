@@ -3,11 +3,13 @@
 #include "core/apppath.h"
 #include "core/clock.h"
 #include "core/db/connection.h"
+#include "core/db/lot_stock_schema.h"
 #include "core/db/recordset.h"
 #include "core/errorlog.h"
 #include "core/settings.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/process_lock.h"
 #include "platform/program.h"
 #include "startup/FrmSplash.h"
 #include "startup/loopback_http.h"
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -64,6 +67,22 @@ int holdLock(int argc, char** argv) {
     }
     return 0;
 }
+
+// The texts a label is painted with from now on, in order, each once.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel* label) : label_(label) { label->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && (texts.isEmpty() || texts.last() != label_->text())) texts << label_->text();
+        return false;
+    }
+
+private:
+    QLabel* label_;
+};
 
 }  // namespace
 
@@ -231,6 +250,47 @@ private slots:
         QCOMPARE(program::script::ends(), QList<int>{});
         QVERIFY(gCon->isOpen());
         QVERIFY(!gRs.isOpen());
+    }
+
+    // A database opened for the first time gets the lots' balances, which takes long on a big
+    // one: the screen says so in place of "connecting", and first, when another terminal
+    // prepares them, that it waits for that one.
+    void slowConnectionSaysWhy_data() {
+        QTest::addColumn<bool>("anotherPreparing");  // for a second, then it ends without them
+        QTest::addColumn<QStringList>("said");
+        const QString connecting = QStringLiteral("DataBase에 연결중입니다. 잠시 기다려 주십시요.");
+        QTest::newRow("preparing the balances") << false << QStringList{connecting, lotstock::kPreparing};
+        QTest::newRow("waiting for another terminal's preparation")
+            << true << QStringList{connecting, lotstock::kWaitingForAnother, lotstock::kPreparing};
+    }
+    void slowConnectionSaysWhy() {
+        QFETCH(bool, anotherPreparing);
+        QFETCH(QStringList, said);
+        testenv::writeFile(path(QStringLiteral("QRM_pnversion.txt")), "1.1\r\n");
+        const QString database = path(QStringLiteral("data/MES_QRM.db"));
+        testenv::writeFile(database, testenv::databaseFileOf({testenv::readSource(QStringLiteral("db/sqlite/schema.sql"))}));
+        ProcessLock another(lotstock::preparationLock(QFileInfo(database).canonicalFilePath()));
+        std::thread ending;
+        if (anotherPreparing) {
+            QCOMPARE(another.tryLock(), ProcessLock::Outcome::Taken);
+            ending = std::thread([&another] {
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                another.unlock();
+            });
+        }
+        QPointer<FrmSplash> splash = &Forms::get<FrmSplash>();
+        splash->show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        PaintedTexts painted(splash->Label1);
+
+        splash->Timer1_Timer();
+
+        if (ending.joinable()) ending.join();
+        QCOMPARE(painted.texts, said);
+        QVERIFY(Forms::isLoaded<frm_S_jakupjisi_list>());
+        QCOMPARE(msgbox::script::texts(), QStringList{});
+        QVERIFY(testenv::scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'S_PRODUCT_STORE_LOT_STOCK'"))
+                    .toInt() == 1);
     }
 
     // The box names the file or folder and the reason; the error log keeps the same.

@@ -310,7 +310,7 @@ bool Connection::prepareSqlite(DbError* error) {
         return false;
     }
     QSqlError upkeepError;
-    if (!text_index_order::keep(db, &upkeepError) || !lotstock::keep(db, &upkeepError)) {
+    if (!text_index_order::keep(db, &upkeepError) || !lotstock::keep(db, files_, &upkeepError)) {
         *error = toDbError(upkeepError, dialect_);
         db.close();
         return false;

@@ -1,10 +1,14 @@
 // On the embedded database the lot lists read the lots that may hold stock from the balance it
 // keeps beside each ledger, and sum only their rows; SQL Server is sent the plant's statements,
 // which sum every lot of the product. On random ledgers, written as the terminal's end of run,
-// its single movements, other programs and corrections write them, both statements give the
-// same lots in the same order with the same quantities, and the balance is the ledger's.
+// its single movements, other programs and corrections write them, and after every kind of
+// write another program's own connection may make (replacing rows, rebuilding a ledger), both
+// statements give the same lots in the same order with the same quantities, and the balance is
+// the ledger's.
 #include "core/db/database.h"
+#include "core/db/connection.h"
 #include "core/db/ledger.h"
+#include "core/db/text_collation.h"
 #include "run/logic/component_statements.h"
 #include "run/logic/lot_fixture.h"
 #include "run/logic/lot_source.h"
@@ -13,9 +17,11 @@
 #include "run/logic/stock_move.h"
 #include "support/testenv.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 #include <functional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -191,6 +197,113 @@ QVariant balancesAmiss(const QString& ledger) {
                                .arg(ledger));
 }
 
+// Fails the running test at the first list for which the two statements answer differently;
+// the number of rows the plant's statements listed.
+int sameLists(const QList<Ask>& lists, const QString& when) {
+    int listed = 0;
+    for (const Ask& ask : lists) {
+        const QStringList embedded = answer(ask.statement(Connection::Dialect::Sqlite));
+        const QStringList plant = answer(ask.statement(Connection::Dialect::SqlServer));
+        if (embedded != plant) {
+            QTest::qFail(qPrintable(QStringLiteral("%1 %2:\n  embedded %3\n  plant    %4")
+                                        .arg(ask.name, when, embedded.join(QStringLiteral("; ")), plant.join(QStringLiteral("; ")))),
+                         __FILE__, __LINE__);
+            return listed;
+        }
+        listed += int(plant.size());
+    }
+    return listed;
+}
+
+void verifyBalances() {
+    for (const QString& ledger : ledger::kTables) QCOMPARE(balancesAmiss(ledger).toString(), QStringLiteral("0"));
+}
+
+// Another program on the terminal's database file: a connection of SQLite's own with its
+// default settings (recursive_triggers off among them) and the text collation the schema
+// declares, as the sqlite3 shell has it with the project's extension.
+class OtherProgram {
+public:
+    OtherProgram() {
+        QCOMPARE(sqlite3_open(QFile::encodeName(Connection::sqliteFilePath()).constData(), &db_), SQLITE_OK);
+        QCOMPARE(sqlite3_create_collation_v2(db_, text_collation::kName, SQLITE_UTF8, nullptr,
+                                             text_collation::sqliteCompare, nullptr),
+                 SQLITE_OK);
+        sqlite3_busy_timeout(db_, 10000);
+    }
+    ~OtherProgram() { sqlite3_close(db_); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    void exec(const QString& sql) {
+        char* message = nullptr;
+        const int result = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+        const QString reason = QString::fromUtf8(message ? message : "");
+        sqlite3_free(message);
+        QVERIFY2(result == SQLITE_OK, qPrintable(reason + QStringLiteral("\n") + sql));
+    }
+
+    // The texts of the schema's objects of the given type on the table.
+    QStringList schemaTexts(const QString& type, const QString& table) {
+        sqlite3_stmt* statement = nullptr;
+        QStringList texts;
+        if (sqlite3_prepare_v2(db_, "SELECT sql FROM sqlite_master WHERE type = ? AND tbl_name = ? AND sql IS NOT NULL",
+                               -1, &statement, nullptr) != SQLITE_OK)
+            return texts;
+        const QByteArray typeText = type.toUtf8();
+        const QByteArray tableText = table.toUtf8();
+        sqlite3_bind_text(statement, 1, typeText.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 2, tableText.constData(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            texts << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        return texts;
+    }
+
+    // A column of the ledger changed as SQLite's documented procedure and the tools that follow
+    // it change one: a new table made, the rows copied into it, the old one dropped and the new
+    // one renamed to the old one's name, its indexes made again; or, as other tools do, the old
+    // one renamed away first, the new one made under its name, the rows copied, the old one
+    // dropped. Either way the ledger's triggers go with the dropped table.
+    void rebuild(const QString& ledger, bool renamedAway) {
+        const QString table = schemaTexts(QStringLiteral("table"), ledger).value(0);
+        QVERIFY(!table.isEmpty());
+        const QStringList indexes = schemaTexts(QStringLiteral("index"), ledger);
+        // The changed column: user_id gets a default.
+        const QString changed = QString(table).replace(QStringLiteral("user_id             TEXT COLLATE NOCASE_RTRIM"),
+                                                       QStringLiteral("user_id             TEXT COLLATE NOCASE_RTRIM DEFAULT ''"));
+        QVERIFY(changed != table);
+        const QString other = (renamedAway ? QStringLiteral("old_") : QStringLiteral("new_")) + ledger;
+        QStringList sql{QStringLiteral("BEGIN")};
+        if (renamedAway) {
+            sql << QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(ledger, other) << changed
+                << QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(ledger, other)
+                << QStringLiteral("DROP TABLE %1").arg(other);
+        } else {
+            sql << QString(changed).replace(QStringLiteral("CREATE TABLE ") + ledger, QStringLiteral("CREATE TABLE ") + other)
+                << QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(other, ledger)
+                << QStringLiteral("DROP TABLE %1").arg(ledger)
+                << QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(other, ledger);
+        }
+        sql << indexes << QStringLiteral("COMMIT");
+        exec(sql.join(QStringLiteral(";\n")));
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// The fixture's ledgers: in each, lots of the semi-finished product CP-SF with stock, one of
+// them booked the day before, and a lot of the finished product CP-FG.
+void bookLedgers() {
+    const QString yesterday = dayText(kToday.addDays(-1));
+    for (const QString& ledger : ledger::kTables) {
+        for (const QString& row : {QStringLiteral("L1:10::") + yesterday, QStringLiteral("L1::3"), QStringLiteral("L2:5:"),
+                                   QStringLiteral("L3:7:"), QStringLiteral("CP-FG|L1:4:")})
+            lotsteps::book(row, ledger);
+    }
+}
+
 }  // namespace
 
 class TestLotsInStock : public QObject {
@@ -201,6 +314,8 @@ private slots:
 
     void sameAnswers_data();
     void sameAnswers();
+    void otherProgramWrites_data();
+    void otherProgramWrites();
 
 private:
     lotsteps::Fixture fixture;
@@ -228,20 +343,142 @@ void TestLotsInStock::sameAnswers() {
         writes.write(writers);
         if (QTest::currentTestFailed()) return;
         if (step % 6 != 0) continue;
-        for (const Ask& ask : lists) {
-            const QStringList embedded = answer(ask.statement(Connection::Dialect::Sqlite));
-            const QStringList plant = answer(ask.statement(Connection::Dialect::SqlServer));
-            if (embedded != plant)
-                QFAIL(qPrintable(QStringLiteral("%1 after %2 writes:\n  embedded %3\n  plant    %4")
-                                     .arg(ask.name)
-                                     .arg(step)
-                                     .arg(embedded.join(QStringLiteral("; ")), plant.join(QStringLiteral("; ")))));
-            listed += int(plant.size());
-        }
+        listed += sameLists(lists, QStringLiteral("after %1 writes").arg(step));
+        if (QTest::currentTestFailed()) return;
     }
     // The ledgers held lots with stock along the way.
     QVERIFY(listed > 0);
-    for (const QString& ledger : ledger::kTables) QCOMPARE(balancesAmiss(ledger).toString(), QStringLiteral("0"));
+    verifyBalances();
+}
+
+void TestLotsInStock::otherProgramWrites_data() {
+    // What is done after the terminal opened the file, one step each: "terminal: <sql>" a
+    // write of the terminal's, "reopen" the terminal opening the file anew, "rebuild <ledger>"
+    // and "rebuild <ledger> renamed away" the ledger rebuilt by another program (see
+    // OtherProgram::rebuild), any other text statements of another program, each step on a
+    // connection of its own. Every ledger holds
+    // CP-SF's lots L1 (10 received the day before, 3 issued today), L2 (5) and L3 (7), and
+    // CP-FG's lot L1 (4).
+    QTest::addColumn<QStringList>("steps");
+    const QString today = dayText(kToday);
+    // A row written in the place of the first receipt of lot L1 (key idx), in each ledger.
+    const auto replacing = [&](const QString& how, const QString& values) {
+        QStringList steps;
+        for (const QString& ledger : ledger::kTables)
+            steps << QStringLiteral("%1 %2 (idx, PRODUCT_CODE, lot_no, IPGO_SU, CULGO_SU, REG_DATE) SELECT idx, %3 FROM %2 "
+                                    "WHERE lot_no = 'L1' AND IPGO_SU = 10")
+                         .arg(how, ledger, values);
+        return steps;
+    };
+    QTest::newRow("INSERT OR REPLACE in the same lot") << replacing("INSERT OR REPLACE INTO", "'CP-SF', 'L1', 1, NULL, REG_DATE");
+    QTest::newRow("REPLACE INTO in another lot") << replacing("REPLACE INTO", "'CP-SF', 'L2', 1, NULL, REG_DATE");
+    QTest::newRow("REPLACE INTO of another product, today") << replacing("REPLACE INTO", "'CP-FG', 'L1', 2, NULL, '" + today + "'");
+    QTest::newRow("REPLACE INTO a row without lot") << replacing("REPLACE INTO", "'CP-SF', NULL, 1, NULL, REG_DATE");
+    QTest::newRow("REPLACE INTO a row without date") << replacing("REPLACE INTO", "'CP-SF', 'L1', 1, NULL, NULL");
+    QTest::newRow("INSERT OR REPLACE spelled otherwise") << replacing("INSERT OR REPLACE INTO", "'cp-sf ', 'l1 ', 1, NULL, REG_DATE");
+    // SQLite fires the delete trigger of the replaced row where the writer asks for it.
+    QTest::newRow("REPLACE INTO with recursive triggers on")
+        << QStringList{(QStringList{"PRAGMA recursive_triggers = ON"} + replacing("REPLACE INTO", "'CP-SF', 'L2', 1, NULL, REG_DATE"))
+                           .join(QStringLiteral(";\n"))};
+    QStringList steps;
+    // Counted twice, L3's issue would leave it below 0 and out of the lists, its 7 in stock.
+    for (const QString& ledger : ledger::kTables) {
+        steps << QStringLiteral("INSERT INTO %1 (idx, PRODUCT_CODE, lot_no, IPGO_SU, CULGO_SU, REG_DATE) "
+                                "VALUES (1000000, 'CP-SF', 'L3', NULL, 10, '%2')")
+                     .arg(ledger, today)
+              << QStringLiteral("REPLACE INTO %1 (idx, PRODUCT_CODE, lot_no, IPGO_SU, CULGO_SU, REG_DATE) "
+                                "VALUES (1000000, 'CP-SF', 'L2', NULL, 10, '%2')")
+                     .arg(ledger, today);
+    }
+    QTest::newRow("REPLACE INTO moving an issue to another lot") << steps;
+    steps.clear();
+    for (const QString& ledger : ledger::kTables) {
+        steps << QStringLiteral("INSERT OR REPLACE INTO %1 (idx, PRODUCT_CODE, lot_no, IPGO_SU, CULGO_SU, REG_DATE) "
+                                "SELECT idx, PRODUCT_CODE, 'L2', IPGO_SU * 2, CULGO_SU, REG_DATE FROM %1 WHERE lot_no <> 'L2'")
+                     .arg(ledger);
+    }
+    QTest::newRow("INSERT OR REPLACE of many rows at once") << steps;
+    steps.clear();
+    for (const QString& ledger : ledger::kTables) {
+        steps << QStringLiteral("UPDATE OR REPLACE %1 SET idx = (SELECT idx FROM %1 WHERE lot_no = 'L3') WHERE lot_no = 'L2'")
+                     .arg(ledger);
+    }
+    QTest::newRow("UPDATE OR REPLACE of the key onto another lot's row") << steps;
+    steps.clear();
+    for (const QString& ledger : ledger::kTables) {
+        steps << QStringLiteral("UPDATE OR REPLACE %1 SET idx = idx + 1, IPGO_SU = IPGO_SU + 1").arg(ledger);
+    }
+    QTest::newRow("UPDATE OR REPLACE of every key and quantity") << steps;
+    steps.clear();
+    for (const QString& ledger : ledger::kTables) {
+        steps << QStringLiteral("INSERT INTO %1 (idx, PRODUCT_CODE, lot_no, IPGO_SU, REG_DATE) SELECT idx, 'CP-SF', 'L3', 20, '%2' "
+                                "FROM %1 WHERE lot_no = 'L2' "
+                                "ON CONFLICT (idx) DO UPDATE SET lot_no = excluded.lot_no, IPGO_SU = excluded.IPGO_SU")
+                     .arg(ledger, today)
+              << QStringLiteral("INSERT INTO %1 (idx, PRODUCT_CODE, lot_no, IPGO_SU, REG_DATE) SELECT idx, 'CP-SF', 'L3', 20, '%2' "
+                                "FROM %1 WHERE lot_no = 'L1' ON CONFLICT DO NOTHING")
+                     .arg(ledger, today)
+              << QStringLiteral("INSERT OR IGNORE INTO %1 (idx, PRODUCT_CODE, lot_no, IPGO_SU, REG_DATE) SELECT idx, 'CP-SF', 'L3', 20, '%2' "
+                                "FROM %1 WHERE lot_no = 'L1'")
+                     .arg(ledger, today)
+              << QStringLiteral("INSERT OR IGNORE INTO %1 (PRODUCT_CODE, lot_no, IPGO_SU, REG_DATE) VALUES ('CP-SF', 'L4', 2, '%2')")
+                     .arg(ledger, today);
+    }
+    steps << QStringLiteral("terminal: INSERT INTO S_PRODUCT_STORE (PRODUCT_CODE, lot_no, IPGO_SU, REG_DATE) VALUES ('CP-SF', 'L5', 1, '%1')")
+                 .arg(today);
+    QTest::newRow("upserts, and inserts that replace nothing") << steps;
+    steps.clear();
+    // Rebuilt, a ledger has lost its triggers until the terminal opens the file again: then the
+    // writes of the terminal and of other programs are counted again, new lots included.
+    for (const QString& ledger : ledger::kTables) {
+        steps << QStringLiteral("rebuild ") + ledger
+              << QStringLiteral("INSERT INTO %1 (PRODUCT_CODE, lot_no, IPGO_SU, REG_DATE) VALUES ('CP-SF', 'L4', 3, '%2')")
+                     .arg(ledger, today);
+    }
+    const QStringList afterwards{
+        QStringLiteral("reopen"),
+        QStringLiteral("terminal: INSERT INTO S_PRODUCT_STORE (PRODUCT_CODE, lot_no, IPGO_SU, REG_DATE) VALUES ('CP-SF', 'L5', 6, '%1')")
+            .arg(today),
+        QStringLiteral("INSERT INTO S_MATERIAL_STORE (PRODUCT_CODE, lot_no, IPGO_SU, REG_DATE) VALUES ('CP-SF', 'L6', 2, '%1')").arg(today),
+        QStringLiteral("REPLACE INTO P_PRODUCT_STORE (idx, PRODUCT_CODE, lot_no, IPGO_SU, REG_DATE) "
+                       "SELECT idx, 'CP-SF', 'L7', 1, REG_DATE FROM P_PRODUCT_STORE WHERE lot_no = 'L2'"),
+        QStringLiteral("DELETE FROM S_PRODUCT_STORE WHERE lot_no = 'L3'")};
+    QTest::newRow("ledgers rebuilt to change a column") << steps + afterwards;
+    steps.clear();
+    for (const QString& ledger : ledger::kTables) steps << QStringLiteral("rebuild %1 renamed away").arg(ledger);
+    QTest::newRow("ledgers rebuilt after renaming them away") << steps + afterwards;
+    QTest::newRow("a trigger dropped") << QStringList{"DROP TRIGGER S_PRODUCT_STORE_LOT_STOCK_insert",
+                                                      "INSERT INTO S_PRODUCT_STORE (PRODUCT_CODE, lot_no, IPGO_SU, REG_DATE) "
+                                                      "VALUES ('CP-SF', 'L4', 3, '" + today + "')"} + afterwards;
+    // Ledger writes fail meanwhile: the triggers count into a table that is gone.
+    QTest::newRow("the balances dropped") << QStringList{"DROP TABLE S_MATERIAL_STORE_LOT_STOCK"} + afterwards;
+    // As a terminal that knew no replacing rows left them.
+    QTest::newRow("balances of an older terminal")
+        << QStringList{"DROP TRIGGER S_PRODUCT_STORE_LOT_STOCK_replacing", "DROP TABLE S_PRODUCT_STORE_LOT_STOCK_RECOUNT"} +
+               afterwards;
+}
+
+void TestLotsInStock::otherProgramWrites() {
+    QFETCH(QStringList, steps);
+    lotsteps::openPlantWith({"components_bom.sql"});
+    bookLedgers();
+    for (const QString& step : steps) {
+        if (step == QLatin1String("reopen")) {
+            QVERIFY(gfDB_CONNECT());
+        } else if (step.startsWith(QLatin1String("terminal: "))) {
+            int rows = 0;
+            DbError error;
+            QVERIFY2(gCon->execute({step.mid(10), {}}, &rows, &error), qPrintable(error.description));
+        } else if (step.startsWith(QLatin1String("rebuild "))) {
+            OtherProgram().rebuild(step.section(QLatin1Char(' '), 1, 1), step.endsWith(QLatin1String("renamed away")));
+        } else {
+            OtherProgram().exec(step);
+        }
+        if (QTest::currentTestFailed()) return;
+    }
+    // The lists, whatever the writes left in stock.
+    sameLists(asks(), QStringLiteral("after the writes"));
+    verifyBalances();
 }
 
 QTEST_MAIN(TestLotsInStock)
