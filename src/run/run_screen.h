@@ -263,11 +263,6 @@ protected:
         // The work order's ordered quantity becomes the good count too.
         bool ordersAsMade;
     };
-    // The end at the clock's present moment with typedTime as its end time (endrun::momentAt),
-    // on ticketDay instead when a ticket has fixed it; the run's minutes worked out up to it, at
-    // once and on either shift: the clock's last tick may be older, and on the night shift it
-    // keeps the minutes once an end time is set.
-    endrun::EndMoment endAt(const QString& typedTime, bool withMold, const QDate& ticketDay = {});
     // Books the end read into values in one batch: the run's guard first, the input rows
     // consumed with the stock movements, the results with the work order done ("3"). Then
     // "저장이 완료되었습니다." and the run is closed. An input row that cannot be read or a failed

@@ -162,8 +162,10 @@ QString shownHeadcount(const RunContext& run) {
     return run.headcountAsTyped.isEmpty() ? runcount::countText(run.headcount) : run.headcountAsTyped;
 }
 
-QString shownElapsed(const RunContext& run) {
-    return run.elapsed ? runcount::countText(run.elapsed) + QStringLiteral("분") : QString();
+QString shownElapsed(const RunContext& run) { return minutesText(run.elapsed); }
+
+QString minutesText(const Count& minutes) {
+    return minutes ? runcount::countText(minutes) + QStringLiteral("분") : QString();
 }
 
 void tick(RunContext& run, bool connected, const QDateTime& now, EndTimeDay endTimeDay) {

@@ -122,6 +122,7 @@ QString shownGood(const RunContext& run);
 QString shownHeadcount(const RunContext& run);
 // The elapsed minutes as shown: the number followed by "분", or nothing.
 QString shownElapsed(const RunContext& run);
+QString minutesText(const Count& minutes);
 
 // On which day an end time is taken for the elapsed minutes: the clock's date or the run's
 // start date.
