@@ -9,7 +9,7 @@
 //   run_screen.cpp      the shared controls, their wiring, loading a run into the context,
 //                       connect / disconnect, VIGLO_Chk, work change, navigation and exit
 //   run_polling.cpp     Timer1_Timer, Timer2_Timer, lblOk_Cnt_Click, lblJakupsu_Click,
-//                       unsaved counts and the close box
+//                       unbooked entries and the close box
 //   run_dialogs.cpp     lblBad_Cnt_Click, lblStTime_Click, lblEdTime_Click,
 //                       lblEmployee_name_Click, btnBigadong_Click
 //   run_inspection.cpp  btnProcess_test_Click
@@ -126,9 +126,10 @@ public:
     void btnExit_Click();
 
     // ---- Counters, clock and totals polling ----
-    // True when the run's counts may go (another run is loaded, the screen closes): none is
-    // unsaved, or the operator agreed to drop them.
-    bool mayDropUnsavedCounts();
+    // True when what was typed for the run and only its end books (counts, the start and end
+    // times) may go (another run is loaded, the screen closes, the program ends): nothing is, or
+    // the operator agreed to drop it.
+    bool mayDropUnbookedEntries();
     void Timer1_Timer();
     void Timer2_Timer();
     void lblOk_Cnt_Click();
@@ -178,7 +179,7 @@ public:
     QPushButton* btnGongJung;  // 공정이동표 출력
 
 protected:
-    // The close box unloads the screen and its run, after asking when counts would be lost.
+    // The close box unloads the screen and its run, after asking when typed entries would be lost.
     void closeEvent(QCloseEvent* event) override;
 
     // Empties the run context by clear (runcontext's clears after an end or a forced end) and
