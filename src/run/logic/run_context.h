@@ -122,7 +122,8 @@ void countProduction(RunContext& run);
 // The good count and the headcount as shown: as typed, else the number.
 QString shownGood(const RunContext& run);
 QString shownHeadcount(const RunContext& run);
-// The elapsed minutes as shown: the number followed by "분", or nothing.
+// The elapsed minutes as shown: the number followed by "분", or nothing; minutesText writes any
+// count of minutes so.
 QString shownElapsed(const RunContext& run);
 QString minutesText(const Count& minutes);
 
