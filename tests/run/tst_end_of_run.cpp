@@ -457,14 +457,16 @@ void TestEndOfRun::endAroundMidnight_data() {
     // An end typed equal to the start is not a day of work ahead of the clock: the night's, no minute.
     QTest::newRow("night run, end typed equal to its start, ended after midnight")
         << false << true << "2200" << afterMidnight << afterMidnight.addSecs(5) << QDateTime() << "2024-03-05|22:00|0";
-    // A day run's end typed a little ahead of the clock while it finishes stays today's.
+    // An end typed a little ahead of the clock while the run finishes stays today's, on either shift.
     QTest::newRow("day run, end typed a few minutes ahead")
         << false << false << "1750" << kNow << kNow.addSecs(5) << QDateTime() << "2024-03-05|17:50|590";
+    QTest::newRow("night run, end typed a few minutes ahead, ended after midnight")
+        << false << true << "0035" << afterMidnight << afterMidnight.addSecs(5) << QDateTime() << "2024-03-06|00:35|155";
 }
 
 // The end books the moment it is pressed at, its date and time read from the clock at once and
-// kept through the ticket; an end time typed ahead of the clock is the night's unless the run
-// started that day. A ticketed run's ticket carries the booked lot and date.
+// kept through the ticket; an end time typed is read on the day, the clock's or the one before,
+// nearest the clock. A ticketed run's ticket carries the booked lot and date.
 void TestEndOfRun::endAroundMidnight() {
     QFETCH(bool, coil);
     QFETCH(bool, night);

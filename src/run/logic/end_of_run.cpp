@@ -40,9 +40,10 @@ QDate endDate(const QString& date) { return QDate::fromString(date, QStringLiter
 
 EndMoment momentAt(const RunContext& run, const QDateTime& now, const QString& typedTime, bool withMold) {
     const QString time = endTime(typedTime, now.time());
-    const bool aheadOfClock = runclock::moment(dateText(now.date()), time) > now;
-    const bool startedToday = runclock::moment(run.startDate, run.startTime).date() == now.date();
-    const QString date = dateText(aheadOfClock && !startedToday ? now.date().addDays(-1) : now.date());
+    // Today's reading more than half a day ahead of the clock is farther from it than the day
+    // before's.
+    const bool dayBefore = now.secsTo(runclock::moment(dateText(now.date()), time)) > 12 * 60 * 60;
+    const QString date = dateText(dayBefore ? now.date().addDays(-1) : now.date());
     return {now, date, time, countMinutes(run, date, time), withMold};
 }
 

@@ -34,12 +34,12 @@ struct EndMoment {
     bool withMold;             // the run's mold takes the shots
 };
 
-// The end of run pressed at now: the typed end time (now's when none is) on now's date, or on
-// the day before when it would lie ahead of the clock there and the run did not start on now's
-// date. So an end time typed before midnight for a night run ended after it is the night's, and
-// a slip (an end typed before the start of a run started the day before) is refused as an end
-// before the start rather than booked as the evening to come; on a run started today an end
-// typed ahead of the clock (while the run finishes, or with the clock set back) stays today's.
+// The end of run pressed at now: the typed end time (now's when none is), read on the day, now's
+// or the one before, that puts it nearest the clock. So an end time typed before midnight for a
+// night run ended after it is the night's; an end typed a little ahead of the clock (while the
+// run finishes, or with the clock set back) stays today's; and a slip (an end typed before the
+// start of a night run) is refused as an end before the start rather than booked as the evening
+// to come, most of a day ahead of the clock.
 EndMoment momentAt(const RunContext& run, const QDateTime& now, const QString& typedTime, bool withMold);
 
 // The run's elapsed minutes from its start to the end date and time, with the times as they are

@@ -106,8 +106,8 @@ void TestEndOfRunValues::countMinutes() {
     QCOMPARE(endrun::countMinutes(r, endDate, endrun::endTime(endTime, QTime(17, 45, 30))), runcount::Count(minutes));
 }
 
-// The end at one reading of the clock: an end time typed ahead of it is the night's, unless the
-// run started today, and the minutes count up to the end it books.
+// The end at one reading of the clock: an end time typed is read on the day, the clock's or the
+// one before, nearest the clock, and the minutes count up to the end it books.
 void TestEndOfRunValues::momentAt_data() {
     QTest::addColumn<QString>("start");  // start date and time
     QTest::addColumn<QDateTime>("now");
@@ -127,6 +127,8 @@ void TestEndOfRunValues::momentAt_data() {
         << night << QDateTime(second, QTime(0, 20)) << "23:30" << "2024-05-01 23:30" << 210;
     QTest::newRow("night run ended after midnight, end typed after it")
         << night << QDateTime(second, QTime(0, 20)) << "00:10" << "2024-05-02 00:10" << 250;
+    QTest::newRow("night run ended after midnight, end typed a few minutes ahead")
+        << lateNight << QDateTime(second, QTime(0, 20)) << "00:25" << "2024-05-02 00:25" << 145;
     QTest::newRow("end typed in now's minute")
         << night << QDateTime(first, QTime(23, 30, 40)) << "23:30" << "2024-05-01 23:30" << 210;
     // Date and time from one reading: the clock's last tick may still show the day before.
@@ -146,8 +148,8 @@ void TestEndOfRunValues::momentAt_data() {
     // Not a day of work ahead of the clock: the run lasted no minute.
     QTest::newRow("night run, end typed equal to its start, pressed after midnight")
         << lateNight << QDateTime(second, QTime(0, 30)) << "22:00" << "2024-05-01 22:00" << 0;
-    // On a run started today an end typed ahead of the clock stays today's: typed while the run
-    // finishes, or with the clock set back. Read as the day before's it would end before the start.
+    // An end typed ahead of the clock stays today's: typed while the run finishes, or with the
+    // clock set back.
     QTest::newRow("day run, end typed a few minutes ahead")
         << day << QDateTime(first, QTime(17, 25)) << "17:30" << "2024-05-01 17:30" << 570;
     QTest::newRow("day run, clock set back behind the end typed")
