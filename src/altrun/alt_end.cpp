@@ -3,6 +3,7 @@
 // run's counts, its ordered quantity included. One batch, as the run screen's end.
 #include "altrun/frm_S_dayReport_QRM.h"
 
+#include "core/clock.h"
 #include "dialogs/frm_MSG_001.h"
 #include "dialogs/screen_widgets.h"
 #include "run/logic/end_of_run.h"
@@ -28,16 +29,18 @@ void frm_S_dayReport_QRM::buildEndAndTicketControls() {
 }
 
 void frm_S_dayReport_QRM::btnEnd_Click() {
+    const QDateTime pressed = Clock::now();
     if (runcontext::isBlank(run_)) return;
     if (run_.good.value_or(0) == 0) {
         frm_MSG_001::showMessage(QStringLiteral("양품수량이 0입니다."));
         return;
     }
 
-    // The end is dated and timed by the terminal's clock now, whatever end time is set, and its
-    // minutes are counted up to that moment; no mold shots here.
+    // The end is dated and timed by the clock when it was pressed, whatever end time is set, and
+    // its minutes are counted up to that moment; no mold shots here.
     QString failure;
-    const std::optional<endrun::Values> v = endrun::read(run_, endAt(QString(), false), &failure);
+    const std::optional<endrun::Values> v =
+        endrun::read(run_, endrun::momentAt(run_, pressed, QString(), false), &failure);
     if (!v) {
         tellSaveFailure(failure);
         return;

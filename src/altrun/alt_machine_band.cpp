@@ -25,8 +25,8 @@ void frm_S_dayReport_QRM::paintMachineButtons(int selected) {
 }
 
 void frm_S_dayReport_QRM::btnEquipment2_Click(int index) {
-    // Loading the machine's run replaces a good count typed on the screen: not unasked.
-    if (!mayDropUnsavedCounts()) return;
+    // Loading the machine's run replaces the counts and times typed on the screen: not unasked.
+    if (!mayDropUnbookedEntries()) return;
     paintMachineButtons(index);
     lsEquipmentCode = equipmentTag(index);
     lsQuery();

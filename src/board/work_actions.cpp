@@ -126,7 +126,7 @@ void frm_S_jakupjisi_list::btnStart_Click() {
     run.auditDate = run.startDate;
     run.auditTime = now.time().toString(QStringLiteral("HHmmss"));
 
-    // Typed counts of the run on the run screen are not dropped unasked.
+    // Counts and times typed for the run on the run screen are not dropped unasked.
     if (!runhandover::mayTake(runOfRow({}))) return;
 
     if (!bomStructureComplete(run.productCode, kLocation)) {

@@ -17,7 +17,8 @@
 //   불량내역, 비가동내역, 실적내역  show that history screen and call its btnFind_Click (on that
 //                screen itself: nothing);
 //   종료          asks through the exit dialog and ends the program on "Exit", once every
-//                screen lets it (navigation::mayEndProgram: typed counts are not dropped unasked).
+//                screen lets it (navigation::mayEndProgram: typed counts and times are not
+//                dropped unasked).
 //
 // Every button goes through the navigator (platform/navigator.h), where the screens register
 // how they are reached: the target comes to the front, then the board and the histories search

@@ -19,6 +19,13 @@ void dispose(QWidget* form) {
 }
 }  // namespace
 
+QList<QWidget*> Forms::loadedForms() {
+    QList<QWidget*> out;
+    for (const auto& [type, slot] : registry())
+        if (!slot.isNull()) out << slot.data();
+    return out;
+}
+
 void Forms::loaded(QWidget* form) { textfit::keep(form); }
 
 QPointer<QWidget>& Forms::slotFor(std::type_index type) { return registry()[type]; }

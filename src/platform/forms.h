@@ -3,6 +3,7 @@
 // what a form publishes for its callers (an answer, a typed value) lives in static members and
 // so outlives it, as callers read a dialog's answer right after it closed. Every form keeps
 // its labels' and buttons' texts whole (text_fit.h).
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -39,6 +40,15 @@ public:
         return !slotFor(typeid(F)).isNull();
     }
 
+    // Every loaded form that is an F (of F's class or one derived from it).
+    template <class F>
+    static QList<F*> loadedAs() {
+        QList<F*> out;
+        for (QWidget* form : loadedForms())
+            if (F* f = qobject_cast<F*>(form)) out << f;
+        return out;
+    }
+
     // Unloads: hides the window and destroys it once control is back in the event loop, so a
     // form may unload itself from one of its own handlers.
     template <class F>
@@ -51,6 +61,7 @@ public:
     static void unloadAll();
 
 private:
+    static QList<QWidget*> loadedForms();
     static void loaded(QWidget* form);
     static QPointer<QWidget>& slotFor(std::type_index type);
     static void unload(std::type_index type);

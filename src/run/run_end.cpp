@@ -26,7 +26,6 @@
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 const QString kSaveFailed = QStringLiteral("저장 실패");
 
 // The copies the operator asked for; nothing when the good quantity is 0 (the box says so) or
@@ -74,22 +73,15 @@ bool RunScreen::saveEnd(const Batch& batch, const runguard::Run& run) {
     return outcome == runguard::Outcome::Saved;
 }
 
-endrun::EndMoment RunScreen::endAt(const QString& typedTime, bool withMold, const QDate& ticketDay) {
-    endrun::EndMoment moment = endrun::momentAt(run_, Clock::now(), typedTime, withMold);
-    if (ticketDay.isValid()) moment.date = ticketDay.toString(kDateFormat);
-    editRun([&moment](RunContext& r) { endrun::countMinutes(r, moment); });
-    return moment;
-}
-
 void RunScreen::bookEnd(const endrun::Values& v, const EndBooking& how) {
     // The guard first, as every write for a run: a run closed elsewhere stops before any booking.
     const runguard::Run held{v.workOrderKey, v.runKey};
     Batch batch = runguard::forRun(held);
     if (how.movesStock) {
-        const stockmove::Run run = endrun::stockRun(v, how.equipmentCode, gsUserID, Clock::now());
+        const stockmove::Run run = endrun::stockRun(v, how.equipmentCode, gsUserID);
         if (!lsStockMove(run, how.outputLedger(run.processCode), how.inputLedger, batch)) return;
     }
-    endrun::Result result = endrun::resultOf(v, QStringLiteral("3"), Clock::now(), gsUserID);
+    endrun::Result result = endrun::resultOf(v, QStringLiteral("3"), gsUserID);
     result.ordersAsMade = how.ordersAsMade;
     lsSaveRunResult(result, batch);
 
@@ -139,6 +131,9 @@ void frm_S_dayReport::btnGongJung_Click() {
 }
 
 void frm_S_dayReport::btnEnd_Click() {
+    // The clock is read once, at the press: its moment fixes the end's date, time and minutes,
+    // the ticket's lot and day, and what is booked, however long the messages and the print take.
+    const QDateTime pressed = Clock::now();
     if (runcontext::isBlank(run_)) return;
     if (run_.boardStatus == QStringLiteral("완료")) {
         frm_MSG_001::showMessage(QStringLiteral("이미 완료된 작업입니다."));
@@ -148,9 +143,12 @@ void frm_S_dayReport::btnEnd_Click() {
         frm_MSG_001::showMessage(QStringLiteral("생산수량이 0입니다."));
         return;
     }
-    // Times that cannot be booked stop the end before a ticket prints for it.
-    if (const std::optional<QString> refusal = endrun::timesRefusal(run_, endAt(run_.endTime, true))) {
-        tellSaveFailure(*refusal);
+    const endrun::EndMoment end = endrun::momentAt(run_, pressed, run_.endTime, true);
+    // An end that cannot be booked (times that do not fit, a value that cannot be read) stops
+    // before a ticket prints for it.
+    QString failure;
+    if (!endrun::read(run_, end, &failure)) {
+        tellSaveFailure(failure);
         return;
     }
     if (!run_.moldNo.isEmpty() && moldInspectionDue(run_.moldAllowedShots, run_.moldShots))
@@ -160,20 +158,18 @@ void frm_S_dayReport::btnEnd_Click() {
                          QStringLiteral(" BOM구조 이상을 관리자에게 전달바랍니다."),
                      msgbox::Buttons::Ok, msgbox::Icon::Critical, QStringLiteral("경고창"));
 
-    // A ticketed run's end date is fixed when the ticket prints, so that the ticket's lot, the
-    // booked RunLot and the movements' date are one and the same.
-    QDate endDay;
+    // The ticket prints the end's date, so that its lot, the booked RunLot and the movements'
+    // date are one and the same.
     if (endrun::ticketRequired(run_.productType, run_.boardProcessCode)) {
         frm_MSG_001::showMessage(QStringLiteral("공정이동표를 출력합니다."));
         const std::optional<int> copies = askTicket(*this);
         if (!copies) return;
-        endDay = endrun::endDate(endrun::momentAt(run_, Clock::now(), run_.endTime, true).date);
-        if (!printTicket(*this, *copies, endDay)) return;
+        if (!printTicket(*this, *copies, endrun::endDate(end.date))) return;
     }
 
-    // The values as the run stands now, after every message and the ticket.
-    QString failure;
-    const std::optional<endrun::Values> v = endrun::read(run_, endAt(run_.endTime, true, endDay), &failure);
+    // The counts as the run stands now, after every message and the ticket (the totals may have
+    // been polled meanwhile); the end's moment as it was pressed.
+    const std::optional<endrun::Values> v = endrun::read(run_, end, &failure);
     if (!v) {
         tellSaveFailure(failure);
         return;

@@ -16,7 +16,7 @@ bool shows(const frm_S_dayReport& screen, const RunHandover& run) { return runco
 bool mayTake(const RunHandover& run) {
     if (!Forms::isLoaded<frm_S_dayReport>()) return true;
     auto& screen = Forms::get<frm_S_dayReport>();
-    return shows(screen, run) || screen.mayDropUnsavedCounts();
+    return shows(screen, run) || screen.mayDropUnbookedEntries();
 }
 
 void take(const RunHandover& run) {

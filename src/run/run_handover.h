@@ -11,11 +11,12 @@
 namespace runhandover {
 
 // Whether the run screen may take the run: yes when it shows that run already or holds no
-// typed counts that are not saved yet; otherwise only when the operator agrees to drop them.
+// typed counts or times that are not booked yet; otherwise only when the operator agrees to
+// drop them.
 bool mayTake(const RunHandover& run);
 
 // The run screen shows the run and comes to the front. The run it shows already stays as it is,
-// typed counts and all; another run is written into its context and loaded.
+// typed counts and times and all; another run is written into its context and loaded.
 void take(const RunHandover& run);
 
 }  // namespace runhandover

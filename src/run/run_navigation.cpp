@@ -10,9 +10,12 @@ void registerScreens() {
     navigation::registerScreen(
         navigation::Screen::Run,
         {[]() -> QWidget& { return Forms::get<frm_S_dayReport>(); }, {},
-         // Typed counts live on the screen until the run's end: the program's end asks first.
+         // Typed counts and times live on a run screen until its run's end: the program's end
+         // asks every run screen that holds some, the multi-machine one too.
          [] {
-             return !Forms::isLoaded<frm_S_dayReport>() || Forms::get<frm_S_dayReport>().mayDropUnsavedCounts();
+             for (RunScreen* screen : Forms::loadedAs<RunScreen>())
+                 if (!screen->mayDropUnbookedEntries()) return false;
+             return true;
          }});
 }
 

@@ -77,15 +77,16 @@ void RunScreen::Timer2_Timer() {
     msgbox::show(QStringLiteral("재연결됐습니다. 다시 시도해주세요"), msgbox::Buttons::Ok);
 }
 
-bool RunScreen::mayDropUnsavedCounts() {
-    if (!runcontext::hasUnsavedCounts(run_)) return true;
+bool RunScreen::mayDropUnbookedEntries() {
+    const QString entries = runcontext::unbookedEntries(run_);
+    if (entries.isEmpty()) return true;
     // Not the inspection's question: its answer is not handed to the self-inspection screen.
-    return frm_MSG_004::ask(QStringLiteral("입력한 수량을 버리시겠습니까?"), frm_MSG_004::Handover::None) ==
+    return frm_MSG_004::ask(QStringLiteral("입력한 %1을 버리시겠습니까?").arg(entries), frm_MSG_004::Handover::None) ==
            QStringLiteral("Exit");
 }
 
 void RunScreen::closeEvent(QCloseEvent* event) {
-    if (!mayDropUnsavedCounts()) {
+    if (!mayDropUnbookedEntries()) {
         event->ignore();
         return;
     }

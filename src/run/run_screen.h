@@ -9,7 +9,7 @@
 //   run_screen.cpp      the shared controls, their wiring, loading a run into the context,
 //                       connect / disconnect, VIGLO_Chk, work change, navigation and exit
 //   run_polling.cpp     Timer1_Timer, Timer2_Timer, lblOk_Cnt_Click, lblJakupsu_Click,
-//                       unsaved counts and the close box
+//                       unbooked entries and the close box
 //   run_dialogs.cpp     lblBad_Cnt_Click, lblStTime_Click, lblEdTime_Click,
 //                       lblEmployee_name_Click, btnBigadong_Click
 //   run_inspection.cpp  btnProcess_test_Click
@@ -126,9 +126,10 @@ public:
     void btnExit_Click();
 
     // ---- Counters, clock and totals polling ----
-    // True when the run's counts may go (another run is loaded, the screen closes): none is
-    // unsaved, or the operator agreed to drop them.
-    bool mayDropUnsavedCounts();
+    // True when what was typed for the run and only its end books (counts, the start and end
+    // times) may go (another run is loaded, the screen closes, the program ends): nothing is, or
+    // the operator agreed to drop it.
+    bool mayDropUnbookedEntries();
     void Timer1_Timer();
     void Timer2_Timer();
     void lblOk_Cnt_Click();
@@ -178,7 +179,7 @@ public:
     QPushButton* btnGongJung;  // 공정이동표 출력
 
 protected:
-    // The close box unloads the screen and its run, after asking when counts would be lost.
+    // The close box unloads the screen and its run, after asking when typed entries would be lost.
     void closeEvent(QCloseEvent* event) override;
 
     // Empties the run context by clear (runcontext's clears after an end or a forced end) and
@@ -263,11 +264,6 @@ protected:
         // The work order's ordered quantity becomes the good count too.
         bool ordersAsMade;
     };
-    // The end at the clock's present moment with typedTime as its end time (endrun::momentAt),
-    // on ticketDay instead when a ticket has fixed it; the run's minutes worked out up to it, at
-    // once and on either shift: the clock's last tick may be older, and on the night shift it
-    // keeps the minutes once an end time is set.
-    endrun::EndMoment endAt(const QString& typedTime, bool withMold, const QDate& ticketDay = {});
     // Books the end read into values in one batch: the run's guard first, the input rows
     // consumed with the stock movements, the results with the work order done ("3"). Then
     // "저장이 완료되었습니다." and the run is closed. An input row that cannot be read or a failed

@@ -1,7 +1,7 @@
 // The multi-machine run screen on fixture machines and runs: its load, the machine band filled
 // with the terminal's machines of a process, the machine buttons switching between the
-// machines' running runs (not over a typed count unasked), the context only this screen shows
-// and the work-centre caption.
+// machines' running runs (not over a typed count or time unasked), the context only this screen
+// shows, the work-centre caption, and the navigation bar with its exit.
 #include "app/screens.h"
 #include "board/frm_S_jakupjisi_list.h"
 #include "core/localip.h"
@@ -174,35 +174,49 @@ void TestAltScreen::machineButtons() {
 }
 
 void TestAltScreen::machineButtonAsksBeforeTypedCountsGo_data() {
+    QTest::addColumn<QString>("typed");   // "count" (99 on the keypad) or "end time" (17:30)
     QTest::addColumn<QString>("answer");  // the confirmation's button
     QTest::addColumn<bool>("dropped");
-    QTest::newRow("counts dropped") << "Command14" << true;
-    QTest::newRow("counts kept") << "Command1" << false;
+    QTest::addColumn<QString>("question");
+    const QString counts = QStringLiteral("입력한 수량을 버리시겠습니까?");
+    const QString times = QStringLiteral("입력한 시간을 버리시겠습니까?");
+    QTest::newRow("counts dropped") << "count" << "Command14" << true << counts;
+    QTest::newRow("counts kept") << "count" << "Command1" << false << counts;
+    QTest::newRow("end time dropped") << "end time" << "Command14" << true << times;
+    QTest::newRow("end time kept") << "end time" << "Command1" << false << times;
 }
 
-// Another machine's run replaces a good count typed on the screen only when the operator lets
-// it go.
+// Another machine's run replaces a good count or an end time typed on the screen only when the
+// operator lets it go.
 void TestAltScreen::machineButtonAsksBeforeTypedCountsGo() {
+    QFETCH(QString, typed);
     QFETCH(QString, answer);
     QFETCH(bool, dropped);
+    QFETCH(QString, question);
     testenv::Sandbox sandbox;
     openRuns();
     auto& f = pressBand();
     f.btnEquipment2[size_t(buttonOf(f, QStringLiteral("M1")))]->click();
-    steps::typeNextNumber(QStringLiteral("99"));
-    f.lblOk_Cnt_Click();
+    if (typed == QLatin1String("count")) {
+        steps::typeNextNumber(QStringLiteral("99"));
+        f.lblOk_Cnt_Click();
+    } else {
+        steps::typeTime(f, steps::TimeLabel::End, QStringLiteral("1730"));
+    }
 
-    QString question;
-    modal::script::onNext([&question, answer](QWidget& form) {
-        question = form.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
+    QString asked;
+    modal::script::onNext([&asked, answer](QWidget& form) {
+        asked = form.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
         clicks::press(form, answer);
     });
     const int other = buttonOf(f, QStringLiteral("AS-M3"));
     f.btnEquipment2[size_t(other)]->click();
 
-    QCOMPARE(question, QStringLiteral("입력한 수량을 버리시겠습니까?"));
+    QCOMPARE(asked, question);
     QCOMPARE(f.lblOp_seq_sub->text(), dropped ? QStringLiteral("AS-RUN3") : QStringLiteral("AS-RUN1"));
-    QCOMPARE(f.lblOk_Cnt->text() == QLatin1String("99"), !dropped);
+    const QLabel* typedInto = typed == QLatin1String("count") ? static_cast<QLabel*>(f.lblOk_Cnt) : f.lblEdTime;
+    QCOMPARE(typedInto->text() == (typed == QLatin1String("count") ? QLatin1String("99") : QLatin1String("17:30")),
+             !dropped);
     QCOMPARE(backColor(f.btnEquipment2[size_t(other)]), dropped ? vb::kSelected : vb::kUnselected);
 }
 
@@ -294,33 +308,42 @@ void TestAltScreen::noRunKeepsMachineCaptions() {
 
 void TestAltScreen::navigation_data() {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("exitAnswer");  // the exit dialog's button, "" when none is shown
+    QTest::addColumn<QString>("typed");        // "end time" typed first (17:30); empty: nothing
+    QTest::addColumn<QStringList>("answers");  // the buttons pressed on the dialogs as they come
     QTest::addColumn<int>("ends");
-    QTest::newRow("work-order board") << "btnJakupJisi" << "" << 0;
-    QTest::newRow("running work: this screen") << "btnDayReport" << "" << 0;
-    QTest::newRow("exit confirmed") << "btnExit" << "Command14" << 1;
-    QTest::newRow("exit cancelled") << "btnExit" << "Command1" << 0;
+    QTest::newRow("work-order board") << "btnJakupJisi" << "" << QStringList() << 0;
+    QTest::newRow("running work: this screen") << "btnDayReport" << "" << QStringList() << 0;
+    QTest::newRow("exit confirmed") << "btnExit" << "" << QStringList{"Command14"} << 1;
+    QTest::newRow("exit cancelled") << "btnExit" << "" << QStringList{"Command1"} << 0;
+    // The end time typed here is not dropped unasked either.
+    QTest::newRow("exit, end time dropped") << "btnExit" << "end time" << QStringList{"Command14", "Command14"} << 1;
+    QTest::newRow("exit, end time kept") << "btnExit" << "end time" << QStringList{"Command14", "Command1"} << 0;
 }
 
 // The bar leaves the screen loaded under the screen it shows; the exit asks first.
 void TestAltScreen::navigation() {
     QFETCH(QString, button);
-    QFETCH(QString, exitAnswer);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, answers);
     QFETCH(int, ends);
     testenv::Sandbox sandbox;
     openRuns();
     program::script::begin();
     auto& f = pressBand();
     f.btnEquipment2[size_t(buttonOf(f, QStringLiteral("M1")))]->click();
-    if (!exitAnswer.isEmpty()) answerKeypad(exitAnswer);
+    if (!typed.isEmpty()) steps::typeTime(f, steps::TimeLabel::End, QStringLiteral("1730"));
+    for (const QString& answer : answers) answerKeypad(answer);
+    const qsizetype shownBefore = modal::script::shownForms().size();
 
     f.findChild<QPushButton*>(button)->click();
 
     QVERIFY(Forms::isLoaded<frm_S_dayReport_QRM>());
     QCOMPARE(f.lblOp_seq_sub->text(), QStringLiteral("AS-RUN1"));
+    QCOMPARE(f.lblEdTime->text(), typed.isEmpty() ? QString() : QStringLiteral("17:30"));
     QCOMPARE(Forms::isLoaded<frm_S_jakupjisi_list>() && Forms::get<frm_S_jakupjisi_list>().isVisible(),
              button == QLatin1String("btnJakupJisi"));
-    QCOMPARE(modal::script::shownForms(), exitAnswer.isEmpty() ? QStringList() : QStringList{"frm_MSG_002"});
+    QCOMPARE(modal::script::shownForms().mid(shownBefore),
+             QStringList({"frm_MSG_002", "frm_MSG_004"}).mid(0, answers.size()));
     QCOMPARE(program::script::ends().size(), ends);
     program::script::end();
 }

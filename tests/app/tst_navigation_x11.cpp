@@ -307,26 +307,30 @@ private slots:
     }
 
     // The board's close box in the window manager's title bar asks as 종료 does: the exit
-    // dialog, then, with a good count typed on the run screen, whether it may go. 'No' keeps
-    // the board, the run screen and the count.
+    // dialog, then, with a good count or an end time typed on the run screen, whether it may go.
+    // 'No' keeps the board, the run screen and what was typed.
     void boardsCloseBoxAsksAsTheExitDoes_data() {
-        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("typed");        // "count", "end time"; empty: nothing
         QTest::addColumn<QStringList>("answers");  // the buttons pressed on the dialogs as they come
         QTest::addColumn<bool>("ended");
-        QTest::newRow("exit not confirmed") << false << QStringList{"Command1"} << false;
-        QTest::newRow("exit confirmed") << false << QStringList{"Command14"} << true;
-        QTest::newRow("typed count kept") << true << QStringList{"Command14", "Command1"} << false;
-        QTest::newRow("typed count dropped") << true << QStringList{"Command14", "Command14"} << true;
+        QTest::newRow("exit not confirmed") << "" << QStringList{"Command1"} << false;
+        QTest::newRow("exit confirmed") << "" << QStringList{"Command14"} << true;
+        QTest::newRow("typed count kept") << "count" << QStringList{"Command14", "Command1"} << false;
+        QTest::newRow("typed count dropped") << "count" << QStringList{"Command14", "Command14"} << true;
+        QTest::newRow("typed end time kept") << "end time" << QStringList{"Command14", "Command1"} << false;
+        QTest::newRow("typed end time dropped") << "end time" << QStringList{"Command14", "Command14"} << true;
     }
     void boardsCloseBoxAsksAsTheExitDoes() {
-        QFETCH(bool, typed);
+        QFETCH(QString, typed);
         QFETCH(QStringList, answers);
         QFETCH(bool, ended);
         auto& board = Forms::get<frm_S_jakupjisi_list>();
         auto& runScreen = Forms::get<frm_S_dayReport>();
-        if (typed) {
+        if (typed == QLatin1String("count")) {
             steps::typeNextNumber(QStringLiteral("7"));
             runScreen.lblOk_Cnt_Click();
+        } else if (typed == QLatin1String("end time")) {
+            steps::typeTime(runScreen, steps::TimeLabel::End, QStringLiteral("1730"));
         }
         runScreen.btnJakupJisi->click();
         QVERIFY_IN_FRONT(board);
@@ -346,7 +350,8 @@ private slots:
         QVERIFY(board.isVisible());
         QVERIFY(!minimisedByWindowManager(board.winId()));
         QVERIFY(Forms::isLoaded<frm_S_dayReport>());
-        QCOMPARE(runScreen.lblOk_Cnt->text(), typed ? QStringLiteral("7") : QStringLiteral("0"));
+        QCOMPARE(runScreen.lblOk_Cnt->text(), typed == QLatin1String("count") ? QStringLiteral("7") : QStringLiteral("0"));
+        QCOMPARE(runScreen.lblEdTime->text(), typed == QLatin1String("end time") ? QStringLiteral("17:30") : QString());
     }
 
     // Every keypad opens in front of the window that opened it, the always-on-top ticket dialog

@@ -570,36 +570,54 @@ private slots:
     }
 
     // The program's end, by 종료 on the board or the run screen or by the board's close box:
-    // the exit dialog first, then, with a good count typed on the run screen, the run screen's
-    // question. 'No' to either keeps the program, the board and the typed count.
+    // the exit dialog first, then, with a good count or a start or end time typed on the run
+    // screen and not booked, the run screen's question. 'No' to either keeps the program, the
+    // board and what was typed.
     void exitAsksBeforeTypedCountsGo_data() {
         QTest::addColumn<QString>("way");
-        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("typed");        // "count", "start time", "end time"; empty: nothing
         QTest::addColumn<QStringList>("answers");  // the buttons pressed on the dialogs as they come
         QTest::addColumn<bool>("ended");
+        QTest::addColumn<QString>("question");     // the run screen's; empty: none asked
+        const QString counts = QStringLiteral("입력한 수량을 버리시겠습니까?");
+        const QString times = QStringLiteral("입력한 시간을 버리시겠습니까?");
         for (const char* way : {"board's 종료", "run screen's 종료", "board's close box"}) {
-            QTest::addRow("%s, nothing typed", way) << way << false << QStringList{"Command14"} << true;
-            QTest::addRow("%s, not confirmed", way) << way << true << QStringList{"Command1"} << false;
-            QTest::addRow("%s, counts dropped", way) << way << true << QStringList{"Command14", "Command14"} << true;
-            QTest::addRow("%s, counts kept", way) << way << true << QStringList{"Command14", "Command1"} << false;
+            QTest::addRow("%s, nothing typed", way) << way << "" << QStringList{"Command14"} << true << "";
+            QTest::addRow("%s, not confirmed", way) << way << "count" << QStringList{"Command1"} << false << "";
+            for (const char* typed : {"count", "start time", "end time"}) {
+                const QString question = QLatin1String(typed) == QLatin1String("count") ? counts : times;
+                QTest::addRow("%s, %s dropped", way, typed)
+                    << way << typed << QStringList{"Command14", "Command14"} << true << question;
+                QTest::addRow("%s, %s kept", way, typed)
+                    << way << typed << QStringList{"Command14", "Command1"} << false << question;
+            }
         }
     }
     void exitAsksBeforeTypedCountsGo() {
         QFETCH(QString, way);
-        QFETCH(bool, typed);
+        QFETCH(QString, typed);
         QFETCH(QStringList, answers);
         QFETCH(bool, ended);
+        QFETCH(QString, question);
         auto& board = openBoard();
         navigation::show(navigation::Screen::Board);
         choose(board, "20240305003");
         board.btnDayReport->click();
         auto& runScreen = Forms::get<frm_S_dayReport>();
-        if (typed) {
+        if (typed == "count") {
             steps::typeNextNumber("7");
             runScreen.lblOk_Cnt_Click();
+        } else if (typed == "start time") {
+            steps::typeTime(runScreen, steps::TimeLabel::Start, "0700");
+        } else if (typed == "end time") {
+            steps::typeTime(runScreen, steps::TimeLabel::End, "1730");
         }
+        QString asked;
         for (const QString& answer : answers)
-            modal::script::onNext([answer](QWidget& form) { clicks::press(form, answer); });
+            modal::script::onNext([answer, &asked](QWidget& form) {
+                if (auto* dialog = qobject_cast<frm_MSG_004*>(&form)) asked = dialog->Lb_msg->text();
+                clicks::press(form, answer);
+            });
         const qsizetype shownBefore = modal::script::shownForms().size();
 
         program::script::begin();
@@ -614,9 +632,12 @@ private slots:
 
         QCOMPARE(modal::script::shownForms().mid(shownBefore),
                  QStringList({"frm_MSG_002", "frm_MSG_004"}).mid(0, answers.size()));
+        QCOMPARE(asked, question);
         QCOMPARE(ends.size(), ended ? 1 : 0);
         QVERIFY(board.isVisible());
-        QCOMPARE(runScreen.lblOk_Cnt->text(), typed ? QStringLiteral("7") : QStringLiteral("0"));
+        QCOMPARE(runScreen.lblOk_Cnt->text(), typed == "count" ? QStringLiteral("7") : QStringLiteral("0"));
+        QCOMPARE(runScreen.lblStTime->text(), typed == "start time" ? QStringLiteral("07:00") : QStringLiteral("08:00"));
+        QCOMPARE(runScreen.lblEdTime->text(), typed == "end time" ? QStringLiteral("17:30") : QString());
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // Steps the tests of the run screen's dialogs share: the fixture runs, loading a run as the
-// board hands it over, answering the keypads and clicking grid cells.
+// board hands it over, answering the keypads and the time dialogs, and clicking grid cells.
 #include "core/clock.h"
 #include "dialogs/clicks.h"
 #include "dialogs/frmKey2.h"
@@ -11,6 +11,7 @@
 #include "platform/modal.h"
 #include "run/edit_run.h"
 #include "run/frm_S_dayReport.h"
+#include "run/time_dialog.h"
 #include "support/testenv.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,20 @@ inline void typeNextNumber(const QString& digits) {
         for (const QChar d : digits) keypad.cmdDigit_Click(d);
         keypad.Command13_Click();
     });
+}
+
+// A time typed on the run's start-time or end-time dialog ("0700" presses 0, 7, 0, 0, 등록).
+enum class TimeLabel { Start, End };
+inline void typeTime(RunScreen& f, TimeLabel which, const QString& digits) {
+    modal::script::onNext([digits](QWidget& form) {
+        auto& dialog = dynamic_cast<TimeDialog&>(form);
+        for (const QChar d : digits) dialog.cmdNum[d.digitValue()]->click();
+        dialog.cmdSave->click();
+    });
+    if (which == TimeLabel::Start)
+        f.lblStTime_Click();
+    else
+        f.lblEdTime_Click();
 }
 
 // The next modal form is answered by pressing its buttons by name, in order.

@@ -19,7 +19,6 @@
 #include "run/frm_S_dayReport.h"
 #include "run/logic/end_messages.h"
 #include "run/process_move_ticket.h"
-#include "run/time_dialog.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -31,6 +30,8 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace endsteps {
 
@@ -89,20 +90,6 @@ inline void typeGood(RunScreen& f, const QString& digits) {
     f.lblOk_Cnt_Click();
 }
 
-// A time typed on the run's start-time or end-time dialog ("0700" presses 0, 7, 0, 0, 등록).
-enum class TimeLabel { Start, End };
-inline void typeTime(RunScreen& f, TimeLabel which, const QString& digits) {
-    modal::script::onNext([digits](QWidget& form) {
-        auto& dialog = dynamic_cast<TimeDialog&>(form);
-        for (const QChar d : digits) dialog.cmdNum[d.digitValue()]->click();
-        dialog.cmdSave->click();
-    });
-    if (which == TimeLabel::Start)
-        f.lblStTime_Click();
-    else
-        f.lblEdTime_Click();
-}
-
 // The screen's ticket button, answering its dialog with two copies (the count typed on its keypad).
 template <class Screen>
 void printTwoTickets(Screen& f) {
@@ -152,6 +139,7 @@ public:
                 }
                 if (auto* ticket = qobject_cast<frm_MSG_GongJung_JunPyo*>(&form)) {
                     ++ticketDialogs_;
+                    if (whileTicketShows_) whileTicketShows_();
                     if (!ticketCount.isEmpty()) ticket->lblCnt_Click();
                     clicks::press(form, ticketButton);
                 }
@@ -160,10 +148,13 @@ public:
     }
     QStringList messages() const { return messages_; }
     int ticketDialogs() const { return ticketDialogs_; }
+    // What happens while the ticket dialog is open, before it is answered (the clock moves on).
+    void whileTicketShows(std::function<void()> happening) { whileTicketShows_ = std::move(happening); }
 
 private:
     QStringList messages_;
     int ticketDialogs_ = 0;
+    std::function<void()> whileTicketShows_;
 };
 
 inline QString text(const QVariant& value) { return value.isNull() ? QStringLiteral("~") : value.toString(); }

@@ -4,6 +4,7 @@
 // the run lot it shows once it has built its first statement, the refusal of a run that is no
 // longer open, and the screen after a successful end.
 #include "app/screens.h"
+#include "run/dialog_steps.h"
 #include "run/end_of_run_steps.h"
 
 #include "platform/messagebox.h"
@@ -257,23 +258,26 @@ void TestEndOfRun::stoppedEndBooksNothing_data() {
                                          // minutes), its "headcount", its "input" row, the table whose
                                          // writes the database "refuses"
     QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("ticketFirst");  // the ticket printed before the end stopped
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("lot");  // the run lot shown afterwards
-    // Without a start to count from, the end has no minutes.
-    QTest::newRow("no start time") << "start time" << "" << "저장 실패\n경과시간을 읽을 수 없습니다: \"\"" << "";
+    // Values the end cannot book stop it before a ticket prints for it. Without a start to
+    // count from, the end has no minutes.
+    QTest::newRow("no start time") << "start time" << "" << false << "저장 실패\n경과시간을 읽을 수 없습니다: \"\"" << "";
     QTest::newRow("headcount beyond 16 bits")
-        << "headcount" << "40000" << "저장 실패\n작업인원을 읽을 수 없습니다: \"40000\"" << "";
+        << "headcount" << "40000" << false << "저장 실패\n작업인원을 읽을 수 없습니다: \"40000\"" << "";
     // The run lot shows from the end's first statement on, whether it then stops or its save fails.
     QTest::newRow("an input quantity beyond any ledger")
-        << "input" << "ER-CL|C-01|1e30" << "저장 실패\n1행의 투입수량을 읽을 수 없습니다: \"1e+30\""
+        << "input" << "ER-CL|C-01|1e30" << true << "저장 실패\n1행의 투입수량을 읽을 수 없습니다: \"1e+30\""
         << "20240305/003";
-    QTest::newRow("the save fails") << "refuses" << "S_LOT_HISTORY" << "저장 실패" << "20240305/003";
+    QTest::newRow("the save fails") << "refuses" << "S_LOT_HISTORY" << true << "저장 실패" << "20240305/003";
 }
 
-// An end that stops after its ticket says why and books nothing; the run stays loaded.
+// An end that stops says why and books nothing; the run stays loaded.
 void TestEndOfRun::stoppedEndBooksNothing() {
     QFETCH(QString, field);
     QFETCH(QString, value);
+    QFETCH(bool, ticketFirst);
     QFETCH(QString, message);
     QFETCH(QString, lot);
     testenv::Sandbox sandbox;
@@ -297,49 +301,67 @@ void TestEndOfRun::stoppedEndBooksNothing() {
 
     Operator op;
     f.btnEnd_Click();
-    QCOMPARE(op.messages(), (QStringList{kTicketNotice, message}));
+    QCOMPARE(op.messages(), (ticketFirst ? QStringList{kTicketNotice, message} : QStringList{message}));
+    QCOMPARE(spreadsheet::script::jobs().size(), ticketFirst ? 1 : 0);
     QCOMPARE(everything(), before);
     QCOMPARE(f.lblOp_seq_sub->text(), kCoilRun);
     QCOMPARE(f.lblLotno->text(), lot);
 }
 
 void TestEndOfRun::timesNotBooked_data() {
-    QTest::addColumn<bool>("coil");         // the coil run, which prints a ticket; else the inspection run
-    QTest::addColumn<bool>("night");        // a night-shift run (야간)
-    QTest::addColumn<QDateTime>("clock");   // the terminal's clock when the end is pressed
-    QTest::addColumn<QString>("endTyped");  // typed on the end-time dialog first; empty: none
-    QTest::addColumn<QString>("told");      // "start|end|minutes" of the refusal
-    QTest::addColumn<QString>("mend");      // "start 0700" or "end 1730" typed afterwards; empty: none
-    QTest::addColumn<bool>("ticks");        // the clock ticks between the mend and the end; else pressed at once
-    QTest::addColumn<QString>("booked");    // the run record's Etime|Stime|Min after the mended end
+    QTest::addColumn<bool>("coil");           // the coil run, which prints a ticket; else the inspection run
+    QTest::addColumn<bool>("night");          // a night-shift run (야간)
+    QTest::addColumn<QDateTime>("clock");     // the terminal's clock when the end is pressed
+    QTest::addColumn<QString>("startTyped");  // typed on the start-time dialog first; empty: none
+    QTest::addColumn<QString>("endTyped");    // typed on the end-time dialog then; empty: none
+    QTest::addColumn<QString>("told");        // "start|end|minutes" of the refusal
+    QTest::addColumn<QString>("mend");        // "start 0700" or "end 1730" typed afterwards; empty: none
+    QTest::addColumn<bool>("ticks");          // the clock ticks between the mend and the end; else pressed at once
+    QTest::addColumn<QString>("booked");      // the run record's Etime|Stime|Min after the mended end
 
     // Both runs started 2024-03-05 at 08:00.
     const QString start = QStringLiteral("2024-03-05 08:00|");
     const QDateTime setBack(QDate(2024, 3, 5), QTime(7, 30));
     QTest::newRow("clock set back half an hour, start set earlier")
-        << false << false << setBack << "" << start + "2024-03-05 07:30|-30" << "start 0700" << true << "07:30|07:00|30";
+        << false << false << setBack << "" << "" << start + "2024-03-05 07:30|-30" << "start 0700" << true
+        << "07:30|07:00|30";
     QTest::newRow("clock set back nine hours, to the day before")
-        << false << false << QDateTime(QDate(2024, 3, 4), QTime(23, 0)) << "" << start + "2024-03-04 23:00|-540" << ""
-        << true << "";
+        << false << false << QDateTime(QDate(2024, 3, 4), QTime(23, 0)) << "" << "" << start + "2024-03-04 23:00|-540"
+        << "" << true << "";
     QTest::newRow("end time typed before the start, set right")
-        << false << false << kNow << "0700" << start + "2024-03-05 07:00|-60" << "end 1730" << true << "17:30|08:00|570";
+        << false << false << kNow << "" << "0700" << start + "2024-03-05 07:00|-60" << "end 1730" << true
+        << "17:30|08:00|570";
     // Within a second of the dialog, before the clock has counted the minutes again.
     QTest::newRow("start set earlier, end pressed at once")
-        << false << false << setBack << "" << start + "2024-03-05 07:30|-30" << "start 0700" << false << "07:30|07:00|30";
+        << false << false << setBack << "" << "" << start + "2024-03-05 07:30|-30" << "start 0700" << false
+        << "07:30|07:00|30";
     QTest::newRow("end time set right, end pressed at once")
-        << false << false << kNow << "0700" << start + "2024-03-05 07:00|-60" << "end 1730" << false << "17:30|08:00|570";
+        << false << false << kNow << "" << "0700" << start + "2024-03-05 07:00|-60" << "end 1730" << false
+        << "17:30|08:00|570";
     // On the night shift the clock keeps the minutes once an end time is set: the end counts them
     // from the times.
     QTest::newRow("night shift, clock set back, end time set")
-        << false << true << setBack << "" << start + "2024-03-05 07:30|-30" << "end 0930" << true << "09:30|08:00|90";
+        << false << true << setBack << "" << "" << start + "2024-03-05 07:30|-30" << "end 0930" << true
+        << "09:30|08:00|90";
     QTest::newRow("night shift, end time typed before the start, set right")
-        << false << true << kNow << "0700" << start + "2024-03-05 07:00|-60" << "end 1730" << true << "17:30|08:00|570";
+        << false << true << kNow << "" << "0700" << start + "2024-03-05 07:00|-60" << "end 1730" << true
+        << "17:30|08:00|570";
     QTest::newRow("night shift, start set earlier, end pressed at once")
-        << false << true << kNow << "0700" << start + "2024-03-05 07:00|-60" << "start 0600" << false
+        << false << true << kNow << "" << "0700" << start + "2024-03-05 07:00|-60" << "start 0600" << false
         << "07:00|06:00|60";
     // Refused before its ticket prints.
     QTest::newRow("ticketed run, clock set back")
-        << true << false << setBack << "" << start + "2024-03-05 07:30|-30" << "" << true << "";
+        << true << false << setBack << "" << "" << start + "2024-03-05 07:30|-30" << "" << true << "";
+    // A night run started at 22:00 whose end is typed ten minutes before its start: the night's
+    // end before the start, not the evening to come; set right, it books the night's end or the
+    // morning's.
+    const QString lateStart = QStringLiteral("2024-03-05 22:00|");
+    QTest::newRow("night run, end typed before its start, pressed after midnight")
+        << false << true << QDateTime(QDate(2024, 3, 6), QTime(0, 0, 30)) << "2200" << "2150"
+        << lateStart + "2024-03-05 21:50|-10" << "end 2359" << true << "23:59|22:00|119";
+    QTest::newRow("ticketed night run, end typed before its start, pressed in the morning")
+        << true << true << QDateTime(QDate(2024, 3, 6), QTime(6, 0)) << "2200" << "2150"
+        << lateStart + "2024-03-05 21:50|-10" << "end 0559" << true << "05:59|22:00|479";
 }
 
 // The end books no end before the start and no negative minutes: it tells the times and writes
@@ -348,6 +370,7 @@ void TestEndOfRun::timesNotBooked() {
     QFETCH(bool, coil);
     QFETCH(bool, night);
     QFETCH(QDateTime, clock);
+    QFETCH(QString, startTyped);
     QFETCH(QString, endTyped);
     QFETCH(QString, told);
     QFETCH(QString, mend);
@@ -360,7 +383,8 @@ void TestEndOfRun::timesNotBooked() {
     if (night) steps::editRun(f, [](RunContext& r) { r.shift = QStringLiteral("야간"); });
     const QString run = f.lblOp_seq_sub->text();
     Clock::pin(clock);
-    if (!endTyped.isEmpty()) typeTime(f, TimeLabel::End, endTyped);
+    if (!startTyped.isEmpty()) steps::typeTime(f, steps::TimeLabel::Start, startTyped);
+    if (!endTyped.isEmpty()) steps::typeTime(f, steps::TimeLabel::End, endTyped);
     f.Timer1_Timer();
     const QStringList before = everything();
 
@@ -377,44 +401,79 @@ void TestEndOfRun::timesNotBooked() {
     QCOMPARE(f.lblOp_seq_sub->text(), run);
     if (mend.isEmpty()) return;
 
-    const TimeLabel which = mend.startsWith(QLatin1String("start")) ? TimeLabel::Start : TimeLabel::End;
-    typeTime(f, which, mend.section(QLatin1Char(' '), 1));
+    const steps::TimeLabel which =
+        mend.startsWith(QLatin1String("start")) ? steps::TimeLabel::Start : steps::TimeLabel::End;
+    steps::typeTime(f, which, mend.section(QLatin1Char(' '), 1));
     if (ticks) f.Timer1_Timer();
     Operator op;
     f.btnEnd_Click();
-    QCOMPARE(op.messages(), QStringList{kSaved});
+    QCOMPARE(op.messages(), (coil ? QStringList{kTicketNotice, kSaved} : QStringList{kSaved}));
     const QStringList record = runRecord(run).split(QLatin1Char('|'));
     QCOMPARE(QStringList({record.at(3), record.at(5), record.at(6)}).join(QLatin1Char('|')), booked);
 }
 
 void TestEndOfRun::endAroundMidnight_data() {
     QTest::addColumn<bool>("coil");           // the coil run, which prints a ticket; else the inspection run
+    QTest::addColumn<bool>("night");          // a night run started at 22:00; else the day run started at 08:00
     QTest::addColumn<QString>("endTyped");    // typed on the end-time dialog; empty: none
     QTest::addColumn<QDateTime>("ticked");    // the clock's last tick
     QTest::addColumn<QDateTime>("pressed");   // the clock when the end is pressed
+    QTest::addColumn<QDateTime>("answered");  // the clock, ticking, when the ticket dialog is answered; none: pressed
     QTest::addColumn<QString>("booked");      // the run record's Edate|Etime|Min, and the coil's run lot
 
-    // Both runs started 2024-03-05 at 08:00.
-    const QDateTime afterMidnight(QDate(2024, 3, 6), QTime(0, 20));
-    const QDateTime lastTickOfTheDay(QDate(2024, 3, 5), QTime(23, 59, 59));
-    const QDateTime midnight(QDate(2024, 3, 6), QTime(0, 0, 0, 300));
+    // Both runs started 2024-03-05.
+    const QDate day(2024, 3, 5);
+    const QDate nextDay(2024, 3, 6);
+    const QDateTime afterMidnight(nextDay, QTime(0, 20));
+    const QDateTime lastTickOfTheDay(day, QTime(23, 59, 59));
+    const QDateTime midnight(nextDay, QTime(0, 0, 0, 300));
+    const QDateTime beforeMidnight(day, QTime(23, 59, 58));
+    const QDateTime printedAfterMidnight(nextDay, QTime(0, 0, 30));
     QTest::newRow("end typed before midnight, ended after it")
-        << false << "2330" << afterMidnight << afterMidnight.addSecs(5) << "2024-03-05|23:30|930";
+        << false << false << "2330" << afterMidnight << afterMidnight.addSecs(5) << QDateTime()
+        << "2024-03-05|23:30|930";
     QTest::newRow("ticketed, end typed before midnight, ended after it")
-        << true << "2330" << afterMidnight << afterMidnight.addSecs(5) << "2024-03-05|23:30|930|20240305/003";
+        << true << false << "2330" << afterMidnight << afterMidnight.addSecs(5) << QDateTime()
+        << "2024-03-05|23:30|930|20240305/003";
     QTest::newRow("pressed at midnight before the clock ticked")
-        << false << "" << lastTickOfTheDay << midnight << "2024-03-06|00:00|960";
+        << false << false << "" << lastTickOfTheDay << midnight << QDateTime() << "2024-03-06|00:00|960";
     QTest::newRow("ticketed, pressed at midnight before the clock ticked")
-        << true << "" << lastTickOfTheDay << midnight << "2024-03-06|00:00|960|20240306/003";
+        << true << false << "" << lastTickOfTheDay << midnight << QDateTime() << "2024-03-06|00:00|960|20240306/003";
+    // Midnight passes while the ticket dialog is open and the ticket prints: the end is the
+    // moment of the press, as the ticket's lot and day are.
+    QTest::newRow("ticketed day run, pressed before midnight, printed after it")
+        << true << false << "" << beforeMidnight.addSecs(-1) << beforeMidnight << printedAfterMidnight
+        << "2024-03-05|23:59|959|20240305/003";
+    QTest::newRow("ticketed night run, pressed before midnight, printed after it")
+        << true << true << "" << beforeMidnight.addSecs(-1) << beforeMidnight << printedAfterMidnight
+        << "2024-03-05|23:59|119|20240305/003";
+    // A night run's end typed before midnight is the night's, one typed after it the morning's.
+    QTest::newRow("night run, 23:59 typed, ended after midnight")
+        << false << true << "2359" << printedAfterMidnight << printedAfterMidnight.addSecs(5) << QDateTime()
+        << "2024-03-05|23:59|119";
+    QTest::newRow("night run, 05:59 typed, ended in the morning")
+        << false << true << "0559" << QDateTime(nextDay, QTime(6, 0)) << QDateTime(nextDay, QTime(6, 0, 5))
+        << QDateTime() << "2024-03-06|05:59|479";
+    // An end typed equal to the start is not a day of work ahead of the clock: the night's, no minute.
+    QTest::newRow("night run, end typed equal to its start, ended after midnight")
+        << false << true << "2200" << afterMidnight << afterMidnight.addSecs(5) << QDateTime() << "2024-03-05|22:00|0";
+    // An end typed a little ahead of the clock while the run finishes stays today's, on either shift.
+    QTest::newRow("day run, end typed a few minutes ahead")
+        << false << false << "1750" << kNow << kNow.addSecs(5) << QDateTime() << "2024-03-05|17:50|590";
+    QTest::newRow("night run, end typed a few minutes ahead, ended after midnight")
+        << false << true << "0035" << afterMidnight << afterMidnight.addSecs(5) << QDateTime() << "2024-03-06|00:35|155";
 }
 
-// The end books the moment it is pressed at, its date and time read from the clock at once, and
-// never an end time ahead of the clock: one typed before midnight is the night's.
+// The end books the moment it is pressed at, its date and time read from the clock at once and
+// kept through the ticket; an end time typed is read on the day, the clock's or the one before,
+// nearest the clock. A ticketed run's ticket carries the booked lot and date.
 void TestEndOfRun::endAroundMidnight() {
     QFETCH(bool, coil);
+    QFETCH(bool, night);
     QFETCH(QString, endTyped);
     QFETCH(QDateTime, ticked);
     QFETCH(QDateTime, pressed);
+    QFETCH(QDateTime, answered);
     QFETCH(QString, booked);
     testenv::Sandbox sandbox;
     ScriptedSpreadsheet printing;
@@ -422,19 +481,31 @@ void TestEndOfRun::endAroundMidnight() {
     auto& f = coil ? readyCoilRun() : readyInspectionRun();
     const QString run = f.lblOp_seq_sub->text();
     Clock::pin(ticked);
-    if (!endTyped.isEmpty()) typeTime(f, TimeLabel::End, endTyped);
+    if (night) {
+        steps::editRun(f, [](RunContext& r) { r.shift = QStringLiteral("야간"); });
+        steps::typeTime(f, steps::TimeLabel::Start, QStringLiteral("2200"));
+    }
+    if (!endTyped.isEmpty()) steps::typeTime(f, steps::TimeLabel::End, endTyped);
     f.Timer1_Timer();
     Clock::pin(pressed);
 
     Operator op(QStringLiteral("Command14"), 12, QStringLiteral("1"));
+    if (answered.isValid()) {
+        op.whileTicketShows([&f, answered] {
+            Clock::pin(answered);
+            f.Timer1_Timer();
+        });
+    }
     f.btnEnd_Click();
     QCOMPARE(op.messages().last(), kSaved);
     const QStringList record = runRecord(run).split(QLatin1Char('|'));
     QStringList fields{record.at(2), record.at(3), record.at(6)};
     if (coil) {
         fields << record.at(9);
-        QCOMPARE(spreadsheet::script::jobs().size(), 1);
-        QCOMPARE(spreadsheet::script::jobs().first().cells.at(4).text, record.at(9));
+        const QList<spreadsheet::script::Job> jobs = spreadsheet::script::jobs();
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs.first().cells.at(4).text, record.at(9));
+        QCOMPARE(jobs.first().cells.at(6).text, ticket::dateInWords(QDate::fromString(record.at(2), Qt::ISODate)));
     }
     QCOMPARE(fields.join(QLatin1Char('|')), booked);
 }

@@ -323,18 +323,28 @@ void TestRunScreen::rowCopy() {
 }
 
 void TestRunScreen::closeBoxAsksBeforeTypedCountsGo_data() {
-    QTest::addColumn<QString>("typed");   // on the good-count keypad; empty: nothing typed
-    QTest::addColumn<QString>("answer");  // to the question; empty: none asked
+    QTest::addColumn<QString>("typed");      // on the good-count keypad; empty: nothing typed
+    QTest::addColumn<QString>("startTyped"); // on the start-time dialog (the run started 08:00); empty: nothing
+    QTest::addColumn<QString>("answer");     // to the question; empty: none asked
+    QTest::addColumn<QString>("question");
     QTest::addColumn<bool>("closed");
-    QTest::newRow("nothing typed") << "" << "" << true;
-    QTest::newRow("the loaded count typed again") << "12" << "" << true;
-    QTest::newRow("typed, dropped") << "20" << "Command14" << true;
-    QTest::newRow("typed, kept") << "20" << "Command1" << false;
+    const QString counts = QStringLiteral("입력한 수량을 버리시겠습니까?");
+    QTest::newRow("nothing typed") << "" << "" << "" << "" << true;
+    QTest::newRow("the loaded count typed again") << "12" << "" << "" << "" << true;
+    QTest::newRow("typed, dropped") << "20" << "" << "Command14" << counts << true;
+    QTest::newRow("typed, kept") << "20" << "" << "Command1" << counts << false;
+    QTest::newRow("the loaded start time typed again") << "" << "0800" << "" << "" << true;
+    QTest::newRow("start time typed, dropped") << "" << "0700" << "Command14" << "입력한 시간을 버리시겠습니까?" << true;
+    QTest::newRow("start time typed, kept") << "" << "0700" << "Command1" << "입력한 시간을 버리시겠습니까?" << false;
+    QTest::newRow("count and start time typed, kept")
+        << "20" << "0700" << "Command1" << "입력한 수량과 시간을 버리시겠습니까?" << false;
 }
 
 void TestRunScreen::closeBoxAsksBeforeTypedCountsGo() {
     QFETCH(QString, typed);
+    QFETCH(QString, startTyped);
     QFETCH(QString, answer);
+    QFETCH(QString, question);
     QFETCH(bool, closed);
     testenv::Sandbox sandbox;
     openRuns();
@@ -344,10 +354,11 @@ void TestRunScreen::closeBoxAsksBeforeTypedCountsGo() {
         steps::typeNextNumber(typed);
         f.lblOk_Cnt_Click();
     }
-    QString question;
+    if (!startTyped.isEmpty()) steps::typeTime(f, steps::TimeLabel::Start, startTyped);
+    QString asked;
     if (!answer.isEmpty()) {
-        modal::script::onNext([&question, answer](QWidget& form) {
-            question = form.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
+        modal::script::onNext([&asked, answer](QWidget& form) {
+            asked = form.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
             clicks::press(form, answer);
         });
     }
@@ -355,11 +366,13 @@ void TestRunScreen::closeBoxAsksBeforeTypedCountsGo() {
     f.close();
     QCOMPARE(modal::script::shownForms().mid(shownBefore),
              answer.isEmpty() ? QStringList() : QStringList{QStringLiteral("frm_MSG_004")});
-    if (!answer.isEmpty()) QCOMPARE(question, QStringLiteral("입력한 수량을 버리시겠습니까?"));
+    QCOMPARE(asked, question);
     QCOMPARE(Forms::isLoaded<frm_S_dayReport>(), !closed);
     if (!closed) {
         QVERIFY(f.isVisible());
-        QCOMPARE(f.lblOk_Cnt->text(), typed);
+        QCOMPARE(f.lblOk_Cnt->text(), typed.isEmpty() ? QStringLiteral("12") : typed);
+        const QString startShown = startTyped.isEmpty() ? QStringLiteral("0800") : startTyped;
+        QCOMPARE(f.lblStTime->text(), startShown.left(2) + QLatin1Char(':') + startShown.mid(2));
     }
 }
 

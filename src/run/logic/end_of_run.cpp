@@ -38,32 +38,27 @@ QString endTime(const QString& typed, const QTime& now) {
 
 QDate endDate(const QString& date) { return QDate::fromString(date, QStringLiteral("yyyy-MM-dd")); }
 
-namespace {
-// The moment the end books: its date with its end time (now's when none is set); invalid when
-// either cannot be read.
-QDateTime endMoment(const EndMoment& moment) { return runclock::moment(moment.date, endTime(moment.time, moment.now)); }
-}  // namespace
-
 EndMoment momentAt(const RunContext& run, const QDateTime& now, const QString& typedTime, bool withMold) {
-    EndMoment moment{dateText(now.date()), typedTime, now.time(), withMold};
-    if (endMoment(moment) <= now) return moment;
-    EndMoment dayBefore = moment;
-    dayBefore.date = dateText(now.date().addDays(-1));
-    // An end time typed a little ahead of the clock on a run started today stays today's.
-    return endMoment(dayBefore) >= runclock::moment(run.startDate, run.startTime) ? dayBefore : moment;
+    const QString time = endTime(typedTime, now.time());
+    // Today's reading more than half a day ahead of the clock is farther from it than the day
+    // before's.
+    const bool dayBefore = now.secsTo(runclock::moment(dateText(now.date()), time)) > 12 * 60 * 60;
+    const QString date = dateText(dayBefore ? now.date().addDays(-1) : now.date());
+    return {now, date, time, countMinutes(run, date, time), withMold};
 }
 
-void countMinutes(RunContext& run, const EndMoment& moment) {
+runcount::Count countMinutes(const RunContext& run, const QString& endDate, const QString& endTime) {
     const QDateTime start = runclock::moment(run.startDate, run.startTime);
-    const QDateTime end = endMoment(moment);
-    if (start.isValid() && end.isValid()) run.elapsed = runclock::minutesBetween(start, end);
+    const QDateTime end = runclock::moment(endDate, endTime);
+    if (!start.isValid() || !end.isValid()) return run.elapsed;
+    return runclock::minutesBetween(start, end);
 }
 
 std::optional<QString> timesRefusal(const RunContext& run, const EndMoment& moment) {
-    const std::optional<qint32> elapsed = runcount::toCount(run.elapsed);
+    const std::optional<qint32> elapsed = runcount::toCount(moment.minutes);
     if (!elapsed) return std::nullopt;
     const QDateTime start = runclock::moment(run.startDate, run.startTime);
-    const QDateTime end = endMoment(moment);
+    const QDateTime end = runclock::moment(moment.date, moment.time);
     const bool endsBeforeStart = start.isValid() && end.isValid() && end < start;
     if (!endsBeforeStart && *elapsed >= 0) return std::nullopt;
     return QStringLiteral("시작시간과 종료시간이 맞지 않습니다.\n"
@@ -71,7 +66,7 @@ std::optional<QString> timesRefusal(const RunContext& run, const EndMoment& mome
                           "종료: %3 %4\n"
                           "경과시간: %5분\n"
                           "시작시간이나 종료시간을 바르게 입력하여 주십시요.")
-        .arg(run.startDate, run.startTime, moment.date, endTime(moment.time, moment.now))
+        .arg(run.startDate, run.startTime, moment.date, moment.time)
         .arg(*elapsed);
 }
 
@@ -87,7 +82,8 @@ std::optional<Values> read(const RunContext& run, const EndMoment& moment, QStri
     v.moldNo = moment.withMold ? run.moldNo : QString();
     v.workOrderDate = run.workOrderDate;
     v.startTime = run.startTime;
-    v.endTime = endTime(moment.time, moment.now);
+    v.endTime = moment.time;
+    v.stamp = moment.pressed;
 
     const QString good = runcontext::shownGood(run);
     const std::optional<qint64> goodCount = within(run.good, entered::kCount);
@@ -104,8 +100,9 @@ std::optional<Values> read(const RunContext& run, const EndMoment& moment, QStri
     const std::optional<qint64> headcount = within(run.headcount, entered::kHeadcount);
     if (!headcount)
         return fail(failure, QStringLiteral("작업인원을 읽을 수 없습니다"), runcontext::shownHeadcount(run));
-    const std::optional<qint32> elapsed = runcount::toCount(run.elapsed);
-    if (!elapsed) return fail(failure, QStringLiteral("경과시간을 읽을 수 없습니다"), runcontext::shownElapsed(run));
+    const std::optional<qint32> elapsed = runcount::toCount(moment.minutes);
+    if (!elapsed)
+        return fail(failure, QStringLiteral("경과시간을 읽을 수 없습니다"), runcontext::minutesText(moment.minutes));
     v.endDate = endDate(moment.date);
     if (!v.endDate.isValid()) return fail(failure, QStringLiteral("종료일자를 읽을 수 없습니다"), moment.date);
     if (const std::optional<QString> refusal = timesRefusal(run, moment)) {
@@ -121,8 +118,7 @@ std::optional<Values> read(const RunContext& run, const EndMoment& moment, QStri
     return v;
 }
 
-stockmove::Run stockRun(const Values& v, const QString& equipmentCode, const QString& userId,
-                        const QDateTime& audit) {
+stockmove::Run stockRun(const Values& v, const QString& equipmentCode, const QString& userId) {
     return {v.productCode,
             v.runKey,
             v.goodSinceLoad,
@@ -132,14 +128,14 @@ stockmove::Run stockRun(const Values& v, const QString& equipmentCode, const QSt
             v.productType,
             runlot::number(v.endDate, v.processCode),
             userId,
-            audit};
+            v.stamp};
 }
 
-Result resultOf(const Values& v, const QString& endYn, const QDateTime& audit, const QString& userId) {
+Result resultOf(const Values& v, const QString& endYn, const QString& userId) {
     return {v.workOrderKey, v.runKey,    v.productCode, v.good,          v.defects,
             dateText(v.endDate),           v.endTime,
             QString::number(v.minutes), v.headcount,   v.worker,        endYn,
-            v.workOrderDate,  v.startTime, v.moldNo,      audit,           userId};
+            v.workOrderDate,  v.startTime, v.moldNo,      v.stamp,         userId};
 }
 
 QList<Statement> resultStatements(const Result& r) {

@@ -23,19 +23,29 @@ bool ticketRequired(const QString& productType, const QString& boardProcessCode)
 // The end time: the typed one, or now as "HH:MM" when none is; "24:xx" is written "00:xx".
 QString endTime(const QString& typed, const QTime& now);
 
-// What differs between the two run screens when they end a run.
+// The end of a run as one press of 작업종료 fixes it, from one reading of the clock: the end's
+// date, time and minutes, the day its ticket prints on, and the stamp of what it writes. The
+// messages, the ticket dialog and the print that come between change none of them.
 struct EndMoment {
-    QString date;   // the end date 'yyyy-mm-dd': the ticket's day or the clock's (momentAt)
-    QString time;   // the end time "HH:MM"; empty: now's
-    QTime now;
-    bool withMold;  // the run's mold takes the shots
+    QDateTime pressed;         // the clock when the end was pressed; Last_date and Last_time
+    QString date;              // the end date 'yyyy-mm-dd'
+    QString time;              // the end time "HH:MM"
+    runcount::Count minutes;   // from the run's start to the end (countMinutes)
+    bool withMold;             // the run's mold takes the shots
 };
 
-// The end of run at one reading of the clock, now: the typed end time (now's when none is) on
-// now's date, or on the day before when it would lie after now there and the day before's does
-// not lie before the run's start: one typed before midnight for a night run ended after it is
-// the night's.
+// The end of run pressed at now: the typed end time (now's when none is), read on the day, now's
+// or the one before, that puts it nearest the clock. So an end time typed before midnight for a
+// night run ended after it is the night's; an end typed a little ahead of the clock (while the
+// run finishes, or with the clock set back) stays today's; and a slip (an end typed before the
+// start of a night run) is refused as an end before the start rather than booked as the evening
+// to come, most of a day ahead of the clock.
 EndMoment momentAt(const RunContext& run, const QDateTime& now, const QString& typedTime, bool withMold);
+
+// The run's elapsed minutes from its start to the end date and time, with the times as they are
+// set, on either shift: what the end then books, or refuses. The run's own count when either
+// moment cannot be read.
+runcount::Count countMinutes(const RunContext& run, const QString& endDate, const QString& endTime);
 
 struct Values {
     QString workOrderKey;
@@ -54,12 +64,8 @@ struct Values {
     QDate endDate;
     QString endTime;
     QString startTime;
+    QDateTime stamp;  // Last_date and Last_time of what the end writes: when it was pressed
 };
-
-// The run's elapsed minutes worked out from its start to the end moment, with the times as they
-// are set now, on either shift: what the end then books, or refuses. Kept when either moment
-// cannot be read.
-void countMinutes(RunContext& run, const EndMoment& moment);
 
 // The values, or nothing with *failure naming the field that cannot be read (a count quoted as
 // its number, or "" when there is none), or telling the run's times that cannot be booked
@@ -69,14 +75,13 @@ std::optional<Values> read(const RunContext& run, const EndMoment& moment, QStri
 // Why the run's times cannot be booked, or nothing when they can. A run never ends before it
 // started and never lasts negative minutes; both happen when the terminal's clock is set back
 // during the run, or when a time is typed wrong. The text names the start and the end as the
-// run holds them (the end time now's when none is set) and the minutes, so that the
-// operator sets them right with the start and end time dialogs. Times that cannot be read as
-// moments are not compared; minutes that cannot be read are left to read().
+// run holds them, the end as the moment fixes it and the minutes, so that the operator sets
+// them right with the start and end time dialogs. Times that cannot be read as moments are not
+// compared; minutes that cannot be read are left to read().
 std::optional<QString> timesRefusal(const RunContext& run, const EndMoment& moment);
 
 // The stock movements' run of the ended run: its lot the run lot of the end date and process.
-stockmove::Run stockRun(const Values& values, const QString& equipmentCode, const QString& userId,
-                        const QDateTime& audit);
+stockmove::Run stockRun(const Values& values, const QString& equipmentCode, const QString& userId);
 
 // The end date as the screen's clock shows it ('yyyy-mm-dd'); an invalid date when it is not one.
 QDate endDate(const QString& date);
@@ -103,7 +108,7 @@ struct Result {
 };
 
 // The results of the ended run, the work order taking the status endYn.
-Result resultOf(const Values& values, const QString& endYn, const QDateTime& audit, const QString& userId);
+Result resultOf(const Values& values, const QString& endYn, const QString& userId);
 
 // The work order's results and status, the run record's results and, with a mold, its shots.
 // The first two must each touch exactly one row: the work order (still running) and the run

@@ -56,7 +56,9 @@ void load(RunContext& run, const std::function<QVariant(const QString& alias)>& 
     run.defectsAtLoad = run.defects;
     run.startDate = text("시작일자");
     run.startTime = text("시작시간");
+    run.startTimeAtLoad = run.startTime;
     run.endTime = text("종료시간");
+    run.endTimeAtLoad = run.endTime;
     run.production = run.defects.value_or(0) + run.good.value_or(0);
     run.productType = text("제품구분");
     run.productTypeCode = text("제품유형코드");
@@ -162,8 +164,10 @@ QString shownHeadcount(const RunContext& run) {
     return run.headcountAsTyped.isEmpty() ? runcount::countText(run.headcount) : run.headcountAsTyped;
 }
 
-QString shownElapsed(const RunContext& run) {
-    return run.elapsed ? runcount::countText(run.elapsed) + QStringLiteral("분") : QString();
+QString shownElapsed(const RunContext& run) { return minutesText(run.elapsed); }
+
+QString minutesText(const Count& minutes) {
+    return minutes ? runcount::countText(minutes) + QStringLiteral("분") : QString();
 }
 
 void tick(RunContext& run, bool connected, const QDateTime& now, EndTimeDay endTimeDay) {
@@ -191,7 +195,14 @@ bool isBlank(const RunContext& run) {
     return run.workOrderDate.isEmpty() && run.shift.isEmpty() && run.runKey.isEmpty() && run.productName.isEmpty();
 }
 
-bool hasUnsavedCounts(const RunContext& run) { return hasRun(run) && run.good != run.goodAtLoad; }
+QString unbookedEntries(const RunContext& run) {
+    if (!hasRun(run)) return {};
+    const bool counts = run.good != run.goodAtLoad;
+    const bool times = run.startTime != run.startTimeAtLoad || run.endTime != run.endTimeAtLoad;
+    if (counts && times) return QStringLiteral("수량과 시간");
+    if (counts) return QStringLiteral("수량");
+    return times ? QStringLiteral("시간") : QString();
+}
 
 autolot::RunCounts countsSinceLoad(const RunContext& run) {
     const auto number = [](const Count& count) { return double(count.value_or(0)); };

@@ -71,6 +71,8 @@ struct RunContext {
     QString startDate;         // "yyyy-mm-dd" as stored
     QString startTime;         // "HH:MM" as stored or typed
     QString endTime;           // "HH:MM"; empty: now at the end
+    QString startTimeAtLoad;   // the start time as loaded
+    QString endTimeAtLoad;     // the end time as loaded
     Count elapsed;             // 경과시간: the elapsed minutes, worked out from the times; none: not yet
     QString clockDate;         // the screen clock's date "yyyy-mm-dd"
 
@@ -120,8 +122,10 @@ void countProduction(RunContext& run);
 // The good count and the headcount as shown: as typed, else the number.
 QString shownGood(const RunContext& run);
 QString shownHeadcount(const RunContext& run);
-// The elapsed minutes as shown: the number followed by "분", or nothing.
+// The elapsed minutes as shown: the number followed by "분", or nothing; minutesText writes any
+// count of minutes so.
 QString shownElapsed(const RunContext& run);
+QString minutesText(const Count& minutes);
 
 // On which day an end time is taken for the elapsed minutes: the clock's date or the run's
 // start date.
@@ -138,9 +142,11 @@ runguard::Run held(const RunContext& run);
 bool hasRun(const RunContext& run);
 // Whether the context holds nothing to end: no work-order date, shift, run key or product name.
 bool isBlank(const RunContext& run);
-// A good count the run record does not hold: typed, or worked out from typed counts, since the
-// run was loaded; only the end of the run saves it.
-bool hasUnsavedCounts(const RunContext& run);
+// What was typed on the run screen since the run was loaded and only the end of the run books:
+// "수량" for a good count the run record does not hold (typed, or worked out from typed counts),
+// "시간" for a start or end time set with the time dialogs, "수량과 시간" for both; empty when
+// nothing is, or no run is held.
+QString unbookedEntries(const RunContext& run);
 // The counts and the counts at load, for the input quantities (none counts 0).
 autolot::RunCounts countsSinceLoad(const RunContext& run);
 

@@ -1,6 +1,7 @@
 // The values the end of a run reads from the run context: the end time, the elapsed minutes
-// worked out from the times, the counts, which field stops the end when it cannot be read, the times that cannot be
-// booked, and the fields the end's stock run and results take.
+// worked out from the times, the end's date, time and minutes fixed at the press, the counts,
+// which field stops the end when it cannot be read, the times that cannot be booked, and the
+// fields the end's stock run and results take.
 #include "run/logic/end_messages.h"
 #include "run/logic/end_of_run.h"
 
@@ -23,10 +24,10 @@ Ending readable() {
     r.goodAtLoad = 20;
     r.defects = 2;
     r.headcount = 3;
-    r.elapsed = 585;
     r.startDate = QStringLiteral("2024-03-05");
     r.startTime = QStringLiteral("08:00");
-    e.moment = {QStringLiteral("2024-03-05"), QString(), QTime(17, 45), true};
+    e.moment = {QDateTime(QDate(2024, 3, 5), QTime(17, 45, 3)), QStringLiteral("2024-03-05"), QStringLiteral("17:45"),
+                585, true};
     return e;
 }
 
@@ -80,7 +81,7 @@ void TestEndOfRunValues::countMinutes_data() {
     QTest::addColumn<QString>("endDate");  // the clock's date
     QTest::addColumn<QString>("endTime");  // the typed end time; empty: now's
     QTest::addColumn<QString>("shift");
-    QTest::addColumn<int>("minutes");      // 12345: the minutes as they were
+    QTest::addColumn<int>("minutes");      // 12345: the run's own count
     const QString start = QStringLiteral("2024-03-05 08:00");
     QTest::newRow("no end time: up to now") << start << "2024-03-05" << "" << "주간" << 585;
     QTest::newRow("end time typed") << start << "2024-03-05" << "17:30" << "주간" << 570;
@@ -102,50 +103,69 @@ void TestEndOfRunValues::countMinutes() {
     RunContext r = startedAt(start);
     r.shift = shift;
     r.elapsed = 12345;
-    endrun::countMinutes(r, {endDate, endTime, QTime(17, 45, 30), true});
-    QCOMPARE(r.elapsed, runcount::Count(minutes));
+    QCOMPARE(endrun::countMinutes(r, endDate, endrun::endTime(endTime, QTime(17, 45, 30))), runcount::Count(minutes));
 }
 
-// The end at one reading of the clock: an end time typed is never ahead of it, and the minutes
-// count up to the end it books.
+// The end at one reading of the clock: an end time typed is read on the day, the clock's or the
+// one before, nearest the clock, and the minutes count up to the end it books.
 void TestEndOfRunValues::momentAt_data() {
     QTest::addColumn<QString>("start");  // start date and time
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QString>("typed");  // the typed end time; empty: none
-    QTest::addColumn<QString>("date");   // the end date booked
+    QTest::addColumn<QString>("end");    // the end date and time booked
     QTest::addColumn<int>("minutes");
     const QString night = QStringLiteral("2024-05-01 20:00");
+    const QString lateNight = QStringLiteral("2024-05-01 22:00");
+    const QString day = QStringLiteral("2024-05-01 08:00");
     const QDate first(2024, 5, 1);
     const QDate second(2024, 5, 2);
-    QTest::newRow("no end time typed") << night << QDateTime(second, QTime(0, 20, 30)) << "" << "2024-05-02" << 260;
+    QTest::newRow("no end time typed") << night << QDateTime(second, QTime(0, 20, 30)) << "" << "2024-05-02 00:20"
+                                       << 260;
     QTest::newRow("end typed before now, the same day")
-        << night << QDateTime(first, QTime(23, 45)) << "23:30" << "2024-05-01" << 210;
+        << night << QDateTime(first, QTime(23, 45)) << "23:30" << "2024-05-01 23:30" << 210;
     QTest::newRow("night run ended after midnight, end typed before it")
-        << night << QDateTime(second, QTime(0, 20)) << "23:30" << "2024-05-01" << 210;
+        << night << QDateTime(second, QTime(0, 20)) << "23:30" << "2024-05-01 23:30" << 210;
     QTest::newRow("night run ended after midnight, end typed after it")
-        << night << QDateTime(second, QTime(0, 20)) << "00:10" << "2024-05-02" << 250;
-    QTest::newRow("end typed in now's minute") << night << QDateTime(first, QTime(23, 30, 40)) << "23:30" << "2024-05-01"
-                                              << 210;
-    // Read as the day before's, it would end before the start.
-    QTest::newRow("end typed ahead of now on a run started today")
-        << "2024-05-01 08:00" << QDateTime(first, QTime(17, 25)) << "17:30" << "2024-05-01" << 570;
+        << night << QDateTime(second, QTime(0, 20)) << "00:10" << "2024-05-02 00:10" << 250;
+    QTest::newRow("night run ended after midnight, end typed a few minutes ahead")
+        << lateNight << QDateTime(second, QTime(0, 20)) << "00:25" << "2024-05-02 00:25" << 145;
+    QTest::newRow("end typed in now's minute")
+        << night << QDateTime(first, QTime(23, 30, 40)) << "23:30" << "2024-05-01 23:30" << 210;
     // Date and time from one reading: the clock's last tick may still show the day before.
-    QTest::newRow("pressed at midnight") << night << QDateTime(second, QTime(0, 0, 0, 300)) << "" << "2024-05-02" << 240;
+    QTest::newRow("pressed at midnight") << night << QDateTime(second, QTime(0, 0, 0, 300)) << "" << "2024-05-02 00:00"
+                                         << 240;
+    // A night run started at 22:00.
+    QTest::newRow("night run, 23:59 typed, pressed after midnight")
+        << lateNight << QDateTime(second, QTime(0, 0, 30)) << "23:59" << "2024-05-01 23:59" << 119;
+    QTest::newRow("night run, 05:59 typed, pressed in the morning")
+        << lateNight << QDateTime(second, QTime(6, 0)) << "05:59" << "2024-05-02 05:59" << 479;
+    // A slip of the finger: read as the evening to come it would lie hours ahead of the clock;
+    // as the night's it ends before the start, which the end refuses.
+    QTest::newRow("night run, end typed before its start, pressed after midnight")
+        << lateNight << QDateTime(second, QTime(0, 0, 30)) << "21:50" << "2024-05-01 21:50" << -10;
+    QTest::newRow("night run, end typed before its start, pressed in the morning")
+        << lateNight << QDateTime(second, QTime(6, 0)) << "21:50" << "2024-05-01 21:50" << -10;
+    // Not a day of work ahead of the clock: the run lasted no minute.
+    QTest::newRow("night run, end typed equal to its start, pressed after midnight")
+        << lateNight << QDateTime(second, QTime(0, 30)) << "22:00" << "2024-05-01 22:00" << 0;
+    // An end typed ahead of the clock stays today's: typed while the run finishes, or with the
+    // clock set back.
+    QTest::newRow("day run, end typed a few minutes ahead")
+        << day << QDateTime(first, QTime(17, 25)) << "17:30" << "2024-05-01 17:30" << 570;
+    QTest::newRow("day run, clock set back behind the end typed")
+        << day << QDateTime(first, QTime(7, 30)) << "09:30" << "2024-05-01 09:30" << 90;
 }
 
 void TestEndOfRunValues::momentAt() {
     QFETCH(QString, start);
     QFETCH(QDateTime, now);
     QFETCH(QString, typed);
-    QFETCH(QString, date);
+    QFETCH(QString, end);
     QFETCH(int, minutes);
-    RunContext r = startedAt(start);
-    const endrun::EndMoment moment = endrun::momentAt(r, now, typed, true);
-    QCOMPARE(moment.date, date);
-    QCOMPARE(moment.time, typed);
-    QCOMPARE(moment.now, now.time());
-    endrun::countMinutes(r, moment);
-    QCOMPARE(r.elapsed, runcount::Count(minutes));
+    const endrun::EndMoment moment = endrun::momentAt(startedAt(start), now, typed, true);
+    QCOMPARE(moment.date + QLatin1Char(' ') + moment.time, end);
+    QCOMPARE(moment.minutes, runcount::Count(minutes));
+    QCOMPARE(moment.pressed, now);
 }
 
 void TestEndOfRunValues::ticketRequired_data() {
@@ -215,7 +235,7 @@ void TestEndOfRunValues::unreadable() {
     else if (field == QLatin1String("headcount"))
         r.headcount = count;
     else if (field == QLatin1String("minutes"))
-        r.elapsed = count;
+        e.moment.minutes = count;
     else
         e.moment.date = text;
     QString reason;
@@ -228,7 +248,7 @@ void TestEndOfRunValues::times_data() {
     QTest::addColumn<QString>("endDate");  // the clock's date
     QTest::addColumn<QString>("endTime");  // the typed end time; empty: now's
     QTest::addColumn<QTime>("now");
-    QTest::addColumn<int>("minutes");      // as the clock counted them
+    QTest::addColumn<int>("minutes");      // as the end counted them
     QTest::addColumn<QString>("refusal");  // empty: the times are booked
 
     const QString start = QStringLiteral("2024-03-05 08:00");
@@ -239,12 +259,12 @@ void TestEndOfRunValues::times_data() {
         << start << "2024-03-05" << "" << QTime(7, 30, 40) << -30 << refused("2024-03-05 07:30", -30);
     QTest::newRow("clock set back nine hours, to the day before")
         << start << "2024-03-04" << "" << QTime(23, 0) << -540 << refused("2024-03-04 23:00", -540);
-    // The clock has not ticked since it was set back: the minutes still look sound.
-    QTest::newRow("end before the start, minutes not yet counted")
+    // Either tells the times that do not fit: an end before the start, whatever the minutes,
+    QTest::newRow("end before the start, minutes that look sound")
         << start << "2024-03-05" << "" << QTime(7, 59) << 3 << refused("2024-03-05 07:59", 3);
     QTest::newRow("end time typed before the start")
         << start << "2024-03-05" << "07:00" << QTime(17, 45) << -60 << refused("2024-03-05 07:00", -60);
-    // The multi-machine screen counts a typed end time on the start date and ends at now.
+    // and negative minutes, whatever the end.
     QTest::newRow("negative minutes, end after the start")
         << start << "2024-03-05" << "" << QTime(17, 45) << -120 << refused("2024-03-05 17:45", -120);
     QTest::newRow("unreadable start, negative minutes")
@@ -265,8 +285,7 @@ void TestEndOfRunValues::times() {
     Ending e = readable();
     e.run.startDate = start.section(QLatin1Char(' '), 0, 0);
     e.run.startTime = start.section(QLatin1Char(' '), 1, 1);
-    e.run.elapsed = minutes;
-    e.moment = {endDate, endTime, now, true};
+    e.moment = {QDateTime(endrun::endDate(endDate), now), endDate, endrun::endTime(endTime, now), minutes, true};
     QString reason;
     const std::optional<endrun::Values> v = endrun::read(e.run, e.moment, &reason);
     QCOMPARE(reason, refusal);
@@ -299,9 +318,10 @@ void TestEndOfRunValues::stockRunAndResult() {
     QString failure;
     const std::optional<endrun::Values> v = endrun::read(r, e.moment, &failure);
     QVERIFY2(v, qPrintable(failure));
-    const QDateTime audit(QDate(2024, 3, 5), QTime(17, 45, 3));
+    // What the end writes is stamped with the moment it was pressed.
+    const QDateTime pressed(QDate(2024, 3, 5), QTime(17, 45, 3));
 
-    const stockmove::Run stock = endrun::stockRun(*v, QStringLiteral("M1"), QStringLiteral("admin"), audit);
+    const stockmove::Run stock = endrun::stockRun(*v, QStringLiteral("M1"), QStringLiteral("admin"));
     QCOMPARE(stock.product, QStringLiteral("P-1"));
     QCOMPARE(stock.runKey, r.runKey);
     QCOMPARE(stock.goodSinceLoad, qint64(-8));
@@ -310,8 +330,9 @@ void TestEndOfRunValues::stockRunAndResult() {
     QCOMPARE(stock.endDate, QStringLiteral("2024-03-05"));
     QCOMPARE(stock.productType, QStringLiteral("반제품"));
     QCOMPARE(stock.runLot, QStringLiteral("20240305/010"));
+    QCOMPARE(stock.audit, pressed);
 
-    const endrun::Result result = endrun::resultOf(*v, QStringLiteral("3"), audit, QStringLiteral("admin"));
+    const endrun::Result result = endrun::resultOf(*v, QStringLiteral("3"), QStringLiteral("admin"));
     QCOMPARE(result.workOrderKey, r.orderNumber);
     QCOMPARE(result.worker, QStringLiteral("W-7"));
     QCOMPARE(result.moldNo, moldNo);
@@ -319,6 +340,7 @@ void TestEndOfRunValues::stockRunAndResult() {
     QCOMPARE(result.endDate, QStringLiteral("2024-03-05"));
     QCOMPARE(result.endYn, QStringLiteral("3"));
     QCOMPARE(result.workOrderDate, QStringLiteral("2024-03-04"));
+    QCOMPARE(result.audit, pressed);
 }
 
 QTEST_MAIN(TestEndOfRunValues)

@@ -54,6 +54,8 @@ QMap<QString, QString> fieldsOf(const RunContext& r) {
             {"startDate", r.startDate},
             {"startTime", r.startTime},
             {"endTime", r.endTime},
+            {"startTimeAtLoad", r.startTimeAtLoad},
+            {"endTimeAtLoad", r.endTimeAtLoad},
             {"elapsed", count(r.elapsed)},
             {"clockDate", r.clockDate},
             {"lot", r.lot}};
@@ -110,6 +112,8 @@ RunContext full() {
     r.startDate = "startDate";
     r.startTime = "startTime";
     r.endTime = "endTime";
+    r.startTimeAtLoad = "startTime";
+    r.endTimeAtLoad = "endTime";
     r.elapsed = 585;
     r.clockDate = "clockDate";
     r.lot = "lot";
@@ -167,6 +171,7 @@ void TestRunContext::load_data() {
                        "productName=패널",          "carName=아반떼",     "standard=1.2T",     "remaining=200",
                        "good=50",                  "goodAtLoad=50",     "defects=2",         "defectsAtLoad=2",
                        "production=52",            "startDate=2024-03-04", "startTime=08:00", "endTime=",
+                       "startTimeAtLoad=08:00",    "endTimeAtLoad=",
                        "productType=반제품",         "productTypeCode=S", "workerNo=E1",       "progress=25%"};
     QTest::newRow("no headcount stored") << QVariantMap{{"작업인원", QVariant()}} << QStringList{"headcount=none"};
     QTest::newRow("a count that is no number")
@@ -378,23 +383,29 @@ void TestRunContext::heldRun_data() {
     QTest::addColumn<QStringList>("changes");  // to an unchanged run
     QTest::addColumn<bool>("hasRun");
     QTest::addColumn<bool>("blank");
-    QTest::addColumn<bool>("unsaved");
-    QTest::newRow("loaded, nothing typed") << QStringList{} << true << false << false;
-    QTest::newRow("good count typed") << QStringList{"good=41"} << true << false << true;
-    QTest::newRow("good count typed back to the loaded one") << QStringList{"good=40"} << true << false << false;
-    QTest::newRow("good count gone") << QStringList{"good=none"} << true << false << true;
-    QTest::newRow("no run") << QStringList{"runKey=", "good=41"} << false << false << false;
+    QTest::addColumn<QString>("unbooked");
+    QTest::newRow("loaded, nothing typed") << QStringList{} << true << false << "";
+    QTest::newRow("good count typed") << QStringList{"good=41"} << true << false << "수량";
+    QTest::newRow("good count typed back to the loaded one") << QStringList{"good=40"} << true << false << "";
+    QTest::newRow("good count gone") << QStringList{"good=none"} << true << false << "수량";
+    QTest::newRow("start time typed") << QStringList{"startTime=07:00"} << true << false << "시간";
+    QTest::newRow("end time typed") << QStringList{"endTime=17:30"} << true << false << "시간";
+    QTest::newRow("start time typed back to the loaded one")
+        << QStringList{"startTime=startTime"} << true << false << "";
+    QTest::newRow("good count and end time typed")
+        << QStringList{"good=41", "endTime=17:30"} << true << false << "수량과 시간";
+    QTest::newRow("no run") << QStringList{"runKey=", "good=41", "endTime=17:30"} << false << false << "";
     QTest::newRow("nothing to end")
-        << QStringList{"runKey=", "workOrderDate=", "shift=", "productName="} << false << true << false;
+        << QStringList{"runKey=", "workOrderDate=", "shift=", "productName="} << false << true << "";
     QTest::newRow("only the product name left") << QStringList{"runKey=", "workOrderDate=", "shift="} << false
-                                                << false << false;
+                                                << false << "";
 }
 
 void TestRunContext::heldRun() {
     QFETCH(QStringList, changes);
     QFETCH(bool, hasRun);
     QFETCH(bool, blank);
-    QFETCH(bool, unsaved);
+    QFETCH(QString, unbooked);
     RunContext r = full();
     r.good = r.goodAtLoad;
     for (const QString& change : changes) {
@@ -410,10 +421,14 @@ void TestRunContext::heldRun() {
             r.shift = value;
         else if (field == "productName")
             r.productName = value;
+        else if (field == "startTime")
+            r.startTime = value;
+        else if (field == "endTime")
+            r.endTime = value;
     }
     QCOMPARE(runcontext::hasRun(r), hasRun);
     QCOMPARE(runcontext::isBlank(r), blank);
-    QCOMPARE(runcontext::hasUnsavedCounts(r), unsaved);
+    QCOMPARE(runcontext::unbookedEntries(r), unbooked);
     // The guard's run is the work order as loaded, not as handed over.
     const runguard::Run held = runcontext::held(r);
     QCOMPARE(QStringList({held.workOrder, held.key}), QStringList({"orderNumber", r.runKey}));
