@@ -128,10 +128,10 @@ const CarriedRow kCarriedRows[] = {
     {Form::Function, "ISNUMERIC", "SELECT ISNUMERIC('5'), CASE WHEN ISNUMERIC('5') = '1' THEN 1 ELSE 0 END", "", "1|1", "int|int"},
     {Form::Function, "LEFT", "SELECT LEFT('20240305', 4) + '1'", "", "20241", ""},
     {Form::Function, "RIGHT", "SELECT RIGHT('abc', 5) + RIGHT(12345, 2)", "", "abc45", ""},
-    {Form::Function, "SUBSTRING", "SELECT SUBSTRING('abcdef', 0, 3)", "", "ab", ""},
-    {Form::Function, "REPLACE", "SELECT REPLACE('Lot-a-LOT', 'lot', 'L')", "", "L-a-L", ""},
+    {Form::Function, "SUBSTRING", "SELECT SUBSTRING('abcdef', 0, 3) + 'c'", "", "abc", ""},
+    {Form::Function, "REPLACE", "SELECT REPLACE('Lot-a-LOT', 'lot', 'L') + '1'", "", "L-a-L1", ""},
     {Form::Function, "CHARINDEX", "SELECT CHARINDEX('b', 'ABCb', 3)", "", "4", "int"},
-    {Form::Function, "LEN", "SELECT LEN('ab  ') + 1", "", "3", "int"},
+    {Form::Function, "LEN", "SELECT LEN('ab  '), LEN(CAST(1.5 AS numeric(10,2)))", "", "2|4", "int|int"},
 
     {Form::Aggregate, "COUNT", "SELECT COUNT(*), COUNT(lot_no) FROM P_SANGSAN_MASTER", "", "3|2", "int|int"},
     {Form::Aggregate, "COUNT_BIG", "SELECT COUNT_BIG(*) + 2147483647 FROM P_SANGSAN_MASTER", "", "2147483650", "bigint"},
