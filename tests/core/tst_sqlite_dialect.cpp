@@ -1028,6 +1028,9 @@ private slots:
         QTest::newRow("text past its column in a select") << "INSERT INTO P_SANGSAN_MASTER (seq, op_seq_sub, lot_no)\n"
                                                              "SELECT seq, op_seq_sub, lot_no + ? FROM P_SANGSAN_MASTER WHERE idx = 3"
                                                           << QVariantList{QString(47, u'x')};
+        QTest::newRow("text of a case past its column")
+            << QStringLiteral("UPDATE P_SANGSAN_MASTER SET lot_no = CASE WHEN qty < 0 THEN 'L1' ELSE '%1' END WHERE idx = 1").arg(tooLong)
+            << QVariantList{};
         QTest::newRow("blanks inside the text count") << "UPDATE P_SANGSAN_MASTER SET lot_no = ? WHERE idx = 1"
                                                       << QVariantList{QStringLiteral(" ") + QString(50, u'L')};
         QTest::newRow("division by zero") << "UPDATE P_SANGSAN_MASTER SET qty = qty / ? WHERE idx = 1" << QVariantList{0};

@@ -139,8 +139,8 @@ struct Reading {
     int negation = -1;           // the NOT of NOT LIKE, NOT IN, NOT BETWEEN
 };
 
-// One construct carried over (the table follows the translator): its T-SQL, the type SQL Server gives it, the SQLite form it
-// becomes, and the translator's reader that rewrites it.
+// One construct carried over (the table follows the translator): its T-SQL, the type SQL
+// Server gives it, the SQLite form it becomes, and the translator's reader that rewrites it.
 struct Carried {
     Form form;
     const char* tsql;
