@@ -80,6 +80,16 @@ QString columnTypes(const QString& tsql) {
     return types.join(u'|');
 }
 
+// The statement runs and gives the expected rows and, where `types` names them, SQL Server's
+// types of its columns.
+void answered(const QString& tsql, const QVariantList& params, const QString& expected, const QString& types) {
+    QString error;
+    const QString result = run(tsql, params, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(result, expected);
+    if (!types.isEmpty()) QCOMPARE(columnTypes(tsql), types);
+}
+
 QDateTime moment(int ms) { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, ms)); }
 
 using sqlite_dialect::Form;
@@ -626,11 +636,7 @@ private slots:
         QFETCH(QVariantList, params);
         QFETCH(QString, expected);
         QFETCH(QString, types);
-        QString error;
-        const QString result = run(tsql, params, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(result, expected);
-        if (!types.isEmpty()) QCOMPARE(columnTypes(tsql), types);
+        answered(tsql, params, expected, types);
     }
 
     // Every construct the dialect carries over answers its statement as SQL Server does: an
@@ -650,17 +656,11 @@ private slots:
         QFETCH(QString, check);
         QFETCH(QString, expected);
         QFETCH(QString, types);
-        QString error;
         if (!check.isEmpty()) {
-            int rows = 0;
             DbError failure;
-            QVERIFY2(gCon->execute(Statement{statement, {}}, &rows, &failure), qPrintable(failure.description));
+            QVERIFY2(gCon->execute(Statement{statement, {}}, nullptr, &failure), qPrintable(failure.description));
         }
-        const QString query = check.isEmpty() ? statement : check;
-        const QString result = run(query, {}, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(result, expected);
-        if (!types.isEmpty()) QCOMPARE(columnTypes(query), types);
+        answered(check.isEmpty() ? statement : check, {}, expected, types);
     }
 
     // The table above has a row for every construct the dialect carries over.
