@@ -31,6 +31,9 @@ private slots:
         // Sets and ranges.
         row("range", "Larsen", "[C-P]arsen", true);
         row("outside the range", "Rarsen", "[C-P]arsen", false);
+        row("range includes its first character", "C", "[C-P]", true);
+        row("range includes its last character", "P", "[C-P]", true);
+        row("range ends at its last character", "Q", "[C-P]", false);
         row("not in the set", "dex", "de[^l]%", true);
         row("in the excluded set", "delta", "de[^l]%", false);
         row("range and set, in the range", "b", "[a-cdf]", true);
@@ -38,6 +41,13 @@ private slots:
         row("range and set, in neither", "e", "[a-cdf]", false);
         row("hyphen first in a set", "-", "[-acdf]", true);
         row("hyphen first is no range", "b", "[-acdf]", false);
+        row("hyphen last in a set", "-", "[a-]", true);
+        row("letter before a last hyphen", "a", "[a-]", true);
+        row("hyphen last is no range", "b", "[a-]", false);
+        // Only a ^ first in the brackets excludes: anywhere else it stands for itself.
+        row("caret not first is a member", "^", "[a^]", true);
+        row("caret not first excludes nothing", "a", "[a^]", true);
+        row("caret not first, outside the set", "b", "[a^]", false);
         row("set of one", "abcf", "abc[def]", true);
         row("percent in brackets", "5%", "5[%]", true);
         row("percent in brackets is no wildcard", "55", "5[%]", false);
@@ -56,6 +66,7 @@ private slots:
         row("escaped percent", "30%", "%30!%%", true, "!");
         row("escaped percent is no wildcard", "30 pieces", "%30!%%", false, "!");
         row("escape before a plain character", "ab", "a!b", true, "!");
+        row("escaped letter without case", "ab", "a!B", true, "!");
         row("escape at the end", "a!", "a!", false, "!");
         row("escaped right bracket in a set", "]", "[!]]", true, "!");
         row("escaped hyphen in a set", "-", "[a!-c]", true, "!");

@@ -72,7 +72,109 @@ QString run(const QString& tsql, const QVariantList& params, QString* error = nu
     return lines.join(u'\n');
 }
 
+// The types of the statement's result columns as the translation reports them, SQL Server's
+// names joined by "|": "int|numeric(4,1)".
+QString columnTypes(const QString& tsql) {
+    QStringList types;
+    for (const sqlite_dialect::ValueType& type : gCon->dialectText(tsql).columns) types << type.written();
+    return types.join(u'|');
+}
+
+// The statement runs and gives the expected rows and, where `types` names them, SQL Server's
+// types of its columns.
+void answered(const QString& tsql, const QVariantList& params, const QString& expected, const QString& types) {
+    QString error;
+    const QString result = run(tsql, params, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(result, expected);
+    if (!types.isEmpty()) QCOMPARE(columnTypes(tsql), types);
+}
+
 QDateTime moment(int ms) { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, ms)); }
+
+using sqlite_dialect::Form;
+
+const char* formName(Form form) {
+    switch (form) {
+    case Form::Statement: return "statement";
+    case Form::Function: return "function";
+    case Form::Aggregate: return "aggregate";
+    case Form::Predicate: return "predicate";
+    case Form::Operator: return "operator";
+    }
+    return "";
+}
+
+// One statement for each construct the dialect carries over, run on the fixture, and SQL
+// Server's answer: its rows, and the types of its columns where the row shows them (a text's
+// length is SQL Server's own choice). A statement that writes is followed by the query that
+// shows what it wrote.
+struct CarriedRow {
+    Form form;
+    const char* tsql;
+    const char* statement;
+    const char* check;
+    const char* expected;
+    const char* types;
+};
+
+const CarriedRow kCarriedRows[] = {
+    {Form::Statement, "SELECT", "SELECT TOP 2 seq, qty FROM P_SANGSAN_MASTER ORDER BY idx DESC", "", "W2|7\nW1|5", "nvarchar(50)|int"},
+    {Form::Statement, "INSERT", "INSERT INTO B_PRODUCT_MASTER (product_code, Box_Ea) VALUES ('P9', '')",
+     "SELECT Box_Ea FROM B_PRODUCT_MASTER WHERE product_code = 'p9'", "0", "int"},
+    {Form::Statement, "UPDATE", "UPDATE B SET qty = P.qty FROM B_JAKUPJISI_MASTER B JOIN P_SANGSAN_MASTER P ON P.seq = B.seq WHERE P.idx = 3",
+     "SELECT seq, qty FROM B_JAKUPJISI_MASTER ORDER BY seq", "W1|0\nW2|7", "nvarchar(50)|int"},
+    {Form::Statement, "DELETE", "DELETE P_SANGSAN_MASTER WHERE seq = 'w1'", "SELECT COUNT(*) FROM P_SANGSAN_MASTER", "1", "int"},
+    {Form::Statement, "WITH", "WITH T (x) AS (SELECT qty FROM P_SANGSAN_MASTER) SELECT SUM(x) FROM T", "", "22", "int"},
+
+    {Form::Function, "CAST", "SELECT CAST(2.345 AS numeric(10,2)), CAST(-2.7 AS int)", "", "2.35|-2", "numeric(10,2)|int"},
+    {Form::Function, "CONVERT", "SELECT CONVERT(varchar, GETDATE(), 120), CONVERT(int, ' -7 ')", "", "2024-03-05 14:07:09|-7",
+     "varchar(30)|int"},
+    {Form::Function, "ISNULL", "SELECT ISNULL(Box_Ea, '') FROM B_PRODUCT_MASTER ORDER BY product_code", "", "50\n0", "int"},
+    {Form::Function, "NULLIF", "SELECT NULLIF(qty, '10') FROM P_SANGSAN_MASTER ORDER BY idx", "", "NULL\n5\n7", "int"},
+    {Form::Function, "IIF", "SELECT IIF(qty > 6, qty, '0') FROM P_SANGSAN_MASTER ORDER BY idx", "", "10\n0\n7", "int"},
+    {Form::Function, "ROUND", "SELECT ROUND(748.58, -1), ROUND(748.58, 1, 1)", "", "750|748.5", "numeric(5,2)|numeric(5,2)"},
+    {Form::Function, "GETDATE", "SELECT GETDATE()", "", "2024-03-05 14:07:09.123", "datetime"},
+    {Form::Function, "ISNUMERIC", "SELECT ISNUMERIC('5'), CASE WHEN ISNUMERIC('5') = '1' THEN 1 ELSE 0 END", "", "1|1", "int|int"},
+    {Form::Function, "LEFT", "SELECT LEFT('20240305', 4) + '1'", "", "20241", ""},
+    {Form::Function, "RIGHT", "SELECT RIGHT('abc', 5) + RIGHT(12345, 2)", "", "abc45", ""},
+    {Form::Function, "SUBSTRING", "SELECT SUBSTRING('abcdef', 0, 3) + 'c'", "", "abc", ""},
+    {Form::Function, "REPLACE", "SELECT REPLACE('Lot-a-LOT', 'lot', 'L') + '1'", "", "L-a-L1", ""},
+    {Form::Function, "CHARINDEX", "SELECT CHARINDEX('b', 'ABCb', 3)", "", "4", "int"},
+    {Form::Function, "LEN", "SELECT LEN('ab  '), LEN(CAST(1.5 AS numeric(10,2)))", "", "2|4", "int|int"},
+
+    {Form::Aggregate, "COUNT", "SELECT COUNT(*), COUNT(lot_no) FROM P_SANGSAN_MASTER", "", "3|2", "int|int"},
+    {Form::Aggregate, "COUNT_BIG", "SELECT COUNT_BIG(*) + 2147483647 FROM P_SANGSAN_MASTER", "", "2147483650", "bigint"},
+    {Form::Aggregate, "SUM", "SELECT SUM(ipgo_su) FROM S_PRODUCT_STORE WHERE lot_no = 'L4'", "", "0.3", "numeric(38,4)"},
+    {Form::Aggregate, "AVG", "SELECT AVG(ipgo_su) FROM S_PRODUCT_STORE WHERE lot_no = 'L3'", "", "7.5", "numeric(38,6)"},
+    {Form::Aggregate, "MIN", "SELECT MIN(lot_no), MIN(qty) FROM P_SANGSAN_MASTER", "", "AB-1|5", "nvarchar(50)|int"},
+    {Form::Aggregate, "MAX", "SELECT MAX(lot_no), MAX(qty) FROM P_SANGSAN_MASTER", "", "L9|10", "nvarchar(50)|int"},
+
+    {Form::Predicate, "LIKE", "SELECT COUNT(*) FROM S_LOT WHERE lot_no LIKE '[a-c]%'", "", "2", "int"},
+    {Form::Predicate, "IN", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty IN ('5', '07')", "", "2", "int"},
+    {Form::Predicate, "BETWEEN", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty BETWEEN '6' AND 10", "", "2", "int"},
+    {Form::Predicate, "IS", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE lot_no IS NULL OR bad_qty IS NOT NULL", "", "2", "int"},
+
+    {Form::Operator, "+", "SELECT LEN('ab' + 'cd '), 2147483646 + 1, '2' + 3", "", "4|2147483647|5", "int|int|int"},
+    {Form::Operator, "-", "SELECT 1.10 - 1, 7 - 9", "", "0.1|-2", "numeric(4,2)|int"},
+    {Form::Operator, "*", "SELECT 1.5 * 2.25, 46340 * 46341", "", "3.375|2147441940", "numeric(6,3)|int"},
+    {Form::Operator, "/", "SELECT 2.0 / 3, 7 / 2", "", "0.666666|3", "numeric(7,6)|int"},
+    {Form::Operator, "%", "SELECT 7.5 % 2, -7 % 3", "", "1.5|-1", "numeric(2,1)|int"},
+    {Form::Operator, "=", "SELECT COUNT(*) FROM B_EMPLOYEE WHERE out_date = ''", "", "2", "int"},
+    {Form::Operator, "<>", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE seq <> 'w1'", "", "1", "int"},
+    {Form::Operator, "!=", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE seq != 'w1'", "", "1", "int"},
+    {Form::Operator, "<", "SELECT COUNT(*) FROM S_LOT WHERE lot_no < 'a-c'", "", "7", "int"},
+    {Form::Operator, ">", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty > '07'", "", "1", "int"},
+    {Form::Operator, "<=", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty <= '07'", "", "2", "int"},
+    {Form::Operator, ">=", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE qty >= '07'", "", "2", "int"},
+    {Form::Operator, "AND", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE seq = 'W1' AND qty > 6", "", "1", "int"},
+    {Form::Operator, "OR", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE seq = 'W2' OR qty > 6", "", "2", "int"},
+    {Form::Operator, "NOT", "SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE NOT seq = 'W1'", "", "1", "int"},
+    {Form::Operator, "CASE", "SELECT CASE seq WHEN 'w1' THEN qty ELSE '0' END FROM P_SANGSAN_MASTER ORDER BY idx", "", "10\n5\n0", "int"},
+    {Form::Operator, "EXISTS", "SELECT seq FROM B_JAKUPJISI_MASTER B\n"
+                               "WHERE EXISTS (SELECT 1 FROM P_SANGSAN_MASTER P WHERE P.seq = B.seq AND P.qty > 8)", "", "W1",
+     "nvarchar(50)"},
+};
 
 // Another order of texts than the terminal's: bytes from the last.
 int backwards(void*, int lengthA, const void* a, int lengthB, const void* b) {
@@ -107,10 +209,10 @@ private slots:
         QTest::addColumn<QString>("tsql");
         QTest::addColumn<QVariantList>("params");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("types");  // SQL Server's types of the columns, where the row shows them
 
-        auto row = [](const char* name, const QString& tsql, const QString& expected, const QVariantList& params = {}) {
-            QTest::newRow(name) << tsql << params << expected;
-        };
+        auto row = [](const char* name, const QString& tsql, const QString& expected, const QVariantList& params = {},
+                      const QString& types = {}) { QTest::newRow(name) << tsql << params << expected << types; };
         // ISNULL
         row("isnull", "SELECT ISNULL(NULL, 'x'), IsNull('a', 'b'), isnull (NULL, 0)", "x|a|0");
         row("isnull nested in sums", "SELECT ISNULL(sum(isnull(qty,0)),0) as qty, ISNULL(sum(isnull(bad_qty,0)),0) as bad_qty\n"
@@ -285,6 +387,8 @@ private slots:
                                          "CASE WHEN CAST('Robert King' AS nchar(30)) LIKE '% King' THEN 1 ELSE 0 END",
             "1|0");
         row("like counts the pattern's trailing blanks", "SELECT CASE WHEN 'abc' LIKE 'abc ' THEN 1 ELSE 0 END", "0");
+        row("like counts a bound value's trailing blanks", "SELECT CASE WHEN ? LIKE 'abc' THEN 1 ELSE 0 END, CASE WHEN ? = 'abc' THEN 1 ELSE 0 END",
+            "0|1", {"abc ", "abc "});
 
         // A column made of quoted texts or bound values takes the database's collation in a
         // UNION, a derived table and a common table expression.
@@ -415,6 +519,31 @@ private slots:
         row("union column of a whole number and a decimal", "SELECT CONVERT(varchar, x) FROM (SELECT 1 AS x UNION ALL SELECT 2.5) U ORDER BY x",
             "1.0\n2.5");
         row("union column of a quoted number and a number", "SELECT x FROM (SELECT '05' AS x UNION ALL SELECT 2) U ORDER BY x", "2\n5");
+        // The decimal types of results: a sum or difference has one whole digit more than the
+        // operand with more, a remainder the whole digits of the operand with fewer, a UNION
+        // and a CASE the whole digits of the one with more; each the greater scale. A written
+        // whole number's leading zeros are no digits: 03 is decimal(1,0).
+        row("sum keeps one more whole digit", "SELECT CAST(99.9 AS numeric(3,1)) + CAST(0.1 AS numeric(3,1)),\n"
+                                              "CONVERT(varchar, CAST(99.9 AS numeric(3,1)) + CAST(0.1 AS numeric(3,1))),\n"
+                                              "CAST(1 AS numeric(10,2)) - CAST(1 AS numeric(5,4))",
+            "100|100.0|0", {}, "numeric(4,1)|varchar(30)|numeric(13,4)");
+        row("remainder takes the fewer whole digits", "SELECT CAST(12345678.25 AS numeric(10,2)) % CAST(10.0 AS numeric(3,1)),\n"
+                                                      "CAST(10.5 AS numeric(3,1)) % CAST(4 AS numeric(10,2))",
+            "8.25|2.5", {}, "numeric(4,2)|numeric(4,2)");
+        row("union of decimals", "SELECT CAST(99.9 AS numeric(3,1)) AS x UNION ALL SELECT CAST(0.25 AS numeric(2,2)) ORDER BY x",
+            "0.25\n99.9", {}, "numeric(4,2)");
+        row("case of decimals", "SELECT CASE WHEN qty > 6 THEN CAST(12345.6 AS numeric(6,1)) ELSE CAST(1.25 AS numeric(3,2)) END,\n"
+                                "IIF(qty > 6, CAST(12345.6 AS numeric(6,1)), CAST(1.25 AS numeric(3,2))) FROM P_SANGSAN_MASTER ORDER BY idx",
+            "12345.6|12345.6\n1.25|1.25\n12345.6|12345.6", {}, "numeric(7,2)|numeric(7,2)");
+        row("quotient of a whole number written with leading zeros", "SELECT 1.0000 / 03, CONVERT(varchar, 1.0000 / 03)",
+            "0.333333|0.333333", {}, "numeric(7,6)|varchar(30)");
+        // SUM of decimal(p,s) is a decimal(38,s), AVG a decimal(38,s) of at least six places.
+        row("sum and average of decimals", "SELECT SUM(x), AVG(x), CONVERT(varchar, AVG(x)), AVG(CAST(x AS numeric(18,8))) FROM\n"
+                                           "(SELECT CAST(1 AS numeric(10,2)) AS x UNION ALL SELECT CAST(2 AS numeric(10,2))\n"
+                                           "UNION ALL SELECT CAST(2 AS numeric(10,2))) T",
+            "5|1.666666|1.666666|1.66666666", {}, "numeric(38,2)|numeric(38,6)|varchar(30)|numeric(38,8)");
+        row("sum past 38 digits gives up places", "SELECT CAST(1.5 AS numeric(38,10)) + CAST(1 AS numeric(38,0))", "3", {},
+            "numeric(38,0)");
         // Whole numbers: int up to its range's ends; a bigint operand, COUNT_BIG and a written
         // number past int's range widen.
         row("int arithmetic at its range's ends", "SELECT 2147483646 + 1, -2147483647 - 1, 46340 * 46341, CAST(-2147483648 AS int) / 1",
@@ -506,10 +635,42 @@ private slots:
         QFETCH(QString, tsql);
         QFETCH(QVariantList, params);
         QFETCH(QString, expected);
-        QString error;
-        const QString result = run(tsql, params, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(result, expected);
+        QFETCH(QString, types);
+        answered(tsql, params, expected, types);
+    }
+
+    // Every construct the dialect carries over answers its statement as SQL Server does: an
+    // entry dropped from the dialect's table refuses it, an entry broken answers otherwise.
+    void carriedOver_data() {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("types");
+        for (const CarriedRow& row : kCarriedRows) {
+            QTest::addRow("%s %s", formName(row.form), row.tsql) << row.statement << row.check << row.expected << row.types;
+        }
+    }
+
+    void carriedOver() {
+        QFETCH(QString, statement);
+        QFETCH(QString, check);
+        QFETCH(QString, expected);
+        QFETCH(QString, types);
+        if (!check.isEmpty()) {
+            DbError failure;
+            QVERIFY2(gCon->execute(Statement{statement, {}}, nullptr, &failure), qPrintable(failure.description));
+        }
+        answered(check.isEmpty() ? statement : check, {}, expected, types);
+    }
+
+    // The table above has a row for every construct the dialect carries over.
+    void carriedOverHasRows() {
+        for (const sqlite_dialect::Construct& construct : sqlite_dialect::carriedOver()) {
+            const bool held = std::any_of(std::begin(kCarriedRows), std::end(kCarriedRows), [&](const CarriedRow& row) {
+                return row.form == construct.form && construct.tsql == QLatin1StringView(row.tsql);
+            });
+            QVERIFY2(held, qPrintable(QStringLiteral("no row for %1 %2").arg(QLatin1StringView(formName(construct.form)), construct.tsql)));
+        }
     }
 
     void writes_data() {
@@ -799,6 +960,13 @@ private slots:
         // Decimals past 38 digits.
         refused("decimal sum past 38 digits", "SELECT CAST(99999999999999999999999999999999999999 AS DECIMAL(38,0)) + 1", {},
                 "Arithmetic overflow error converting expression to data type numeric.");
+        // 1.2 x 10^38: 39 digits, though 128 bits would hold it.
+        refused("decimal sum of rows past 38 digits",
+                "SELECT SUM(x) FROM (SELECT CAST(60000000000000000000000000000000000000 AS DECIMAL(38,0)) AS x\n"
+                "UNION ALL SELECT CAST(60000000000000000000000000000000000000 AS DECIMAL(38,0))) T", {},
+                "Arithmetic overflow error converting expression to data type numeric.");
+        refused("remainder by a divisor of nothing at its scale", "SELECT CAST(1 AS numeric(18,2)) % amount FROM S_RAW", {},
+                "Divide by zero error encountered.");
         refused("decimal quotient past 38 digits", "SELECT CAST(10000000000000000000000000000000000000 AS DECIMAL(38,0)) / 0.001", {},
                 "Arithmetic overflow error converting expression to data type numeric.");
     }
@@ -860,6 +1028,9 @@ private slots:
         QTest::newRow("text past its column in a select") << "INSERT INTO P_SANGSAN_MASTER (seq, op_seq_sub, lot_no)\n"
                                                              "SELECT seq, op_seq_sub, lot_no + ? FROM P_SANGSAN_MASTER WHERE idx = 3"
                                                           << QVariantList{QString(47, u'x')};
+        QTest::newRow("text of a case past its column")
+            << QStringLiteral("UPDATE P_SANGSAN_MASTER SET lot_no = CASE WHEN qty < 0 THEN 'L1' ELSE '%1' END WHERE idx = 1").arg(tooLong)
+            << QVariantList{};
         QTest::newRow("blanks inside the text count") << "UPDATE P_SANGSAN_MASTER SET lot_no = ? WHERE idx = 1"
                                                       << QVariantList{QStringLiteral(" ") + QString(50, u'L')};
         QTest::newRow("division by zero") << "UPDATE P_SANGSAN_MASTER SET qty = qty / ? WHERE idx = 1" << QVariantList{0};

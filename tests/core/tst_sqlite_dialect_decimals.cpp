@@ -54,6 +54,9 @@ private slots:
         row("product too large", "99999999999999999999", {20, 0}, '*', "9999999999999999999", {19, 0}, "overflow");
         row("sum is exact", "0.1", {1, 1}, '+', "0.2", {1, 1}, "0.3");
         row("difference is exact", "0.3", {1, 1}, '-', "0.1", {1, 1}, "0.2");
+        // A sum or difference has one whole digit more than its operands.
+        row("sum keeps one more whole digit", "99.9", {3, 1}, '+', "0.1", {3, 1}, "100.0");
+        row("difference keeps one more whole digit", "-99.9", {3, 1}, '-', "0.1", {3, 1}, "-100.0");
         row("sum past 38 digits rounded to whole digits", "1.5", {38, 10}, '+', "1", {38, 0}, "3");
         row("sum past 38 digits", "99999999999999999999999999999999999999", {38, 0}, '+', "1", {1, 0}, "overflow");
         row("remainder keeps the dividend's sign", "-7.5", {2, 1}, '%', "2", {1, 0}, "-1.5");

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace sqlite_dialect {
@@ -129,10 +130,6 @@ bool isReserved(const QString& word) {
 class Translator;
 struct Carried;
 
-// What the dialect carries over of T-SQL: statements, functions, aggregates, predicates (read
-// after their left operand) and operators (the table follows the translator).
-enum class Form { Statement, Function, Aggregate, Predicate, Operator };
-
 // Where a construct is read.
 struct Reading {
     const Scope& scope;
@@ -142,8 +139,8 @@ struct Reading {
     int negation = -1;           // the NOT of NOT LIKE, NOT IN, NOT BETWEEN
 };
 
-// One construct carried over: its T-SQL, the type SQL Server gives it, the SQLite form it
-// becomes, and the translator's reader that rewrites it.
+// One construct carried over (the table follows the translator): its T-SQL, the type SQL
+// Server gives it, the SQLite form it becomes, and the translator's reader that rewrites it.
 struct Carried {
     Form form;
     const char* tsql;
@@ -154,9 +151,17 @@ struct Carried {
     std::size_t most = 0;
 };
 
+// Every construct the dialect carries over.
+std::span<const Carried> carriedTable();
+
 // The entry of a construct by its name or sign (in any letter case); nullptr for what the
 // dialect does not carry over.
-const Carried* carried(Form form, QStringView name);
+const Carried* carried(Form form, QStringView name) {
+    for (const Carried& entry : carriedTable()) {
+        if (entry.form == form && name.compare(QLatin1StringView(entry.tsql), Qt::CaseInsensitive) == 0) return &entry;
+    }
+    return nullptr;
+}
 
 int precedence(Kind kind) {
     switch (kind) {
@@ -252,7 +257,7 @@ struct Target {
 // line comment still ends at its line break. Text put before a token goes in front of what is
 // there (the enclosing construct is finished last), text put after a token goes behind it.
 class Translator {
-    friend const Carried* carried(Form form, QStringView name);
+    friend std::span<const Carried> carriedTable();
 
 public:
     Translator(const QString& tsql, const Schema& schema) : tokens_(tokenize(tsql)), schema_(schema) {
@@ -1518,21 +1523,15 @@ private:
         return caseResults(first, pos_ - 1, results);
     }
 
-    // A CASE's results take the type of highest precedence among them.
+    // A CASE's results take the type of highest precedence among them, as a UNION's column
+    // takes its branches' (decimals wide enough for every result).
     Expr caseResults(int first, int last, const std::vector<Expr>& results) {
-        const Expr e{first, last, highest(results)};
+        ValueType type = ValueType::of(Kind::Null);
+        for (const Expr& result : results) type = unionType(type, result.type);
+        const Expr e{first, last, type};
         for (const Expr& result : results) convert(result, e.type);
         if (e.type.kind == Kind::Text) suffix_[e.last] += kCollate;
         return e;
-    }
-
-    static ValueType highest(const std::vector<Expr>& exprs) {
-        ValueType type = ValueType::of(Kind::Null);
-        for (const Expr& e : exprs) {
-            if (e.type.kind == Kind::Unknown) return {};
-            if (precedence(e.type.kind) > precedence(type.kind)) type = e.type;
-        }
-        return type;
     }
 
     // CAST(x AS type) becomes tsql_convert('type', x) for the types whose SQLite CAST differs
@@ -1955,7 +1954,7 @@ private:
     bool unknownColumns_ = false;  // a * over a table the schema lacks
 };
 
-const Carried* carried(Form form, QStringView name) {
+std::span<const Carried> carriedTable() {
     using T = Translator;
     // Everything the dialect carries over of T-SQL, with the type SQL Server gives it and the
     // SQLite form it becomes: what the terminal's statements use. Whatever has no entry is
@@ -2014,14 +2013,17 @@ const Carried* carried(Form form, QStringView name) {
         {Form::Operator, "CASE", Kind::Unknown /* the highest of its results */, "CASE", &T::caseExpr},
         {Form::Operator, "EXISTS", Kind::Bool, "EXISTS", &T::exists},
     };
-    for (const Carried& entry : kCarriedOver) {
-        if (entry.form == form && name.compare(QLatin1StringView(entry.tsql), Qt::CaseInsensitive) == 0) return &entry;
-    }
-    return nullptr;
+    return kCarriedOver;
 }
 
 }  // namespace
 
 Translation translate(const QString& tsql, const Schema& schema) { return Translator(tsql, schema).run(); }
+
+QList<Construct> carriedOver() {
+    QList<Construct> constructs;
+    for (const Carried& entry : carriedTable()) constructs.append({entry.form, QLatin1StringView(entry.tsql)});
+    return constructs;
+}
 
 }  // namespace sqlite_dialect

@@ -23,6 +23,17 @@ struct Translation {
 
 Translation translate(const QString& tsql, const Schema& schema);
 
+// What the dialect carries over of T-SQL: statements, functions, aggregates, predicates (read
+// after their left operand) and operators. Whatever else a statement uses is refused by its name.
+enum class Form { Statement, Function, Aggregate, Predicate, Operator };
+
+struct Construct {
+    Form form;
+    QLatin1StringView tsql;  // its name or sign, in capitals
+};
+
+QList<Construct> carriedOver();
+
 bool registerFunctions(sqlite3* db);
 
 // Registers the functions and the collation on every SQLite connection the process opens from
